@@ -5,11 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 #include <tuple>
 
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
+#include "core/Texto1252.h"
 #include "core/Util.h"
 #include "model/AreaBooleana.h"
 #include "model/Coordenadas.h"
@@ -17,10 +19,13 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/ParedInterior.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/PropiedadesDe.h"
+#include "model/Sombra.h"
 #include "model/Ventana.h"
+#include "model/bdBuildingShades.h"
 #include "model/bdPoligonos.h"
 #include "site/Ciudad.h"
 
@@ -76,8 +81,20 @@ class Comprobacion {
     return false;
   }
 
+  // The floor's or space's outline as the engine takes it: of three vertices or more,
+  // none repeated, with an area, no spike and no side crossing another. True when it is not.
+  bool Contorno(const std::string& n, const char* palabra, const std::string& poligono) {
+    const std::string defecto = texto1252::aUtf8(DefectoPoligono(poligono));
+    if (defecto.empty()) return false;
+    const std::string suyo = ": su polígono " + poligono;
+    const std::string que = defecto.rfind(suyo, 0) == 0 ? "el polígono" + defecto.substr(suyo.size()) : defecto;
+    Fallo(n, palabra, "POLYGON", "POLYGON = \"" + poligono + "\": " + que.substr(0, que.find_last_not_of('.') + 1));
+    return true;
+  }
+
   void CompruebaPlanta(Planta& p) {
     const std::string& n = p.DameNombre();
+    Contorno(n, "FLOOR", textoDe(&p, "Poligono"));
     const double planta = realDe(&p, "AlturaPlanta"), espacios = realDe(&p, "AlturaEspacios");
     // A floor's spaces' height left out reads 0, and the floor's own check says so.
     for (const auto& [clave, v, ceroDado] : {std::tuple{"FLOOR-HEIGHT", planta, true}, std::tuple{"SPACE-HEIGHT", espacios, false}})
@@ -132,9 +149,13 @@ class Comprobacion {
         Fallo(n, "SPACE", "HEIGHT",
               "HEIGHT = " + cifra(altura) + ": el espacio es más alto que su planta, de " + cifra(alturaPlanta) + " m");
     }
-    // An outline that crosses itself or has no area is told by its own check, later.
-    if (!DefectoPoligono(textoDe(&e, "Poligono")).empty()) return;
+    // An outline the engine cannot take is refused here, naming what is wrong with it.
+    if (Contorno(n, "SPACE", textoDe(&e, "Poligono"))) return;
     sanos_.insert(&e);
+    for (int i = 0; i < e.NumeroHijos(); ++i)
+      if (auto* w = dynamic_cast<ParedInterior*>(e.DameHijo(i)); w && w->vecino == n)
+        Fallo(w->DameNombre(), "INTERIOR-WALL", "NEXT-TO",
+              "NEXT-TO = \"" + w->vecino + "\": el muro interior linda con su propio espacio, y ha de lindar con otro");
     const Coordenadas& c = e.DameCoordenadas();
     for (int i = 0; i < c.DameNumeroPuntos(); ++i) {
       edificio_.Suma(c.DameX(i), c.DameY(i), c.DameZ(i));
@@ -161,6 +182,7 @@ class Comprobacion {
     const double largo =
         std::hypot(p->DameX(siguiente) - p->DameX(lado - 1), p->DameY(siguiente) - p->DameY(lado - 1));
     const double alto = realDe(&m, "Altura") > 0 ? realDe(&m, "Altura") : alturaEspacio;
+    std::vector<std::tuple<std::string, double, double, double, double>> puestas;
     for (int i = 0; i < m.NumeroHijos(); ++i) {
       auto* v = dynamic_cast<Ventana*>(m.DameHijo(i));
       if (!v) continue;
@@ -181,6 +203,15 @@ class Comprobacion {
         Fallo(n, "WINDOW", "WIDTH", "WIDTH = " + cifra(ancho) + ": la ventana es más ancha que el " + muro);
       else if (x < -kTolerancia || x + ancho > largo + kTolerancia)
         Fallo(n, "WINDOW", "X", "X = " + cifra(x) + ": la ventana, de " + cifra(ancho) + " m de ancho, se sale del " + muro);
+      // Two windows never take one place of a wall.
+      for (const auto& [otra, x0, y0, a0, h0] : puestas)
+        if (std::min(x + ancho, x0 + a0) - std::max(x, x0) > kTolerancia &&
+            std::min(y + altura, y0 + h0) - std::max(y, y0) > kTolerancia) {
+          Fallo(n, "WINDOW", "X", "X = " + cifra(x) + ", Y = " + cifra(y) + ": la ventana se solapa con la ventana \"" +
+                                      otra + "\" del mismo muro");
+          break;
+        }
+      puestas.emplace_back(n, x, y, ancho, altura);
     }
   }
 
@@ -224,6 +255,188 @@ class Comprobacion {
   Caja edificio_;  // of the spaces checked so far
   std::set<const Espacio*> sanos_;  // those whose outline is sound
 };
+
+// The outline of a named polygon as grid points; empty when there is none.
+AreaBooleana::Contorno contornoDe(const std::string& poligono) {
+  AreaBooleana::Contorno c;
+  if (Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(poligono))
+    for (int i = 0; i < p->DameNumeroVertices(); ++i)
+      c.push_back({AreaBooleana::ARejilla(float(p->DameX(i))), AreaBooleana::ARejilla(float(p->DameY(i)))});
+  return c;
+}
+
+// Every floor above the lowest rests on another: its level is where one below ends.
+void Apoyos(Edificio& edificio, Comprobacion& c) {
+  std::vector<Planta*> plantas;
+  for (int i = 0; i < edificio.NumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio.DameHijo(i))) plantas.push_back(p);
+  double baja = std::numeric_limits<double>::max();
+  for (Planta* p : plantas) baja = std::min(baja, double(realDe(p, "Z")));
+  for (Planta* p : plantas) {
+    const double z = realDe(p, "Z");
+    if (!std::isfinite(z) || z <= baja + kTolerancia) continue;
+    bool apoyada = false;
+    std::string fines;
+    for (Planta* q : plantas) {
+      if (q == p) continue;
+      const double fin = realDe(q, "Z") + realDe(q, "AlturaPlanta") * std::max(1.0f, realDe(q, "Multiplicador"));
+      const double finUna = realDe(q, "Z") + realDe(q, "AlturaPlanta");
+      apoyada = apoyada || std::abs(fin - z) < kTolerancia || std::abs(finUna - z) < kTolerancia;
+      if (finUna < z) fines += (fines.empty() ? "" : ", ") + q->DameNombre() + " acaba a " + cifra(finUna) + " m";
+    }
+    if (!apoyada)
+      c.Fallo(p->DameNombre(), "FLOOR", "Z",
+              "Z = " + cifra(z) + ": la planta no descansa sobre ninguna otra" + (fines.empty() ? "" : " (" + fines + ")"));
+  }
+}
+
+// A space lies on its floor's outline, and a vertical interior wall lies against the
+// space it is next to: another space of its floor that shares a stretch of that side.
+void Vecinos(Edificio& edificio, Comprobacion& c) {
+  std::map<std::string, std::pair<Espacio*, Planta*>> espacios;
+  for (int i = 0; i < edificio.NumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio.DameHijo(i)))
+      for (int j = 0; j < p->NumeroHijos(); ++j)
+        if (auto* e = dynamic_cast<Espacio*>(p->DameHijo(j))) espacios[e->DameNombre()] = {e, p};
+  for (const auto& [nombre, par] : espacios) {
+    auto [e, planta] = par;
+    const std::string poligono = textoDe(e, "Poligono");
+    if (!DefectoPoligono(poligono).empty()) continue;
+    const AreaBooleana::Contorno suyo = contornoDe(poligono), dePlanta = contornoDe(textoDe(planta, "Poligono"));
+    if (suyo.size() >= 3 && dePlanta.size() >= 3 && DefectoPoligono(textoDe(planta, "Poligono")).empty()) {
+      AreaBooleana a(suyo), b(dePlanta);
+      bool rechazada = false;
+      const auto comun = a.DentroDeRango() && b.DentroDeRango() ? AreaBooleana::Interseccion(&a, &b, &rechazada) : nullptr;
+      if (!rechazada && a.DentroDeRango() && b.DentroDeRango() && (!comun || std::abs(comun->DameAreaMetros()) < kSolapeMinimo))
+        c.Fallo(nombre, "SPACE", "POLYGON",
+                "POLYGON = \"" + poligono + "\": el espacio queda entero fuera del polígono de su planta \"" +
+                    planta->DameNombre() + "\"");
+    }
+    Poligono* p = bdPoligonos::DameInstancia()->DamePoligono(poligono);
+    if (!p) continue;
+    for (int i = 0; i < e->NumeroHijos(); ++i) {
+      auto* w = dynamic_cast<ParedInterior*>(e->DameHijo(i));
+      if (!w || w->vecino == nombre || w->vecino.empty() || w->vecino == "Ninguno") continue;
+      const std::string origen = textoDe(w, "Origen");
+      int lado = 0;
+      const std::string k = origen.rfind("ESPCO-V", 0) == 0 ? origen.substr(7) : "";
+      if (std::from_chars(k.data(), k.data() + k.size(), lado).ec != std::errc() || lado < 1 || lado > p->DameNumeroVertices())
+        continue;
+      const auto otro = espacios.find(w->vecino);
+      if (otro == espacios.end()) continue;  // a name that finds nothing is the names' check
+      const int sig = lado == p->DameNumeroVertices() ? 0 : lado;
+      const double ax = p->DameX(lado - 1), ay = p->DameY(lado - 1), bx = p->DameX(sig), by = p->DameY(sig);
+      const double largo = std::hypot(bx - ax, by - ay);
+      bool toca = false;
+      Poligono* q = bdPoligonos::DameInstancia()->DamePoligono(textoDe(otro->second.first, "Poligono"));
+      if (q && otro->second.second == planta && largo > kTolerancia)
+        for (int v = 0; v < q->DameNumeroVertices() && !toca; ++v) {
+          const int w2 = v + 1 == q->DameNumeroVertices() ? 0 : v + 1;
+          // Both ends of the other's side on this side's line, and a stretch in common.
+          auto distancia = [&](double x, double y) { return std::abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / largo; };
+          auto avance = [&](double x, double y) { return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / largo; };
+          if (distancia(q->DameX(v), q->DameY(v)) > kTolerancia * 10 || distancia(q->DameX(w2), q->DameY(w2)) > kTolerancia * 10)
+            continue;
+          const double t0 = avance(q->DameX(v), q->DameY(v)), t1 = avance(q->DameX(w2), q->DameY(w2));
+          toca = std::min(largo, std::max(t0, t1)) - std::max(0.0, std::min(t0, t1)) > kTolerancia;
+        }
+      if (!toca)
+        c.Fallo(w->DameNombre(), "INTERIOR-WALL", "NEXT-TO",
+                "NEXT-TO = \"" + w->vecino + "\": el muro, en el lado " + std::to_string(lado) + " del espacio \"" + nombre +
+                    "\", no toca el espacio \"" + w->vecino + "\"" +
+                    (otro->second.second == planta ? "" : ", que es de otra planta"));
+    }
+  }
+}
+
+// Whether (x, y) lies inside the outline and farther than the tolerance from its sides.
+bool dentroDe(const std::vector<std::array<double, 2>>& q, double x, double y) {
+  bool dentro = false;
+  for (size_t i = 0, j = q.size() - 1; i < q.size(); j = i++) {
+    const auto& a = q[i];
+    const auto& b = q[j];
+    const double dx = b[0] - a[0], dy = b[1] - a[1], l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((x - a[0]) * dx + (y - a[1]) * dy) / l2, 0.0, 1.0) : 0.0;
+    if (std::hypot(x - a[0] - t * dx, y - a[1] - t * dy) < kTolerancia * 10) return false;
+    if ((a[1] > y) != (b[1] > y) && x < a[0] + (y - a[1]) * dx / dy) dentro = !dentro;
+  }
+  return dentro;
+}
+
+// A building shade never passes through a space: a horizontal one at a level inside the
+// space over part of its plan, a vertical one across its plan at the space's heights.
+void Sombras(Edificio& edificio, Comprobacion& c) {
+  if (!bdBuildingShades::Existe()) return;
+  struct Prisma {
+    std::string nombre;
+    std::vector<std::array<double, 2>> planta;
+    double z0, z1;
+  };
+  std::vector<Prisma> prismas;
+  for (int i = 0; i < edificio.NumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio.DameHijo(i)))
+      for (int j = 0; j < p->NumeroHijos(); ++j)
+        if (auto* e = dynamic_cast<Espacio*>(p->DameHijo(j))) {
+          const Coordenadas& k = e->DameCoordenadas();
+          if (k.DameNumeroPuntos() < 3 || !DefectoPoligono(textoDe(e, "Poligono")).empty()) continue;
+          Prisma x{e->DameNombre(), {}, std::numeric_limits<double>::max(), 0};
+          for (int v = 0; v < k.DameNumeroPuntos(); ++v) {
+            x.planta.push_back({k.DameX(v), k.DameY(v)});
+            x.z0 = std::min(x.z0, double(k.DameZ(v)));
+          }
+          x.z1 = x.z0 + realDe(e, "Altura");
+          if (x.z1 > x.z0) prismas.push_back(std::move(x));
+        }
+  bdBuildingShades* sombras = bdBuildingShades::DameLista();
+  for (int i = 0; i < sombras->NumeroHijos(); ++i) {
+    auto* s = dynamic_cast<Sombra*>(sombras->DameHijo(i));
+    if (!s) continue;
+    const Coordenadas& k = s->DameCoordenadas();
+    const int n = k.DameNumeroPuntos();
+    if (n < 3) continue;
+    double zmin = k.DameZ(0), zmax = zmin;
+    for (int v = 1; v < n; ++v) zmin = std::min(zmin, double(k.DameZ(v))), zmax = std::max(zmax, double(k.DameZ(v)));
+    for (const Prisma& x : prismas) {
+      bool cruza = false;
+      if (zmax - zmin < kTolerancia) {
+        // Horizontal: a lid inside the space's height over part of its plan.
+        if (zmin > x.z0 + kTolerancia && zmin < x.z1 - kTolerancia) {
+          // Points of the space's plan, on a grid over its extent, under the lid.
+          std::vector<std::array<double, 2>> tapa;
+          for (int v = 0; v < n; ++v) tapa.push_back({k.DameX(v), k.DameY(v)});
+          Caja caja;
+          for (const auto& p : x.planta) caja.Suma(p[0], p[1], 0);
+          for (int u = 1; u < 20 && !cruza; ++u)
+            for (int v = 1; v < 20 && !cruza; ++v) {
+              const double px = caja.x0 + (caja.x1 - caja.x0) * u / 20, py = caja.y0 + (caja.y1 - caja.y0) * v / 20;
+              cruza = dentroDe(x.planta, px, py) && dentroDe(tapa, px, py);
+            }
+        }
+      } else {
+        // Vertical (its points on one line of the plan): a wall across the space's plan.
+        int a = 0, b = 0;
+        double lejos = 0;
+        for (int u = 0; u < n; ++u)
+          for (int v = u + 1; v < n; ++v)
+            if (const double d = std::hypot(k.DameX(u) - k.DameX(v), k.DameY(u) - k.DameY(v)); d > lejos) lejos = d, a = u, b = v;
+        bool plano = lejos > kTolerancia;
+        for (int v = 0; v < n && plano; ++v) {
+          const double cruz = (k.DameX(b) - k.DameX(a)) * (k.DameY(v) - k.DameY(a)) - (k.DameY(b) - k.DameY(a)) * (k.DameX(v) - k.DameX(a));
+          plano = std::abs(cruz) / lejos < kTolerancia * 10;
+        }
+        if (!plano || std::min(zmax, x.z1) - std::max(zmin, x.z0) <= kTolerancia) continue;
+        for (int t = 1; t < 200 && !cruza; ++t) {
+          const double f = t / 200.0;
+          cruza = dentroDe(x.planta, k.DameX(a) + f * (k.DameX(b) - k.DameX(a)), k.DameY(a) + f * (k.DameY(b) - k.DameY(a)));
+        }
+      }
+      if (!cruza) continue;
+      c.Fallo(s->DameNombre(), "BUILDING-SHADE", "X",
+              "la sombra atraviesa el espacio \"" + x.nombre + "\", y una sombra del edificio queda fuera de sus espacios");
+      break;
+    }
+  }
+}
 
 // The project's day schedules: 24 values (or one for the whole day), fractions in 0-1.
 void Horarios(const compruebalibreria::Fuente& proyecto, Comprobacion& c) {
@@ -324,6 +537,9 @@ void Comprueba(Edificio& edificio, const std::vector<compruebalibreria::Fuente>&
         if (auto* e = dynamic_cast<Espacio*>(p->DameHijo(j))) espacios.push_back(e);
     }
   for (Espacio* e : espacios) c.Dispositivos(*e);
+  Apoyos(edificio, c);
+  Vecinos(edificio, c);
+  Sombras(edificio, c);
   Horarios(fuentes[0], c);
   Lugar(edificio, fuentes[0], c);
 }

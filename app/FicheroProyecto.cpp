@@ -64,12 +64,34 @@ std::string comillasDentro(std::string_view l) {
   return {};
 }
 
+// The letters of a line written in UTF-8 that Windows-1252 has no code for (Greek,
+// Chinese, …): the file was saved in another encoding, and its names would not survive.
+std::string fueraDe1252(std::string_view l) {
+  std::string letras;
+  for (size_t i = 0; i < l.size(); ++i) {
+    const auto b = static_cast<unsigned char>(l[i]);
+    const size_t n = b >= 0xC4 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > l.size()) continue;
+    bool continua = true;
+    for (size_t k = 1; k < n; ++k) continua = continua && (static_cast<unsigned char>(l[i + k]) & 0xC0) == 0x80;
+    if (!continua) continue;
+    const std::string_view letra = l.substr(i, n);
+    if (texto1252::desdeUtf8(letra) == "?" && letras.find(letra) == std::string::npos) letras += letra;
+    i += n - 1;
+  }
+  return letras;
+}
+
 }  // namespace
 
 std::string Rechazo(const std::string& ruta, const std::string& bytes) {
   const std::string fichero = "El fichero " + ruta;
   const std::string noEs = fichero + " no es un proyecto: ";
   if (soloBlancos(bytes)) return noEs + "está vacío.\n";
+  // A UTF-32 text begins with the UTF-16 mark and two zero bytes: it is named as it is.
+  if (bytes.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0 || bytes.compare(0, 4, std::string("\0\0\xFE\xFF", 4)) == 0)
+    return fichero + " está escrito en UTF-32, que el programa no lee: guárdelo como texto "
+           "Windows-1252 (ANSI) y vuelva a abrirlo.\n";
   if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0)
     return fichero + " está escrito en UTF-16, que el programa no lee: guárdelo como texto "
            "Windows-1252 (ANSI) y vuelva a abrirlo.\n";
@@ -92,6 +114,10 @@ std::string Rechazo(const std::string& ruta, const std::string& bytes) {
     // Comment lines are not read.
     if (p < l.size() && l[p] != '$') {
       objetos = objetos || lineaObjeto(l);
+      if (const std::string letras = fueraDe1252(l); !letras.empty())
+        return fichero + ", línea " + std::to_string(linea) + ": el texto lleva letras (" + letras +
+               ") que un proyecto no puede guardar: se escribe en Windows-1252. Cámbielas por letras latinas y vuelva "
+               "a abrir el proyecto.\n";
       const std::string nombre = comillasDentro(l);
       if (!nombre.empty())
         return fichero + ", línea " + std::to_string(linea) + ": el nombre " + texto1252::aUtf8(nombre) +

@@ -100,6 +100,8 @@ class ProgramaPrincipal {
   int resultadoLote = -1;
   // The batch run's exit code when the summary holds every value but no rating was made.
   static constexpr int kLoteSinCalificacion = 3;
+  // Why the last batch run gave no summary of results (empty when it gave one).
+  std::string motivoLote;
 
   // ---- Calculate button (ProgramaPrincipalCalcular.cpp): the calculation of the edition
   // (CalculoProyecto), then what it gave shown.

@@ -10,6 +10,7 @@
 #include "app/ComprobacionGeometria.h"
 #include "app/FicheroProyecto.h"
 #include "app/ProgramaPrincipal.h"
+#include "core/DeclaracionesBDL.h"
 #include "app/Subsistemas.h"
 #include "core/Directorios.h"
 #include "core/FicheroLog.h"
@@ -131,6 +132,7 @@ class ComprobacionModelo {
   // take it from there.
   void CompruebaEspacio(Espacio& e) {
     espacios.insert(e.DameNombre());
+    if (e.tipoEspacio != "Acondicionado" && e.tipoEspacio != "CONDITIONED") noAcondicionados.insert(e.DameNombre());
     const std::string condicion = textoDe(&e, "CondicionesOperacionales");
     if (condicionesInstalacion && nombraAlgo(condicion)) {
       ListaCadenas nombres;
@@ -229,7 +231,7 @@ class ComprobacionModelo {
   const std::vector<compruebalibreria::Fuente>& fuentes;
   std::vector<std::string>& fallos;
   bdCondicionOperacion* condicionesInstalacion = nullptr;
-  std::set<std::string> espacios;
+  std::set<std::string> espacios, noAcondicionados;
   // The special elements, in the editions that read them with the project.
   ListasCapacidades* especiales = nullptr;
   bool generaCapacidades = false;
@@ -266,6 +268,8 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
         for (int j = 0; j < planta->NumeroHijos(); ++j)
           if (auto* espacio = dynamic_cast<Espacio*>(planta->DameHijo(j))) modelo.CompruebaEspacio(*espacio);
 
+  // The declared values of every object of the project file, as the file gives them.
+  for (std::string& f : declaracionesbdl::Comprueba(fichero, fuentes[0].texto)) informe.fallos.push_back(std::move(f));
   if (edificio) comprobaciongeometria::Comprueba(*edificio, fuentes, informe.fallos);
   modelo.CompruebaPuentes(fuentes[0].texto);
   if (e == Version::Hovnar)
@@ -290,7 +294,10 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
     }
     else if (std::filesystem::is_regular_file(sistemas, ec) && ficheros::leeFichero(sistemas, texto)) {
       compruebasistemas::Contexto contexto;
+      // The preprocessor's editions calculate a project with the systems of its base.
+      if (e == Version::Brimsel) contexto.edificio = std::filesystem::path(fichero).stem().string();
       contexto.espacios = modelo.espacios;
+      contexto.noAcondicionados = modelo.noAcondicionados;
       std::string libreria;
       if (ficheros::leeFichero(directorios->DameRutaLibreria("BDTablasyEquipos.xml"), libreria))
         contexto.tiposEnergia = compruebasistemas::TiposEnergia(libreria);

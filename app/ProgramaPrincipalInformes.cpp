@@ -417,14 +417,29 @@ void ProgramaPrincipal::EscribePDFHigrometria(DocumentoPDFTarvo& doc) {
 
 void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std::string& ruta,
                                              const std::string& resumen) {
-  CalculoLote(ruta, ficheroSistemas, resumen);
+  // The batch writes beside the summary: a run without results leaves the last one's
+  // summary whole, never replaced by its error form.
+  const std::string nuevo = resumen + ".nuevo";
+  CalculoLote(ruta, ficheroSistemas, nuevo);
+  std::error_code ec;
+  const bool conResultados = resultadoLote == 0 || resultadoLote == kLoteSinCalificacion;
+  const bool conserva = !conResultados && std::filesystem::exists(resumen, ec);
+  if (conserva) {
+    std::filesystem::remove(nuevo, ec);
+  } else if (std::filesystem::rename(nuevo, resumen, ec); ec && std::filesystem::exists(nuevo)) {
+    std::filesystem::remove(nuevo, ec);
+    mensajes::muestra(ficheros::noSeEscribe(resumen, ec.value()), "Error", mensajes::Icono::Error);
+  }
   ProyectoLote p = DatosProyectoLote(papel, ruta);
   if (p.calificado) {
     InformeCertificacion(false, true);
   } else {
-    // The batch goes on to the next project: this one's failure is said once, by name.
-    mensajes::muestra(papel + " " + ruta + ": " + p.motivo +
-                          " (véanse los mensajes anteriores); no se escribe su informe de certificación.",
+    // The batch goes on to the next project: this one's failure is said once, by name,
+    // with its cause.
+    const std::string causa = motivoLote.empty() ? "véanse los mensajes anteriores" : motivoLote;
+    mensajes::muestra(papel + " " + ruta + ": " + p.motivo + " (" + causa +
+                          "); no se escribe su informe de certificación" +
+                          (conserva ? "; se conserva el resumen anterior " + resumen : std::string()) + ".",
                       "Información", mensajes::Icono::Informacion);
   }
   proyectosLote.push_back(std::move(p));

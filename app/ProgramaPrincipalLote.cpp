@@ -30,7 +30,7 @@ const char* const kCabeceraResumen = "Resumen Resultado Brimsel qyt";
 
 // Why a batch run ended without results, for its caller on standard error (the summary
 // file can only say "Error").
-void motivoLote(const std::string& motivo) {
+void avisaLoteSinResultados(const std::string& motivo) {
   std::fprintf(stderr, "Brimsel_Qyt: el cálculo por lotes no ha dado resultados: %s\n", motivo.c_str());
 }
 
@@ -132,6 +132,7 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
   CursorEspera(true);
   bool abierto = false;
   std::string motivo;
+  motivoLote.clear();
   try {
     abierto = CargaProyectoLote(proyecto, sistemas, resumen);
   } catch (const std::exception& e) {
@@ -198,7 +199,8 @@ void ProgramaPrincipal::CalculoLoteLocalidad(const std::string& proyecto, const 
   }
   if (resultadoLote != 0 && resultadoLote != kLoteSinCalificacion) {
     if (motivo.empty()) motivo = "no se puede escribir el resumen " + resumen;
-    motivoLote(motivo);
+    motivoLote = motivo;
+    avisaLoteSinResultados(motivo);
   }
   CursorEspera(false);
 }

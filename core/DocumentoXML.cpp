@@ -4,14 +4,18 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/LecturaXML.h"
 #include "platform/Ficheros.h"
 
 DocumentoXML::DocumentoXML(pugi::xml_document& documento) : documento_(documento) {}
 
 void DocumentoXML::Abre(const std::string& fichero) {
-  const pugi::xml_parse_result r = documento_.load_file(fichero.c_str());
-  if (!r)
-    throw std::runtime_error(fichero + ": " + r.description() + " (byte " + std::to_string(r.offset) + ")");
+  std::string texto;
+  if (!ficheros::leeFichero(fichero, texto)) throw std::runtime_error("No se puede leer el fichero " + fichero);
+  // Read as XML reads it: one root, the declared encoding, each element's whole text.
+  if (const std::vector<std::string> fallos = lecturaxml::Fallos(fichero, texto); !fallos.empty())
+    throw std::runtime_error(fallos.front());
+  if (!lecturaxml::Carga(texto, documento_)) throw std::runtime_error(fichero + ": el texto no es XML bien formado");
 }
 
 void DocumentoXML::Guarda(const std::string& fichero) {

@@ -9,7 +9,8 @@ class DocumentoXML {
  public:
   explicit DocumentoXML(pugi::xml_document& documento);
 
-  // Loads and parses the file.
+  // Loads and parses the file as XML defines it (one root, the declared encoding, each
+  // element's text whole); a fault is thrown with its file and line.
   void Abre(const std::string& fichero);
   // Saves the document (one blank of indentation) through a temporary file beside the
   // target renamed over it, in the encoding its declaration names (ISO-8859-1 or UTF-8);

@@ -88,7 +88,7 @@ class Comprobador {
 };
 
 const std::vector<Rango> kMaterialPropiedades = {
-    {"Espesor", "THICKNESS", 0, 1e30, true, "el espesor debe ser mayor que 0 m"},
+    {"Espesor", "THICKNESS", 0, 10, true, "el espesor va de más de 0 a 10 m"},
     {"Conductividad", "CONDUCTIVITY", 0, 1e30, true, "la conductividad debe ser mayor que 0 W/mK"},
     {"Densidad", "DENSITY", 0, 1e30, true, "la densidad debe ser mayor que 0 kg/m3"},
     {"Calor especifico", "SPECIFIC-HEAT", 0, 1e30, true, "el calor específico debe ser mayor que 0 J/kgK"},
@@ -97,10 +97,10 @@ const std::vector<Rango> kMaterialResistencia = {
     {"Resistencia", "RESISTANCE", 0, 1e30, true, "la resistencia debe ser mayor que 0 m2K/W"},
 };
 const std::vector<Rango> kAcristalamiento = {
-    {"Conductancia", "GLASS-CONDUCTANCE", 0, 1e30, true, "la transmitancia debe ser mayor que 0 W/m2K"},
+    {"Conductancia", "GLASS-CONDUCTANCE", 0, 10, true, "la transmitancia va de más de 0 a 10 W/m2K (un vidrio sencillo da 5.8)"},
 };
 const std::vector<Rango> kMarco = {
-    {"frameConduct", "FRAME-CONDUCT", 0, 1e30, true, "la transmitancia debe ser mayor que 0 W/m2K"},
+    {"frameConduct", "FRAME-CONDUCT", 0, 10, true, "la transmitancia va de más de 0 a 10 W/m2K"},
     {"frameAbs", "FRAME-ABS", 0, 1, false, "la absortividad va de 0 a 1"},
 };
 const std::vector<Rango> kHueco = {

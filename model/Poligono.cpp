@@ -332,6 +332,16 @@ std::string DefectoPoligono(const std::string& nombrePoligono) {
       if (std::hypot(p->DameX(i) - p->DameX(j), p->DameY(i) - p->DameY(j)) < 0.001)
         return suyo + texto1252::desdeUtf8(" repite el vértice V") + std::to_string(i + 1) + " en V" +
                std::to_string(j + 1) + (j == i + 1 || (i == 0 && j == n - 1) ? " (un lado de longitud nula)." : ".");
+  // A spike: the outline goes out along a line and comes back along it at one vertex.
+  for (int i = 0; n >= 3 && i < n; ++i) {
+    const int a = (i + n - 1) % n, b = (i + 1) % n;
+    const double ux = p->DameX(a) - p->DameX(i), uy = p->DameY(a) - p->DameY(i);
+    const double vx = p->DameX(b) - p->DameX(i), vy = p->DameY(b) - p->DameY(i);
+    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    if (lu > 0 && lv > 0 && std::abs(ux * vy - uy * vx) < 1e-6 * lu * lv && ux * vx + uy * vy > 0)
+      return suyo + texto1252::desdeUtf8(" tiene una punta en el vértice V") + std::to_string(i + 1) +
+             texto1252::desdeUtf8(": sus dos lados van y vuelven por la misma línea.");
+  }
   if (!cruza) return {};
   return suyo + texto1252::desdeUtf8(" se corta a sí mismo.");
 }

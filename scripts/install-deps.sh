@@ -15,7 +15,7 @@ packages=(
   libpolyclipping-dev
   libssl-dev
   libsqlite3-dev
-  libpugixml-dev
+  libpugixml-dev libxml2-dev
   libmuparser-dev
   libeigen3-dev
   libjpeg-dev

@@ -8,6 +8,7 @@
 #include <set>
 #include <system_error>
 
+#include "core/LecturaXML.h"
 #include "core/ValidacionSistemas.h"
 #include "platform/Ficheros.h"
 #include "simulador/ErrorSimulacion.h"
@@ -158,10 +159,12 @@ void compruebaFichero(const std::string& ruta) {
 Documento LeeDocumento(const std::string& ruta) {
   compruebaFichero(ruta);
   pugi::xml_document xml;
-  const pugi::xml_parse_result r = xml.load_file(ruta.c_str());
-  if (!r)
-    throw ErrorSimulacion("documento " + ruta, std::string("no se puede leer (") + r.description() +
-                                                   ", en el byte " + std::to_string(r.offset) + ")");
+  // Read as XML reads it: one root, the declared encoding, each element's whole text.
+  std::string texto;
+  if (!ficheros::leeFichero(ruta, texto)) throw ErrorSimulacion("documento " + ruta, "no se puede leer");
+  if (const std::vector<std::string> fallos = lecturaxml::Fallos(ruta, texto); !fallos.empty())
+    throw ErrorSimulacion("documento " + ruta, "no se puede leer (" + fallos.front() + ")");
+  if (!lecturaxml::Carga(texto, xml)) throw ErrorSimulacion("documento " + ruta, "no se puede leer");
   const pugi::xml_node raiz = xml.child("PIVR2xml");
   const pugi::xml_node edificio = raiz.child("Edificio");
   if (!raiz || !edificio) throw ErrorSimulacion("documento " + ruta, "no tiene los elementos PIVR2xml y Edificio");

@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include "core/FabricaHijos.h"
+#include "core/LecturaXML.h"
 #include "core/ObjetoBase.h"
 #include "core/ValidacionSistemas.h"
 #include "systems/InstanciasCatalogo.h"
@@ -22,6 +23,9 @@
 #include "systems/equipment/Equipos.h"
 
 namespace compruebasistemas {
+
+// The document's frame as an XML Schema (DocumentoSistemas.xsd, read in at the build).
+extern const std::string kEsquema;
 
 namespace {
 
@@ -75,6 +79,32 @@ constexpr Rango kSistemas[] = {
     {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
     {"vRetorno", 0, kSinLimite, false, "el caudal no puede ser negativo"},
 };
+
+// The nominal capacities and flows a class cannot work with at 0: the simulator divides by
+// them in the first hour that meets a load.
+struct Positivo {
+  const char* clase;
+  const char* clave;
+};
+constexpr Positivo kPositivos[] = {
+    {"EQ_Caldera", "capNom"},
+    {"EQ_ED_AireAgua_BDC", "capNom"},
+    {"EQ_CalefaccionElectrica", "capNom"},
+    {"EQ_ED_AireAire_BDC", "capTotRefNom"},
+    {"EQ_ED_AireAire_BDC", "capSenRefNom"},
+    {"EQ_ED_AireAire_BDC", "capCalNom"},
+    {"EQ_ED_AireAire_SF", "capTotRefNom"},
+    {"EQ_ED_AireAire_SF", "capSenRefNom"},
+    {"EQ_ED_UnidadExterior", "capTotRefNom"},
+    {"EQ_ED_UnidadExterior", "capCalNom"},
+    {"UT_AguaCaliente", "capNom"},
+    {"UT_ImpulsionAire", "vImpulsionNom"},
+};
+
+// The system classes that cannot work without an equipment, and those that heat water.
+constexpr const char* kConEquipo[] = {"SIS_UNIZONA", "SIS_ACS", "SIS_MIXTO", "SIS_CAL_MULTIZONA_AGUA",
+                                      "SIS_MULTIZONA_ED", "SIS_MULTIZONA_ED2", "SIS_MULTIZONA_CD",
+                                      "SIS_MULTIZONA_CD2"};
 
 // The groups whose elements are built by a class of their own, and what each holds.
 struct GrupoClases {
@@ -143,6 +173,7 @@ class Comprobacion {
       const std::string cual = g.attribute("nombre").value();
       for (pugi::xml_node e : g.children()) {
         if (e.type() != pugi::node_element) continue;
+        UnValorPorCampo(e);
         if (cual == "Equipos") Equipo(e);
         else if (cual == "UnidadesTerminales") Unidad(e);
         else if (cual == "DemandasACS") Demanda(e);
@@ -153,6 +184,16 @@ class Comprobacion {
   }
 
  private:
+  // Each field of an element is given once: the readers would take one and leave the
+  // other without a word.
+  void UnValorPorCampo(const pugi::xml_node& e) {
+    std::set<std::string_view> vistos;
+    for (pugi::xml_node n : e.children())
+      if (n.type() == pugi::node_element && !vistos.insert(n.name()).second)
+        Fallo(n, e, std::string(n.name()) + " = \"" + sinComillas(n.text().get()) +
+                        "\": el valor se da otra vez en el elemento, y cada valor se da una sola vez");
+  }
+
   // A factor the loader builds: one to three variables, as the exact text "1", "2" or
   // "3". Another is left out by the loader; only an equipment naming it is a fault.
   bool FactorLegible(const pugi::xml_node& e) {
@@ -296,12 +337,28 @@ class Comprobacion {
     }
     Rangos(e, kCapacidades);
     Rangos(e, kEquipos);
+    Positivos(e);
+    for (const char* clave : {"tipoEnergia", "tipoEnergiaCal", "tipoEnergiaRef"})
+      if (const pugi::xml_node n = e.child(clave); n && sinComillas(n.text().get()).find_first_not_of(" \t\r\n") == std::string::npos)
+        Fallo(n, e, std::string(clave) + " = \"\": falta el tipo de energía que consume el equipo");
+  }
+
+  // A nominal value the class divides by is above 0 (a negative one is the ranges' fault).
+  void Positivos(const pugi::xml_node& e) {
+    for (const Positivo& p : kPositivos) {
+      const pugi::xml_node n = e.child(p.clave);
+      double v = 0;
+      if (std::string_view(e.name()) == p.clase && n && numero(sinComillas(n.text().get()), v) && v == 0)
+        Fallo(n, e, std::string(p.clave) + " = 0: ha de ser mayor que 0, y un elemento " + p.clase +
+                        " no puede calcularse con " + (p.clave[0] == 'v' ? "un caudal nulo" : "una capacidad nula"));
+    }
   }
 
   void Unidad(const pugi::xml_node& e) {
     Obligatorios(e);
     if (const pugi::xml_node z = e.child("zona")) Espacio(z, e);
     Rangos(e, kCapacidades);
+    Positivos(e);
     Multiplicador(e);
   }
 
@@ -321,7 +378,22 @@ class Comprobacion {
     }
     Rangos(e, kSistemas);
     Multiplicador(e);
+    ConEquipo(e);
+    if (const pugi::xml_node z = e.child("zonaControl"); z && contexto_.noAcondicionados.count(sinComillas(z.text().get())))
+      Fallo(z, e, "zonaControl = \"" + sinComillas(z.text().get()) +
+                      "\": el espacio no está acondicionado, y la zona de control ha de ser una de las que el sistema acondiciona");
   }
+
+  // A system of a kind that works through an equipment names one.
+  void ConEquipo(const pugi::xml_node& e) {
+    if (std::find_if(std::begin(kConEquipo), std::end(kConEquipo), [&](const char* c) { return c == std::string_view(e.name()); }) ==
+        std::end(kConEquipo))
+      return;
+    bool alguno = nombraAlgo(sinComillas(e.child("Equipo").text().get()));
+    for (pugi::xml_node i : e.child("Equipos").children("Equipo")) alguno = alguno || nombraAlgo(sinComillas(i.text().get()));
+    if (!alguno) Fallo(e.child("Equipo") ? e.child("Equipo") : e, e, "el sistema no nombra ningún equipo (Equipo), y no puede calcularse sin él");
+  }
+
 
   void Nombrado(const pugi::xml_node& n, const pugi::xml_node& e, const std::set<std::string>& nombres,
                 const char* queEs) {
@@ -383,7 +455,7 @@ pugi::xml_node edificioDe(const pugi::xml_document& d) {
 std::set<std::string> TiposEnergia(const std::string& texto) {
   pugi::xml_document d;
   std::set<std::string> tipos;
-  if (!d.load_buffer(texto.data(), texto.size())) return tipos;
+  if (!lecturaxml::Carga(texto, d)) return tipos;
   for (pugi::xml_node g : edificioDe(d).children())
     if (std::string_view(g.attribute("nombre").value()) == "TiposEnergia")
       for (pugi::xml_node t : g.children())
@@ -396,20 +468,32 @@ std::vector<std::string> Comprueba(const std::string& fichero, const std::string
   const lugarsistemas::Lugar lugar(fichero, texto);
   // The text must be what its declaration says: the file is copied into the simulator's
   // document, which is UTF-8.
-  if (!validacionsistemas::DeclaraUnByte(texto))
+  const std::string ancho = lecturaxml::CodificacionReal(texto);
+  if (!validacionsistemas::DeclaraUnByte(texto) && ancho != "UTF-16" && ancho != "UTF-32")
     if (const size_t p = validacionsistemas::PrimerByteNoUtf8(texto); p != std::string::npos) {
       char byte[8];
       std::snprintf(byte, sizeof byte, "0x%02X", unsigned(static_cast<unsigned char>(texto[p])));
       fallos.push_back(fichero + ", línea " + std::to_string(lugar.Linea(ptrdiff_t(p))) + ": el byte " + byte +
                        " no es UTF-8 válido, y el fichero se declara en UTF-8");
     }
+  if (!fallos.empty()) return fallos;
+  // A text that is not XML as XML reads it (malformed, a second root, bytes not in the
+  // declared encoding) is the loader's: it refuses it naming the line, and keeps the file
+  // from being written over.
+  if (!lecturaxml::Fallos(fichero, texto).empty()) return fallos;
+  for (std::string& f : lecturaxml::Fallos(fichero, texto, kEsquema)) fallos.push_back(std::move(f));
   pugi::xml_document d;
-  // A file that is no XML is the loader's: it says so and keeps the file from being
-  // written over.
-  if (!d.load_buffer(texto.data(), texto.size())) return fallos;
+  if (!fallos.empty() || !lecturaxml::Carga(texto, d)) return fallos;
   // The equipment classes answer for their roles once the kind factory knows them.
   catalogos::RegistraClases();
   const pugi::xml_node edificio = edificioDe(d);
+  // The document of another building may name spaces of the same names: it is not this
+  // project's systems.
+  if (const std::string suyo = edificio.attribute("nombre").value();
+      !contexto.edificio.empty() && edificio && suyo != contexto.edificio)
+    fallos.push_back(lugar.Fallo(edificio, edificio,
+                                 "el documento define los sistemas del edificio \"" + suyo + "\" y el proyecto es \"" +
+                                     contexto.edificio + "\": no es el documento de sistemas de este proyecto"));
   Comprobacion(lugar, contexto, fallos).Grupos(edificio);
   // The values as the classes read them, and the systems taken together.
   rangossistemas::Comprueba(edificio, lugar, fallos);

@@ -13,7 +13,10 @@ namespace compruebasistemas {
 // What the project's file is checked against: the building's spaces and the energy
 // carriers of the installation's systems library.
 struct Contexto {
+  // The project's name, which the document's building must carry (empty: not checked).
+  std::string edificio;
   std::set<std::string> espacios;
+  std::set<std::string> noAcondicionados;  // of those, the spaces no system may control
   std::set<std::string> tiposEnergia;
 };
 
@@ -22,8 +25,8 @@ struct Contexto {
 std::set<std::string> TiposEnergia(const std::string& texto);
 
 // The faults of the systems file (path fichero, bytes texto), each as
-// "fichero, línea N, Clase "nombre": what is wrong". A file that is no XML has none here:
-// its loader refuses it.
+// "fichero, línea N, Clase "nombre": what is wrong". A file that is no XML as XML reads
+// it has none here: its loader refuses it (core/LecturaXML.h).
 std::vector<std::string> Comprueba(const std::string& fichero, const std::string& texto, const Contexto& contexto);
 
 }  // namespace compruebasistemas

@@ -4,6 +4,7 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "systems/InformeSistemas.h"
+#include "systems/LugarSistemas.h"
 #include "systems/XMLSistemas.h"
 #include "systems/equipment/TextosNumero.h"
 
@@ -129,11 +130,13 @@ void TablaFactor::EscribeXMLEquipo(pugi::xml_node& padre) {
 }
 
 void TablaFactor::LeeXML(const pugi::xml_node& nodo) {
+  // A list in quotes, as the simulator's element holds it, is the same list.
+  auto lista = [](const pugi::xml_node& h) { return lugarsistemas::sinComillas(h.text().get()); };
   for (int k = 0; k < numero; ++k)
     if (pugi::xml_node h = nodo.child(("valoresVI_" + kSufijos[k]).c_str()))
-      xmlsistemas::AnadeTrozos(h.text().get(), [this, k](const std::string& t) { AnadeValorVI(t, k + 1); });
+      xmlsistemas::AnadeTrozos(lista(h), [this, k](const std::string& t) { AnadeValorVI(t, k + 1); });
   if (pugi::xml_node h = nodo.child("valoresVD"))
-    xmlsistemas::AnadeTrozos(h.text().get(), [this](const std::string& t) { AnadeValorVD(t); });
+    xmlsistemas::AnadeTrozos(lista(h), [this](const std::string& t) { AnadeValorVD(t); });
   for (int k = 0; k < numero; ++k) {
     const std::string& n = kSufijos[k];
     if (pugi::xml_node h = nodo.child(("nombreVI_" + n).c_str())) PonPropiedad("nomVariable" + n, h.text().get());

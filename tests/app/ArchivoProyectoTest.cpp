@@ -446,6 +446,7 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
   };
   cambia("\"Mortero de cemento\",\"Poliestireno expandido EPS\"", "\"Mortero de cementX\",\"Poliestireno expandido EPS\"");
   cambia("THICKNESS = ( 0.010000, 0.080000", "THICKNESS = ( 0.010000, -0.040000");
+  cambia("FRAME-CONDUCT =              2", "FRAME-CONDUCT =             -2");
   const std::string ruta = dir_ + "obra/mal.cte";
   escribe(ruta, texto);
   p->CargaProyecto(ruta);
@@ -459,6 +460,9 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
             std::string::npos) << m;
   EXPECT_NE(m.find(ruta + ", línea 249, objeto \"F02 Fachada SATE y ladrillo\": THICKNESS: el espesor "
                    "-0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m.\n"),
+            std::string::npos) << m;
+  EXPECT_NE(m.find(ruta + ", línea 439, objeto \"P01_E01_VS\": FRAME-CONDUCT = -2: la transmitancia del marco va de "
+                   "más de 0 a 10 W/m2K.\n"),
             std::string::npos) << m;
   EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "NewBDL.inp"));
   EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
@@ -486,6 +490,77 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
             errores.end())
       << ::testing::PrintToString(errores);
   EXPECT_TRUE(fs::exists(prueba::propio(dir_ + "datos", "sin-densidad", "NewBDL.inp")));
+}
+
+// Geometry no building has is refused at the open, each class by its own rule, naming
+// the file, the line, the object and what is wrong; the house as it stands opens.
+TEST_F(ArchivoProyectoTest, LaGeometriaQueNingunEdificioTieneSeRechazaAlAbrir) {
+  arranca();
+  const std::string casa = lee(kEjemplo);
+  auto cambia = [&](const std::string& de, const std::string& a) {
+    std::string t = casa;
+    const size_t i = t.find(de);
+    EXPECT_NE(i, std::string::npos) << de;
+    return i == std::string::npos ? t : t.replace(i, de.size(), a);
+  };
+  const size_t v0 = casa.find("                  \"P01_E01_VS\" = WINDOW");
+  const std::string ventana = casa.substr(v0, casa.find("..", v0) + 4 - v0);
+  std::string doble = ventana;
+  doble.replace(doble.find("P01_E01_VS"), 10, "P01_E01_VT");
+  const std::string almacen = "\"P01_E04_POL\" = POLYGON\r\n    V1   =( 12, 0 )\r\n    V2   =( 15, 0 )\r\n"
+                              "    V3   =( 15, 8 )\r\n    V4   =( 12, 8 )\r\n";
+  auto contorno = [&](const std::string& vertices) { return cambia(almacen, "\"P01_E04_POL\" = POLYGON\r\n" + vertices); };
+  struct Caso {
+    const char* clase;
+    std::string texto, fallo;  // a piece of the message; empty: the project opens
+  };
+  const Caso casos[] = {
+      {"la casa tal cual", casa, ""},
+      {"dos ventanas en un sitio del muro", cambia(ventana, ventana + doble),
+       "objeto \"P01_E01_VT\": X = 1, Y = 0.9: la ventana se solapa con la ventana \"P01_E01_VS\" del mismo muro"},
+      {"un muro interior junto a su propio espacio", cambia("NEXT-TO       = \"P01_E02\"", "NEXT-TO       = \"P01_E01\""),
+       "objeto \"P01_E01_MI\": NEXT-TO = \"P01_E01\": el muro interior linda con su propio espacio"},
+      {"un muro junto a un espacio que no toca", cambia("NEXT-TO       = \"P01_E02\"", "NEXT-TO       = \"P01_E03\""),
+       "objeto \"P01_E01_MI\": NEXT-TO = \"P01_E03\": el muro, en el lado 2 del espacio \"P01_E01\", no toca"},
+      {"una planta que no descansa sobre la de abajo", cambia("      Z             =               3", "      Z             =               7"),
+       "objeto \"P02\": Z = 7: la planta no descansa sobre ninguna otra (P01 acaba a 3 m)"},
+      {"un polígono de un punto", contorno("    V1   =( 12, 0 )\r\n"),
+       "objeto \"P01_E04\": POLYGON = \"P01_E04_POL\": el polígono no tiene superficie"},
+      {"un vértice repetido", contorno("    V1   =( 12, 0 )\r\n    V2   =( 15, 0 )\r\n    V3   =( 15, 0 )\r\n    V4   =( 12, 8 )\r\n"),
+       "POLYGON = \"P01_E04_POL\": el polígono repite el vértice V2 en V3"},
+      {"una punta", contorno("    V1   =( 12, 0 )\r\n    V2   =( 15, 0 )\r\n    V3   =( 15, 11 )\r\n    V4   =( 15, 9 )\r\n"
+                             "    V5   =( 12, 8 )\r\n"),
+       "POLYGON = \"P01_E04_POL\": el polígono tiene una punta en el vértice V3"},
+      {"un contorno que se corta", contorno("    V1   =( 12, 0 )\r\n    V2   =( 15, 0 )\r\n    V3   =( 12, 8 )\r\n    V4   =( 15, 8 )\r\n"),
+       "POLYGON = \"P01_E04_POL\": el polígono se corta a sí mismo"},
+      {"una sombra del edificio que atraviesa sus espacios", cambia("      Y        = -12.000000", "      Y        = 4.000000"),
+       "objeto \"Edificio vecino sur\": la sombra atraviesa el espacio"},
+      {"una tapa de sombra a media altura",
+       cambia("      Z        = 0.000000\r\n      HEIGHT   = 7.000000\r\n      WIDTH    = 21.000000\r\n      TILT     = 90.000000",
+              "      Z        = 0.500000\r\n      HEIGHT   = 1000.000000\r\n      WIDTH    = 1000.000000\r\n      TILT     = 0.000000"),
+       "objeto \"Edificio vecino sur\": la sombra atraviesa el espacio"},
+      {"un espacio fuera de su planta",
+       contorno("    V1   =( 112, 0 )\r\n    V2   =( 115, 0 )\r\n    V3   =( 115, 8 )\r\n    V4   =( 112, 8 )\r\n"),
+       "objeto \"P01_E04\": POLYGON = \"P01_E04_POL\": el espacio queda entero fuera del polígono de su planta \"P01\""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.clase);
+    const std::string ruta = dir_ + "obra/geometria.cte";
+    escribe(ruta, c.texto);
+    sumidero_->limpia();
+    p->CargaProyecto(ruta);
+    if (c.fallo.empty()) {
+      EXPECT_EQ(sumidero_->mensajes.size(), 0u);
+      EXPECT_EQ(p->rutaProyecto, ruta);
+      continue;
+    }
+    ASSERT_FALSE(sumidero_->mensajes.empty());
+    const std::string& m = sumidero_->mensajes[0].texto;
+    EXPECT_EQ(m.rfind("El proyecto " + ruta + " no se puede calcular", 0), 0u) << m;
+    EXPECT_NE(m.find(ruta + ", línea "), std::string::npos) << m;
+    EXPECT_NE(m.find(c.fallo), std::string::npos) << m;
+    EXPECT_EQ(p->rutaProyecto, "Defecto");
+  }
 }
 
 // In the certification edition the project's systems file is checked with the project:
@@ -585,6 +660,10 @@ TEST_F(ArchivoProyectoTest, UnFicheroQueNoEsProyectoSeRechazaYElAbiertoSigue) {
       {"informe.cte", "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n", " no es un proyecto: es un documento PDF."},
       {"texto.cte", "Notas de la obra\nsin nada m\xE1s\n", " no es un proyecto: no tiene ningún objeto"},
       {"utf16.cte", utf16, " está escrito en UTF-16, que el programa no lee: guárdelo como texto Windows-1252"},
+      {"utf32.cte", std::string("\xFF\xFE\0\0", 4) + std::string("$\0\0\0\n\0\0\0", 8),
+       " está escrito en UTF-32, que el programa no lee"},
+      {"griego.cte", "\"Salón αβ\" = SPACE\n  HEIGHT = 3\n  ..\n\"空间\" = SPACE\n",
+       ", línea 1: el texto lleva letras (αβ) que un proyecto no puede guardar"},
       {"comillas.cte", comillas,
        ", línea " + std::to_string(linea) + ": el nombre \"P01\"E02\" lleva comillas dentro"},
   };

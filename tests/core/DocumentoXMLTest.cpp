@@ -30,6 +30,24 @@ TEST(DocumentoXML, NodosAtributosYErrores) {
 
   std::ofstream(ruta) << "<Raiz><A></Raiz>";
   EXPECT_THROW(DocumentoXML(leido).Abre(ruta), std::runtime_error);
+
+  // An element's text is the whole of it, whatever CDATA sections or comments split it.
+  std::ofstream(ruta) << "<Raiz><A>2<![CDATA[1]]></A><B>2<!-- x -->1</B><C><![CDATA[5]]></C></Raiz>";
+  pugi::xml_document partido;
+  DocumentoXML(partido).Abre(ruta);
+  for (const char* e : {"A", "B"}) EXPECT_STREQ(partido.child("Raiz").child(e).text().get(), "21") << e;
+  EXPECT_STREQ(partido.child("Raiz").child("C").text().get(), "5");
+  // One root, and the bytes in the declared encoding, or nothing is read.
+  for (const char* malo : {"<Raiz/>\n<Raiz/>", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><Raiz/>"}) {
+    std::ofstream(ruta) << malo;
+    pugi::xml_document d2;
+    try {
+      DocumentoXML(d2).Abre(ruta);
+      ADD_FAILURE() << malo;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(ruta + ", línea ", 0), 0u) << e.what();
+    }
+  }
 }
 
 // The file's bytes follow the declared encoding; a document type's entities are not

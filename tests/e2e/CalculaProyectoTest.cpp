@@ -567,16 +567,16 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
        {"La localidad \"Atlantida\" del proyecto " + fichero("localidad").substr(11) +
             " no está en el catálogo de localidades",
         "el cálculo no ha terminado"}},
-      // A bow tie, and an outline folded onto a line.
+      // A bow tie, and an outline folded onto a line: refused at the open.
       {"cruzado", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 0, 8 )\r\n    V4   =( 4, 8 )"}}),
-       {"ESPACIO: P01_E01: su polígono P01_E01_POL se corta a sí mismo.", "el cálculo no ha terminado"}},
+       {"vivienda.cte, línea 404, objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono se corta a sí mismo."}},
       {"plano", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )", "V3   =( 4, 0 )\r\n    V4   =( 0, 0 )"}}),
-       {"ESPACIO: P01_E01: su polígono P01_E01_POL no tiene superficie.", "el cálculo no ha terminado"}},
+       {"vivienda.cte, línea 404, objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono no tiene superficie."}},
       // The first vertex again at the end (a polyline closed by a click on its start): the
-      // space is named, before the engine could refuse the repeated node without a name.
+      // open refuses it naming the space, before the engine could refuse the repeated node
+      // without a name.
       {"repite", cambia({{"V3   =( 4, 8 )\r\n    V4   =( 0, 8 )\r\n", "V3   =( 4, 8 )\r\n    V4   =( 0, 8 )\r\n    V5   =( 0, 0 )\r\n"}}),
-       {"ESPACIO: P01_E01: su polígono P01_E01_POL repite el vértice V1 en V5 (un lado de longitud nula).",
-        "el cálculo no ha terminado"}},
+       {"objeto \"P01_E01\": POLYGON = \"P01_E01_POL\": el polígono repite el vértice V1 en V5 (un lado de longitud nula)."}},
       // A 40 m window in a 4 m wall: the open stops before the engine; its message names
       // the window and its wall, once.
       {"ventana",

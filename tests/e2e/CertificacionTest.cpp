@@ -553,15 +553,20 @@ TEST(Certificacion, UnaCurvaQueDaCalorGratisSeRechazaAntesDeCalcular) {
 // stops it with its reason, before the engine runs, the run shows it and rates nothing.
 TEST(Certificacion, UnaSimulacionQueFallaDiceQueYNoCalifica) {
   const fs::path w = trabajo("fallida");
-  const fs::path proyecto = oficinaCon(w, {{"<capTotRefNom>20</capTotRefNom>", "<capTotRefNom>0</capTotRefNom>"},
-                                           {"<capSenRefNom>15</capSenRefNom>", "<capSenRefNom>0</capSenRefNom>"}});
+  // A kind of free cooling the simulator does not know (a zero capacity, once used here,
+  // is refused at the open now).
+  const fs::path proyecto =
+      oficinaCon(w, {{"<SIS_MULTIZONA_CD nombre", "<SIS_MULTIZONA_CD2 nombre"},
+                     {"</SIS_MULTIZONA_CD>", "</SIS_MULTIZONA_CD2>"},
+                     {"<vVentilacion>864</vVentilacion>",
+                      "<vVentilacion>864</vVentilacion><enfriamientoGratuito>Por capricho</enfriamientoGratuito>"}});
 
   const Salida s = certifica(proyecto, w);
   EXPECT_EQ(s.codigo, 1) << s.salida << s.error;
   EXPECT_NE(s.error.find("La simulación de los sistemas ha fallado"), std::string::npos) << s.error;
-  // At the line of the user's systems file that holds the field.
-  EXPECT_NE(s.error.find("/proyecto/oficina.xml, línea 96, EQ_ED_AireAire_BDC \"Bomba de calor compacta\": la "
-                         "capacidad capTotRefNom es nula"),
+  EXPECT_NE(s.error.find("Por capricho"), std::string::npos) << s.error;
+  // At the line of the user's systems file that holds the system.
+  EXPECT_NE(s.error.find("/proyecto/oficina.xml, línea 147, SIS_MULTIZONA_CD2 \"Climatizacion todo aire\""),
             std::string::npos)
       << s.error;
   // Nothing of the refused run is shown as a result: no demand, verdict or letter.

@@ -178,6 +178,9 @@ TEST_F(Programa, CadaDocumentoMaloParaConSuMotivoYSinInforme) {
       {documentoCon(capacidadNula), "equipo \"Estufa\" del sistema \"Sala\": la capacidad capNom es nula"},
       {documentoCon(unizona("Cocina")), "sistema \"Sala\": la zona \"Cocina\" no está en los resultados"},
       {documentoCon(unizona("Salón", "0,9x")), "renCal: \"0,9x\" no es un número"},
+      // A value read whole (a CDATA section does not cut it), and one root.
+      {documentoCon(unizona("Salón", "0,9<![CDATA[x]]>")), "renCal: \"0,9x\" no es un número"},
+      {documentoCon(unizona()) + "<PIVR2xml/>", "hay otro elemento raíz tras el final del documento"},
       {documentoCon(unizona("Salón", "0.9", "EQ_Solar")), "no se sabe simular un equipo de la clase EQ_Solar"},
       {documentoCon(unizona(), "", "noexiste.bin"), "noexiste.bin: no existe"},
       // Values outside their physical range, names given twice, factors that leave their

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
 
 #include "FicherosPrueba.h"
+#include "core/DocumentoXML.h"
 #include "systems/CompruebaSistemas.h"
 
 namespace {
@@ -114,9 +116,97 @@ TEST(CompruebaSistemas, LosFactoresFueraDeRangoYLosBytesQueNoSonUTF8SeRechazan) 
   }
 }
 
-// A file that is no XML is its loader's to refuse.
-TEST(CompruebaSistemas, UnFicheroQueNoEsXMLLoDejaAlCargador) {
-  EXPECT_TRUE(Comprueba("s.xml", "<Definicion_Sistema>\n <Edificio>\n", contexto()).empty());
+// The office's systems document, each case one change of it: every class of bad input
+// is refused naming the file, the line, the element and what was expected; the document
+// as it stands is sound.
+TEST(CompruebaSistemas, CadaClaseDeEntradaMalaSeRechazaEnElDocumento) {
+  const std::string ruta = std::string(SUITE_EXAMPLES_DIR) + "/oficina/oficina.xml";
+  const std::string oficina = prueba::lee(ruta);
+  ASSERT_FALSE(oficina.empty());
+  auto cambia = [&](const std::string& de, const std::string& a) {
+    std::string t = oficina;
+    const size_t p = t.find(de);
+    EXPECT_NE(p, std::string::npos) << de;
+    return p == std::string::npos ? t : t.replace(p, de.size(), a);
+  };
+  struct Caso {
+    const char* clase;
+    std::string texto;
+    std::string fallo;  // a piece of the one fault; empty: sound
+  };
+  const std::string linea99 = "s.xml, línea 99, EQ_ED_AireAire_BDC \"Bomba de calor compacta\": ";
+  const Caso casos[] = {
+      {"el documento tal cual", oficina, ""},
+      {"un texto partido por una sección CDATA se lee entero",
+       cambia("<capCalNom>21</capCalNom>", "<capCalNom>2<![CDATA[1]]></capCalNom>"), ""},
+      {"y entero no es un número", cambia("<capCalNom>21</capCalNom>", "<capCalNom>2<![CDATA[x]]></capCalNom>"),
+       linea99 + "capCalNom = \"2x\""},
+      {"un texto partido por un comentario", cambia("<capCalNom>21</capCalNom>", "<capCalNom>2<!-- x -->-1</capCalNom>"),
+       linea99 + "capCalNom"},
+      {"un valor dado dos veces", cambia("<capCalNom>21</capCalNom>", "<capCalNom>21</capCalNom><capCalNom>2</capCalNom>"),
+       linea99 + "capCalNom = \"2\": el valor se da otra vez en el elemento"},
+      {"un grupo dado dos veces", cambia("<Contenedor nombre=\"DemandasACS\" />", "<Contenedor nombre=\"Equipos\" />"),
+       "s.xml, línea 145, Contenedor \"Equipos\": el nombre \"Equipos\" se da dos veces"},
+      {"un edificio sin nombre", cambia("<Edificio nombre=\"oficina\">", "<Edificio>"),
+       "s.xml, línea 3: falta el atributo nombre del elemento Edificio"},
+      {"el documento de otro edificio", cambia("<Edificio nombre=\"oficina\">", "<Edificio nombre=\"vivienda\">"),
+       "s.xml, línea 3, Edificio \"vivienda\": el documento define los sistemas del edificio \"vivienda\" y el "
+       "proyecto es \"oficina\""},
+      {"una capacidad nula", cambia("<capCalNom>21</capCalNom>", "<capCalNom>0</capCalNom>"),
+       linea99 + "capCalNom = 0: ha de ser mayor que 0"},
+      {"un caudal nulo", cambia("<vImpulsionNom>560</vImpulsionNom>", "<vImpulsionNom>0</vImpulsionNom>"),
+       "s.xml, línea 116, UT_ImpulsionAire \"Impulsion P02_E03\": vImpulsionNom = 0: ha de ser mayor que 0"},
+      {"un combustible vacío", cambia("<capCalNom>21</capCalNom>", "<capCalNom>21</capCalNom><tipoEnergia>\"\"</tipoEnergia>"),
+       "s.xml, línea 99, EQ_ED_AireAire_BDC \"Bomba de calor compacta\": tipoEnergia = \"\": falta el tipo de energía"},
+      {"un sistema sin equipo", cambia("<Equipo>Bomba de calor compacta</Equipo>", ""),
+       "s.xml, línea 147, SIS_MULTIZONA_CD \"Climatizacion todo aire\": el sistema no nombra ningún equipo"},
+      {"un equipo vacío", cambia("<Equipo>Bomba de calor compacta</Equipo>", "<Equipo></Equipo>"),
+       "s.xml, línea 148, SIS_MULTIZONA_CD \"Climatizacion todo aire\": el sistema no nombra ningún equipo"},
+      {"la zona de control sin acondicionar", cambia("<zonaControl>P01_E02", "<zonaControl>P01_E04"),
+       "s.xml, línea 149, SIS_MULTIZONA_CD \"Climatizacion todo aire\": zonaControl = \"P01_E04\": el espacio no está "
+       "acondicionado"},
+  };
+  compruebasistemas::Contexto c = contexto();
+  c.edificio = "oficina";
+  c.espacios.insert("P01_E04");
+  c.noAcondicionados.insert("P01_E04");
+  // What is not XML as XML reads it the loader refuses, naming the line; the check leaves
+  // it to the loader.
+  const std::string s = std::string(SUITE_TEST_WORK) + "/s.xml";
+  auto utf32 = [](const std::string& ascii) {
+    std::string t("\xFF\xFE\0\0", 4);
+    for (char ch : ascii) t += std::string(1, ch) + std::string(3, '\0');
+    return t;
+  };
+  const Caso delCargador[] = {
+      {"otro elemento raíz", oficina + "<Definicion_Sistema/>\n",
+       s + ", línea 172: hay otro elemento raíz tras el final del documento"},
+      {"UTF-16 declarado sobre bytes de 8 bits", cambia("encoding=\"UTF-8\"", "encoding=\"UTF-16\""),
+       s + ", línea 1: el documento se declara en UTF-16 y está escrito en una codificación de 8 bits"},
+      {"UTF-32 declarado en UTF-16", utf32("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Definicion_Sistema/>"),
+       s + ", línea 1: el documento se declara en UTF-16 y está escrito en UTF-32"},
+      {"XML mal formado", cambia("</Contenedor>", ""), s + ", línea 170: el texto no es XML bien formado"},
+  };
+  for (const Caso& caso : delCargador) {
+    EXPECT_EQ(Comprueba(s, caso.texto, c), std::vector<std::string>{}) << caso.clase;
+    std::ofstream(s, std::ios::binary) << caso.texto;
+    pugi::xml_document d;
+    try {
+      DocumentoXML(d).Abre(s);
+      ADD_FAILURE() << caso.clase;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(caso.fallo, 0), 0u) << caso.clase << "\n" << e.what();
+    }
+  }
+  for (const Caso& caso : casos) {
+    const auto fallos = Comprueba("s.xml", caso.texto, c);
+    if (caso.fallo.empty()) {
+      EXPECT_EQ(fallos, std::vector<std::string>{}) << caso.clase;
+      continue;
+    }
+    ASSERT_EQ(fallos.size(), 1u) << caso.clase << (fallos.empty() ? "" : "\n" + fallos[0] + "\n" + fallos.back());
+    EXPECT_NE(fallos[0].find(caso.fallo), std::string::npos) << caso.clase << "\n" << fallos[0];
+  }
 }
 
 // The installation's library carries, for every correction-factor role of every

@@ -99,6 +99,11 @@ TEST_F(Tabla1, ProjectAndSimulatorElementsRoundTrip) {
             "</numeroVariablesIndependientes><nombreVI_1>FCP</nombreVI_1><minVI_1>0.100000001490116</minVI_1>"
             "<maxVI_1>1</maxVI_1><valoresVI_1>\"0.25;0.5;1\"</valoresVI_1><valoresVD>\"0.8;0.9;1\"</valoresVD>"
             "</TablaComportamiento>");
+  // Its quoted lists read back as the same values.
+  TablasTip1 citada("tabla1");
+  citada.LeeXML(factores.first_child());
+  EXPECT_EQ(citada.valoresVI, t.valoresVI);
+  EXPECT_EQ(citada.valoresVD, t.valoresVD);
   factores.remove_children();
   t.EscribeXML(factores);
   const pugi::xml_node e = factores.first_child();

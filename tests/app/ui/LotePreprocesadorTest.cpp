@@ -155,6 +155,7 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
 // systems file: the batch gives it the base's demands, verdict and CO2. Processed a second
 // time, after its own rating alone, the batch reopens it with the results of that rating
 // (its run log deleted by the button) without a word about a log it is about to write.
+// A third batch whose capacities project fails keeps the second one's summary.
 TEST_F(LotePreprocesador, ElProyectoConCapacidadesSeCalculaConLosSistemasDelBase) {
   ProgramaPrincipal* abierto = abre("vivienda", "vivienda", "viviendaCA.cte");
   ASSERT_NE(abierto, nullptr);
@@ -190,6 +191,29 @@ TEST_F(LotePreprocesador, ElProyectoConCapacidadesSeCalculaConLosSistemasDelBase
                                                    (base.cumple ? "CUMPLE" : "NO CUMPLE"))))
       << deOtro;
   EXPECT_EQ(deOtro.find("Sin calificar"), std::string::npos) << deOtro;
+
+  // The capacities project gone from its folder: the batch says which project failed and
+  // why, and the summary of the batch before stays as it was.
+  const std::string antes = prueba::lee(p.ficheroComparacion2);
+  ASSERT_NE(antes.find("Resumen Resultado Brimsel qyt"), std::string::npos) << antes;
+  ASSERT_EQ(antes.find("\nError"), std::string::npos) << antes;
+  fs::remove(p.ficheroCapacidades);
+  sumidero_->limpia();
+  ASSERT_TRUE(procesa(v, false, true, false));
+  EXPECT_EQ(prueba::lee(p.ficheroComparacion2), antes);
+  EXPECT_FALSE(fs::exists(p.ficheroComparacion2 + ".nuevo"));
+  int dichos = 0;
+  for (const auto& m : sumidero_->mensajes)
+    if (m.texto.find("Proyecto con capacidades adicionales " + p.ficheroCapacidades + ": no se ha podido calcular (") == 0) {
+      ++dichos;
+      EXPECT_NE(m.texto.find("no se ha podido leer el proyecto " + p.ficheroCapacidades), std::string::npos) << m.texto;
+      EXPECT_NE(m.texto.find("se conserva el resumen anterior " + p.ficheroComparacion2), std::string::npos) << m.texto;
+    }
+  EXPECT_EQ(dichos, 1) << [&] {
+    std::string t;
+    for (const auto& m : sumidero_->mensajes) t += m.titulo + ": " + m.texto + "\n";
+    return t;
+  }();
 }
 
 #endif
