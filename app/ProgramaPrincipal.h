@@ -395,6 +395,11 @@ class ProgramaPrincipal {
   // "Guardar como": always asks for the file.
   bool GuardarComoClick() { return GuardaProyecto(true); }
   bool GuardaProyecto(bool pideNombre);
+  bool PideRutaGuardado(bool pideNombre, unsigned char edicion, std::string& elegido);
+  bool AjustaGuardadoEdicion(unsigned char edicion, const std::string& elegido, std::string& ruta);
+  std::vector<std::string> CopiaResultadosGuardados(const std::string& anterior, const std::string& proyecto,
+                                                    const std::string& objeto, const std::string& referencia,
+                                                    unsigned char edicion);
   // What the close, new and open questions run on "Yes": the registered save command,
   // or btnGuardarClick.
   bool Guarda();

@@ -152,15 +152,10 @@ void ProgramaPrincipal::recuerdaCarpeta(const std::string& fichero) {
   ini.guarda();
 }
 
-bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
-  if (Editor3D* e = subsistemas::DameEditor3D()) {
-    if (e->ArbolPulsado()) e->ApagaArbol();
-    if (e->PuentesPulsados()) e->ApagaPuentes();
-  }
-  ActualizaParticiones();
-  LevantaBotones();
-  const unsigned char edicion = version->DameVersion();
-
+// The file to save to: the project's own, or the one the user chooses where the project
+// has none of its own or the edition always asks. False when the user cancels or the
+// choice is refused (said).
+bool ProgramaPrincipal::PideRutaGuardado(bool pideNombre, unsigned char edicion, std::string& elegido) {
   DialogoFichero dialogo;
   dialogo.titulo = "Guardar";
   dialogo.filtro = FiltroGuardar(edicion, idioma->DameIdioma());
@@ -170,7 +165,6 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
                                  : carpetaDeLosDialogos(ultimaCarpeta_, sinTitulo(rutaProyecto) ? std::string() : rutaProyecto);
   dialogo.nombre = instalado ? dialogo.directorio + fs::path(rutaProyecto).filename().string() : rutaProyecto;
   dialogo.extension = "cte";
-  std::string elegido;
   // A project read from or saved to a file goes back to it; the additional-capacities
   // edition always asks, since its base file is worth keeping.
   if (pideNombre || instalado || sinTitulo(rutaProyecto) || edicion == Version::CapacidadesAdicionales) {
@@ -189,10 +183,12 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
       return false;
     }
   }
-  std::string ruta = elegido.empty() ? rutaProyecto : elegido;
+  return true;
+}
 
-  if (gestorBD) gestorBD->LimpiaUtilizados();
-  MarcaReferencias();
+// What the edition does to the saved file: the Hovnar edition's libraries and extension,
+// the additional-capacities' base file kept. False when the user cancels.
+bool ProgramaPrincipal::AjustaGuardadoEdicion(unsigned char edicion, const std::string& elegido, std::string& ruta) {
   if (edicion == Version::Hovnar) {
     bdHorariosAnuales::DameInstancia(kPrograma)->LimpiaUtilizados();
     bdCondicionOperacion::DameInstancia(kPrograma)->LimpiaUtilizados();
@@ -214,6 +210,60 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
       ruta.insert(p == std::string::npos ? ruta.size() : p, "_CA");
     }
   }
+  return true;
+}
+
+// The results of the project as it was (named proyecto, objeto and referencia) copied to
+// the names it now has. Returns every copy that failed.
+std::vector<std::string> ProgramaPrincipal::CopiaResultadosGuardados(const std::string& anterior,
+                                                                     const std::string& proyecto,
+                                                                     const std::string& objeto,
+                                                                     const std::string& referencia,
+                                                                     unsigned char edicion) {
+  // From the old project's folder to the new one's (the same folder when the path stays).
+  // Every copy that fails is said, and then the results do not follow the project.
+  std::vector<std::string> noCopiados;
+  auto copia = [&](bool resultados, const std::string& de, const std::string& a) {
+    std::string fallo;
+    if (resultados) {
+      const std::string destino = directorios->DameRutaResultadosProyecto(a);
+      std::error_code ec;
+      fs::create_directories(fs::path(destino).parent_path(), ec);
+      fallo = copiaResultado(directorios->DameRutaResultadosDe(anterior, de), destino);
+    } else {
+      fallo = copiaResultado(directorios->DameRutaTemporalDe(anterior, de), directorios->DameRutaTemporalProyecto(a));
+    }
+    if (!fallo.empty()) noCopiados.push_back(fallo);
+  };
+  for (const char* ext : {".res", ".cl"}) {
+    copia(true, objeto + ext, nombreObjeto + ext);
+    copia(true, referencia + ext, nombreReferencia + ext);
+  }
+  copia(false, proyecto + ".log", nombreProyecto + ".log");
+  copia(true, proyecto + ".log", nombreProyecto + ".log");
+  if (edicion == Version::Brimsel) {
+    for (const char* f : {"Obj.res", "Ref.res"}) copia(true, proyecto + f, nombreProyecto + f);
+    for (const char* f : {"ORCC.bin", "RRCC.bin"}) copia(false, proyecto + f, nombreProyecto + f);
+  }
+  return noCopiados;
+}
+
+bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
+  if (Editor3D* e = subsistemas::DameEditor3D()) {
+    if (e->ArbolPulsado()) e->ApagaArbol();
+    if (e->PuentesPulsados()) e->ApagaPuentes();
+  }
+  ActualizaParticiones();
+  LevantaBotones();
+  const unsigned char edicion = version->DameVersion();
+
+  std::string elegido;
+  if (!PideRutaGuardado(pideNombre, edicion, elegido)) return false;
+  std::string ruta = elegido.empty() ? rutaProyecto : elegido;
+
+  if (gestorBD) gestorBD->LimpiaUtilizados();
+  MarcaReferencias();
+  if (!AjustaGuardadoEdicion(edicion, elegido, ruta)) return false;
 
   // The results follow the project into its new folders: those must be the user's own.
   if (const std::string rechazo = directorios->RechazoCarpetasProyecto(ruta); !rechazo.empty()) {
@@ -247,31 +297,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   const std::string proyecto = nombreProyecto, objeto = nombreObjeto, referencia = nombreReferencia;
   PonTitulo(rutaProyecto);
   CompruebaCondicionesEspacios(true);
-  // From the old project's folder to the new one's (the same folder when the path stays).
-  // Every copy that fails is said, and then the results do not follow the project.
-  std::vector<std::string> noCopiados;
-  auto copia = [&](bool resultados, const std::string& de, const std::string& a) {
-    std::string fallo;
-    if (resultados) {
-      const std::string destino = directorios->DameRutaResultadosProyecto(a);
-      std::error_code ec;
-      fs::create_directories(fs::path(destino).parent_path(), ec);
-      fallo = copiaResultado(directorios->DameRutaResultadosDe(anterior, de), destino);
-    } else {
-      fallo = copiaResultado(directorios->DameRutaTemporalDe(anterior, de), directorios->DameRutaTemporalProyecto(a));
-    }
-    if (!fallo.empty()) noCopiados.push_back(fallo);
-  };
-  for (const char* ext : {".res", ".cl"}) {
-    copia(true, objeto + ext, nombreObjeto + ext);
-    copia(true, referencia + ext, nombreReferencia + ext);
-  }
-  copia(false, proyecto + ".log", nombreProyecto + ".log");
-  copia(true, proyecto + ".log", nombreProyecto + ".log");
-  if (edicion == Version::Brimsel) {
-    for (const char* f : {"Obj.res", "Ref.res"}) copia(true, proyecto + f, nombreProyecto + f);
-    for (const char* f : {"ORCC.bin", "RRCC.bin"}) copia(false, proyecto + f, nombreProyecto + f);
-  }
+  const std::vector<std::string> noCopiados = CopiaResultadosGuardados(anterior, proyecto, objeto, referencia, edicion);
   ventana_.PonPulsado("btnGuardar", false);
   if (!noCopiados.empty()) {
     std::string texto = "El proyecto se ha guardado en " + rutaProyecto +

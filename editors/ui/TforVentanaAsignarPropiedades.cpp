@@ -771,13 +771,20 @@ void TforVentanaAsignarPropiedades::rellenaHorarios() {
   }
 }
 
+namespace {
+
+// A field's value and the colour of its state.
+void ponValor(QLineEdit* ed, float v, CondicionOperacion& c, CondicionOperacion::Estado e) {
+  ed->setText(fijo2(v));
+  UtilUi::PonColorEstado(ed, c.estados[e]);
+}
+
+}  // namespace
+
 void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   using E = CondicionOperacion::Estado;
   libreriaCondiciones = bdCondicionOperacion::DameInstancia(3);
-  auto edit = [&](QLineEdit* ed, float v, E e) {
-    ed->setText(fijo2(v));
-    UtilUi::PonColorEstado(ed, c.estados[e]);
-  };
+  auto edit = [&](QLineEdit* ed, float v, E e) { ponValor(ed, v, c, e); };
   auto caja = [&](QComboBox* cb, const ListaCadenas& items, const std::string& v, E e) {
     llena(cb, items, v);
     UtilUi::PonColorEstado(cb, c.estados[e]);
@@ -844,7 +851,17 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
     caja(h.caja, nombres, c.*h.valor, h.estado);
   }
 
-  // Peak load.
+  MuestraCargaPunta(c);
+
+  // The building-code category: the standard conditions' names are offered.
+  ListaCadenas estandar;
+  bdCondicionOperacion::DameInstancia(0)->LlenaListaHijos(estandar);
+  caja(cbConCTE, estandar, c.condicionCTE, CondicionOperacion::eCondicionCTE);
+  if (cbConCTE->currentIndex() < 0) cbConCTE->setEditText(textoui::aQt(c.condicionCTE));
+}
+
+// The peak load: conditioned or not, how, its temperatures and its level.
+void TforVentanaAsignarPropiedades::MuestraCargaPunta(CondicionOperacion& c) {
   limpiaGrupo(grupoCarga_);
   limpiaGrupo(grupoModo_);
   const std::string& carga = c.cargaPunta;
@@ -854,8 +871,8 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   } else if (carga == "CONDITIONED-TI") {
     rbAcondicionado->setChecked(true);
     rbTemImp->setChecked(true);
-    edit(edTemVer, c.temperaturaVerano, CondicionOperacion::eTemperaturaVerano);
-    edit(edTemInv, c.temperaturaInvierno, CondicionOperacion::eTemperaturaInvierno);
+    ponValor(edTemVer, c.temperaturaVerano, c, CondicionOperacion::eTemperaturaVerano);
+    ponValor(edTemInv, c.temperaturaInvierno, c, CondicionOperacion::eTemperaturaInvierno);
   } else if (carga == "CONDITIONED-TM") {
     rbAcondicionado->setChecked(true);
     rbTemMed->setChecked(true);
@@ -867,15 +884,9 @@ void TforVentanaAsignarPropiedades::Muestra(CondicionOperacion& c) {
   }
   ActualizaAcondicionado();
   ActualizaTemperaturas();
-  edit(edCal, c.calefaccion, CondicionOperacion::eCalefaccion);
-  edit(edRef, c.refrigeracion, CondicionOperacion::eRefrigeracion);
+  ponValor(edCal, c.calefaccion, c, CondicionOperacion::eCalefaccion);
+  ponValor(edRef, c.refrigeracion, c, CondicionOperacion::eRefrigeracion);
   if (QAbstractButton* n = niveles->button(c.nivel - 1)) n->setChecked(true);
-
-  // The building-code category: the standard conditions' names are offered.
-  ListaCadenas estandar;
-  bdCondicionOperacion::DameInstancia(0)->LlenaListaHijos(estandar);
-  caja(cbConCTE, estandar, c.condicionCTE, CondicionOperacion::eCondicionCTE);
-  if (cbConCTE->currentIndex() < 0) cbConCTE->setEditText(textoui::aQt(c.condicionCTE));
 }
 
 void TforVentanaAsignarPropiedades::Actualiza(CondicionOperacion& c) {

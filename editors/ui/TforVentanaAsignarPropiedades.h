@@ -66,6 +66,7 @@ class TforVentanaAsignarPropiedades : public QWidget, public FormularioCondicion
   void cbTipEspClick();
   void cbDescripcionClick();
   void Splitter1Moved();
+  void MuestraCargaPunta(CondicionOperacion& c);
   void ActualizaAcondicionado();
   void ActualizaTemperaturas();
 

@@ -229,6 +229,30 @@ void TforVentanaEspacio::creaPropiedades() {
   edVolumen = edit("edVolumen", 500, 100, 90);
   for (QLineEdit* e : {edAltura, edArea, edVolumen}) e->setReadOnly(true);
 
+  creaRedistribucion();
+  creaCondicionesHigrometricas();
+  creaRenovaciones();
+  // What the view keeps in the form without showing it.
+  E_Altura = edit("E_Altura", 0, 0, 60);
+  E_Pesado = edit("E_Pesado", 0, 0, 60);
+  edX = edit("edX", 0, 0, 60);
+  edY = edit("edY", 0, 0, 60);
+  edZ = edit("edZ", 0, 0, 60);
+  edAzimuth = edit("edAzimuth", 0, 0, 60);
+  CB_Poligono = combo("CB_Poligono", 0, 0);
+  CB_Inicio = combo("CB_Inicio", 0, 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{E_Altura, E_Pesado, edX, edY, edZ, edAzimuth, CB_Poligono,
+                                                    CB_Inicio})
+    w->setVisible(false);
+  pcPropiedades->addTab(tsPropiedades, "Propiedades  ");
+
+  connect(CB_TipoEspacio, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CB_TipoEspacioChange(); });
+  for (QRadioButton* r : {rbClaseHigro, rbRitmo, rbHumedad})
+    connect(r, &QRadioButton::clicked, this, [this] { CB_TipoEspacioChange(); });
+}
+
+// How the sun through the windows is shared among the space's surfaces.
+void TforVentanaEspacio::creaRedistribucion() {
   gbRedistribucion = new QGroupBox(u8("Redistribución de la radiación solar"), tsPropiedades);
   gbRedistribucion->setObjectName("gbRedistribucion");
   gbRedistribucion->setGeometry(10, 165, 600, 95);
@@ -240,7 +264,10 @@ void TforVentanaEspacio::creaPropiedades() {
   rbCalculada = new QRadioButton(u8("Calculada (método Backward Ray Tracing)"), gbRedistribucion);
   rbCalculada->setObjectName("rbCalculada");
   for (QRadioButton* r : {rbPrefijada, rbAproximada, rbCalculada}) fr->addWidget(r);
+}
 
+// The moisture inside: its class, its production rate or its relative humidity.
+void TforVentanaEspacio::creaCondicionesHigrometricas() {
   gbCondiciones = new QGroupBox(u8("Condiciones higrométricas interiores "), tsPropiedades);
   gbCondiciones->setObjectName("gbCondiciones");
   gbCondiciones->setGeometry(10, 265, 600, 170);
@@ -287,7 +314,9 @@ void TforVentanaEspacio::creaPropiedades() {
   fc->addWidget(lbTasa, 3, 0);
   fc->addWidget(edTasa, 3, 1);
   fc->addWidget(lbTasaM, 3, 2);
+}
 
+void TforVentanaEspacio::creaRenovaciones() {
   gbRenovaciones = new QGroupBox(tsPropiedades);
   gbRenovaciones->setObjectName("gbRenovaciones");
   gbRenovaciones->setGeometry(10, 440, 600, 50);
@@ -298,23 +327,6 @@ void TforVentanaEspacio::creaPropiedades() {
   edRenovaciones = new QLineEdit(gbRenovaciones);
   edRenovaciones->setObjectName("edRenovaciones");
   fren->addWidget(edRenovaciones);
-  // What the view keeps in the form without showing it.
-  E_Altura = edit("E_Altura", 0, 0, 60);
-  E_Pesado = edit("E_Pesado", 0, 0, 60);
-  edX = edit("edX", 0, 0, 60);
-  edY = edit("edY", 0, 0, 60);
-  edZ = edit("edZ", 0, 0, 60);
-  edAzimuth = edit("edAzimuth", 0, 0, 60);
-  CB_Poligono = combo("CB_Poligono", 0, 0);
-  CB_Inicio = combo("CB_Inicio", 0, 0);
-  for (QWidget* w : std::initializer_list<QWidget*>{E_Altura, E_Pesado, edX, edY, edZ, edAzimuth, CB_Poligono,
-                                                    CB_Inicio})
-    w->setVisible(false);
-  pcPropiedades->addTab(tsPropiedades, "Propiedades  ");
-
-  connect(CB_TipoEspacio, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CB_TipoEspacioChange(); });
-  for (QRadioButton* r : {rbClaseHigro, rbRitmo, rbHumedad})
-    connect(r, &QRadioButton::clicked, this, [this] { CB_TipoEspacioChange(); });
 }
 
 void TforVentanaEspacio::creaVentilacion() {

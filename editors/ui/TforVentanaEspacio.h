@@ -112,6 +112,9 @@ class TforVentanaEspacio : public QDialog {
  private:
   void creaControles();
   void creaPropiedades();
+  void creaRedistribucion();
+  void creaCondicionesHigrometricas();
+  void creaRenovaciones();
   void creaVentilacion();
   void creaRadiante();
   bool pulsandoCuadAn_ = false;

@@ -35,7 +35,37 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
                  Qt::WindowCloseButtonHint);
   setModal(true);
   auto* raiz = new QVBoxLayout(this);
+  ConstruyeCabecera(raiz);
 
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName("PageControl1");
+  raiz->addWidget(PageControl1, 1);
+  ConstruyePaginaHuecos();
+  ConstruyePaginaCapacidad();
+  // ---- Airflow openings.
+  tsVentilacion = new PaginaVentilacion(true);
+  tsVentilacion->alPulsar = [this](const std::string& clave, bool existe) {
+    vista->HabilitaVentilacion(clave, existe);
+  };
+
+  PageControl1->addTab(tsHuecos, QStringLiteral("Huecos  "));
+  PageControl1->addTab(tsCapacidad, QStringLiteral("Capacidad adicional"));
+  PageControl1->addTab(tsVentilacion, QString::fromUtf8("Ventilación  "));
+
+  btnAceptar = new QPushButton(this);
+  btnAceptar->setObjectName("btnAceptar");
+  btnCancelar = new QPushButton(this);
+  btnCancelar->setObjectName("btnCancelar");
+  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
+  setFixedSize(686, 550);
+  vistas::CentraEnPantalla(this);
+
+  PonTextos();
+  ConectaControles();
+  FormCreate();
+}
+
+void TforVentanaParedExterior::ConstruyeCabecera(QVBoxLayout* raiz) {
   auto* cabeza = new QGridLayout;
   lbCerramiento = new QLabel(this);
   cbCerramiento = new QComboBox(this);
@@ -59,12 +89,10 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
                                                     lbInclinacionM})
     w->hide();
   raiz->addLayout(cabeza);
+}
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName("PageControl1");
-  raiz->addWidget(PageControl1, 1);
-
-  // ---- Openings.
+// The openings' page: their table, the row being edited, the commands and the preview.
+void TforVentanaParedExterior::ConstruyePaginaHuecos() {
   tsHuecos = new QWidget;
   tsHuecos->setObjectName("tsHuecos");
   auto* huecos = new QVBoxLayout(tsHuecos);
@@ -133,8 +161,10 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   vistaPrevia->addLayout(zoom);
   abajo->addLayout(vistaPrevia);
   huecos->addLayout(abajo);
+}
 
-  // ---- Additional capacity: the special element.
+// The additional capacity's page: the special element.
+void TforVentanaParedExterior::ConstruyePaginaCapacidad() {
   tsCapacidad = new QWidget;
   tsCapacidad->setObjectName("tsCapacidad");
   const VistaMurosEspeciales::PaginaCapacidad pagina = VistaMurosEspeciales::ConstruyePaginaCapacidad(tsCapacidad);
@@ -144,25 +174,9 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   btnDefinir->setObjectName("btnDefinir");
   HTMLInforme = pagina.HTMLInforme;
   HTMLInforme->setObjectName("HTMLInforme");
+}
 
-  // ---- Airflow openings.
-  tsVentilacion = new PaginaVentilacion(true);
-  tsVentilacion->alPulsar = [this](const std::string& clave, bool existe) {
-    vista->HabilitaVentilacion(clave, existe);
-  };
-
-  PageControl1->addTab(tsHuecos, QStringLiteral("Huecos  "));
-  PageControl1->addTab(tsCapacidad, QStringLiteral("Capacidad adicional"));
-  PageControl1->addTab(tsVentilacion, QString::fromUtf8("Ventilación  "));
-
-  btnAceptar = new QPushButton(this);
-  btnAceptar->setObjectName("btnAceptar");
-  btnCancelar = new QPushButton(this);
-  btnCancelar->setObjectName("btnCancelar");
-  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
-  setFixedSize(686, 550);
-  vistas::CentraEnPantalla(this);
-
+void TforVentanaParedExterior::PonTextos() {
   auto t = [this](const char* clave) { return QString::fromStdString(idioma->TraduceParedExterior(clave)); };
   setWindowTitle(t("Nombre"));
   lbCerramiento->setText(t("Cerramiento"));
@@ -173,7 +187,9 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   btnCambiar->setText(t("Cambiar"));
   btnAceptar->setText(QString::fromStdString(idioma->TraduceBotones("Aceptar")));
   btnCancelar->setText(QString::fromStdString(idioma->TraduceBotones("Cancelar")));
+}
 
+void TforVentanaParedExterior::ConectaControles() {
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
   connect(btnAnadir, &QPushButton::clicked, this, [this] { btnAnadirClick(); });
@@ -184,7 +200,6 @@ TforVentanaParedExterior::TforVentanaParedExterior(QWidget* propietario, VistaPa
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(sgHuecos, &QTableWidget::currentCellChanged, this,
           [this](int fila, int, int, int) { sgHuecosSelectCell(fila); });
-  FormCreate();
 }
 
 void TforVentanaParedExterior::FormCreate() {

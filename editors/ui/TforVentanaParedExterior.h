@@ -14,6 +14,7 @@ class QPushButton;
 class QTableWidget;
 class QTabWidget;
 class QTextBrowser;
+class QVBoxLayout;
 class VistaParedExterior;
 
 class TforVentanaParedExterior : public QDialog {
@@ -74,6 +75,12 @@ class TforVentanaParedExterior : public QDialog {
   void showEvent(QShowEvent* evento) override;
 
  private:
+  void ConstruyeCabecera(QVBoxLayout* raiz);
+  void ConstruyePaginaHuecos();
+  void ConstruyePaginaCapacidad();
+  void PonTextos();
+  void ConectaControles();
+
   VistaParedExterior* vista;
   Idioma* idioma;
   bool cerrando_ = false;

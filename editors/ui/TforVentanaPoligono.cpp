@@ -43,6 +43,22 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   setObjectName("forVentanaPoligono");
   setWindowTitle(QString::fromUtf8("Definición Geométrica"));
   auto* rejilla = new QGridLayout(this);
+  CreaCabecera(rejilla);
+  CreaAreaDibujo(rejilla);
+  ConectaControles();
+  IniciaDibujo();
+  TraduceTextos();
+  MuestraDibujo();
+  // A space renamed anywhere (its dialog here or in the 3D view) stays the current one.
+  Espacio::PonAvisoRenombrado([this](const std::string& anterior, const std::string& nuevo) {
+    if (espacioActual == anterior) espacioActual = nuevo;
+    const int i = cbEspacio->findText(aQt(anterior));
+    if (i >= 0) cbEspacio->setItemText(i, aQt(nuevo));
+  });
+}
+
+// The top row: the storey, its height, the space, the grid's size and the pointer's X and Y.
+void TforVentanaPoligono::CreaCabecera(QGridLayout* rejilla) {
   auto etiqueta = [this](const char* texto) { return new QLabel(QString::fromUtf8(texto), this); };
   cbListaPlantas = new QComboBox(this);
   cbListaPlantas->setObjectName("cbListaPlantas");
@@ -85,6 +101,10 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   rejilla->addWidget(Edit1, 0, 7);
   rejilla->addWidget(edX, 0, 8);
   rejilla->addWidget(edY, 0, 9);
+}
+
+// The layers' grid, the drawing, the view's panels and the tools.
+void TforVentanaPoligono::CreaAreaDibujo(QGridLayout* rejilla) {
   SG_Capas = new QTableWidget(2, 3, this);
   SG_Capas->setObjectName("SG_Capas");
   SG_Capas->horizontalHeader()->hide();
@@ -116,6 +136,9 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   rejilla->addWidget(paneles, 2, 0, 1, 2);
   CreaHerramientas();
   rejilla->addWidget(CoolBar1, 3, 0, 1, 10);
+}
+
+void TforVentanaPoligono::ConectaControles() {
   SG_Capas->installEventFilter(this);
   Imagen->installEventFilter(this);
   Imagen->setMouseTracking(true);
@@ -134,7 +157,10 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   cbListaPlantas->installEventFilter(this);
   cbEspacio->installEventFilter(this);
   connect(cbEspacio, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cbEspacioChange(); });
+}
 
+// An empty drawing on a one-metre grid, centred, with nothing chosen yet.
+void TforVentanaPoligono::IniciaDibujo() {
   tamRejilla = 1.0f;
   altoImagen = AjustaARejilla(Imagen->height());
   anchoImagen = AjustaARejilla(Imagen->width());
@@ -156,14 +182,6 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* propietario) : QWidget(propiet
   zoom = 1.0f;
   coordenadas = new Coordenadas();
   calibrandoPlano = movimientoAlterno = modoCubierta = false;
-  TraduceTextos();
-  MuestraDibujo();
-  // A space renamed anywhere (its dialog here or in the 3D view) stays the current one.
-  Espacio::PonAvisoRenombrado([this](const std::string& anterior, const std::string& nuevo) {
-    if (espacioActual == anterior) espacioActual = nuevo;
-    const int i = cbEspacio->findText(aQt(anterior));
-    if (i >= 0) cbEspacio->setItemText(i, aQt(nuevo));
-  });
 }
 
 TforVentanaPoligono::~TforVentanaPoligono() {

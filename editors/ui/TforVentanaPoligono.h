@@ -33,6 +33,7 @@ class QLabel;
 class QLineEdit;
 class QAction;
 class QFileDialog;
+class QGridLayout;
 class QGroupBox;
 class QMenu;
 class QPushButton;
@@ -401,6 +402,10 @@ class TforVentanaPoligono : public QWidget {
  private:
   void BuscaModelo();
   void CreaHerramientas();
+  void CreaCabecera(QGridLayout* rejilla);
+  void CreaAreaDibujo(QGridLayout* rejilla);
+  void ConectaControles();
+  void IniciaDibujo();
   QToolButton* CreaHerramienta(const char* nombre, const char* pista, int grupo);
   // A button goes down or up; down puts up the others of its group.
   void PonAbajo(QToolButton* boton, bool abajo);

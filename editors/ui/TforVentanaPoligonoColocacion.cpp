@@ -57,6 +57,38 @@ Muro::PuntoPlano PuntoDelMuro(const Muro& m, float t) {
   const float k = t / m.longi;
   return {m.origenBase.x + m.direccionBase.x * k, m.origenBase.y + m.direccionBase.y * k};
 }
+
+// A window just drawn, at x along its wall and ancho wide: the rest from the defaults, to
+// a tenth as its texts are, each set of shading lengths only where the defaults give one.
+void ponDefectosVentana(Ventana& ventana, float x, float ancho) {
+  Defectos* d = Defectos::DameInstancia();
+  auto decima = [](float v) { return fijo(v, 1); };
+  ventana.PonPropiedad("Hueco", d->VTIPO);
+  ventana.PonPropiedad("X", decima(x));
+  ventana.PonPropiedad("Y", decima(d->VY));
+  ventana.PonPropiedad("Altura", decima(d->VAltura));
+  ventana.PonPropiedad("Anchura", decima(ancho));
+  ventana.PonPropiedad("Retranqueo", decima(d->VRetranqueo));
+  if (d->VlongLD != 0) {
+    ventana.PonPropiedad("longLA", decima(d->VlongLA));
+    ventana.PonPropiedad("longLB", decima(d->VlongLB));
+    ventana.PonPropiedad("longLD", decima(d->VlongLD));
+    ventana.PonPropiedad("longLH", decima(d->VlongLH));
+  }
+  if (d->VlongRD != 0) {
+    ventana.PonPropiedad("longRA", decima(d->VlongRA));
+    ventana.PonPropiedad("longRB", decima(d->VlongRB));
+    ventana.PonPropiedad("longRD", decima(d->VlongRD));
+    ventana.PonPropiedad("longRH", decima(d->VlongRH));
+  }
+  if (d->VlongOD != 0) {
+    ventana.PonPropiedad("longOA", decima(d->VlongOA));
+    ventana.PonPropiedad("longOB", decima(d->VlongOB));
+    ventana.PonPropiedad("longOD", decima(d->VlongOD));
+    ventana.PonPropiedad("longOW", decima(d->VlongOW));
+    ventana.PonPropiedad("Angulo", decima(d->Vangulo));
+  }
+}
 }  // namespace
 
 TforVentanaVisualizacionCubiertas* TforVentanaPoligono::VentanaCubiertas() {
@@ -303,33 +335,7 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   const std::string nombre = muroVentana->CreaHijoVentana(cadena(muroVentana, "Nombre") + "_V", 0, Ventana::kTipo);
   auto* ventana = dynamic_cast<Ventana*>(muroVentana->BuscaPorNombre(nombre));
   if (!ventana) return descarta();
-  Defectos* d = Defectos::DameInstancia();
-  auto decima = [](float v) { return fijo(v, 1); };
-  ventana->PonPropiedad("Hueco", d->VTIPO);
-  ventana->PonPropiedad("X", decima(x));
-  ventana->PonPropiedad("Y", decima(d->VY));
-  ventana->PonPropiedad("Altura", decima(d->VAltura));
-  ventana->PonPropiedad("Anchura", decima(ancho));
-  ventana->PonPropiedad("Retranqueo", decima(d->VRetranqueo));
-  if (d->VlongLD != 0) {
-    ventana->PonPropiedad("longLA", decima(d->VlongLA));
-    ventana->PonPropiedad("longLB", decima(d->VlongLB));
-    ventana->PonPropiedad("longLD", decima(d->VlongLD));
-    ventana->PonPropiedad("longLH", decima(d->VlongLH));
-  }
-  if (d->VlongRD != 0) {
-    ventana->PonPropiedad("longRA", decima(d->VlongRA));
-    ventana->PonPropiedad("longRB", decima(d->VlongRB));
-    ventana->PonPropiedad("longRD", decima(d->VlongRD));
-    ventana->PonPropiedad("longRH", decima(d->VlongRH));
-  }
-  if (d->VlongOD != 0) {
-    ventana->PonPropiedad("longOA", decima(d->VlongOA));
-    ventana->PonPropiedad("longOB", decima(d->VlongOB));
-    ventana->PonPropiedad("longOD", decima(d->VlongOD));
-    ventana->PonPropiedad("longOW", decima(d->VlongOW));
-    ventana->PonPropiedad("Angulo", decima(d->Vangulo));
-  }
+  ponDefectosVentana(*ventana, x, ancho);
   ventana->PonLinea(linea->DameNombre());
   ventana->CalculaGeometria();
   FinLinea(linea, X, Y);

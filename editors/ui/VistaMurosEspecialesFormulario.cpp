@@ -130,89 +130,29 @@ void ver(std::initializer_list<QWidget*> ws, bool si) {
   for (QWidget* w : ws) w->setVisible(si);
 }
 
-}  // namespace
+// The form as a new element finds it: nothing chosen, the fields at their defaults.
+void vaciaFormulario(TVentanaMurosEspecialesForm* f) {
+  for (QComboBox* c : {static_cast<QComboBox*>(f->cbTipoVidrio), static_cast<QComboBox*>(f->cbColorHInt),
+                       static_cast<QComboBox*>(f->cbColorHExt), static_cast<QComboBox*>(f->cbColorOpacoExt),
+                       static_cast<QComboBox*>(f->cbColorSuelo), static_cast<QComboBox*>(f->cbColorTecho),
+                       static_cast<QComboBox*>(f->cbOpacoExt), static_cast<QComboBox*>(f->cbSuelo),
+                       static_cast<QComboBox*>(f->cbTecho), static_cast<QComboBox*>(f->cbTransparente),
+                       static_cast<QComboBox*>(f->cbColorIntGal)})
+    c->setCurrentIndex(-1);
+  for (QLineEdit* e : {f->edALPHAg, f->edU, f->edALPHAint, f->edALPHASuelo, f->edALPHAintGal, f->edALPHAOpacoExt,
+                       f->edALPHATecho, f->edgTranspGal, f->edUtranspGal, f->edX1, f->edX2, f->edY1, f->edY2,
+                       f->edFSgaleria})
+    e->clear();
+  f->edEspesor->setText("0.05");
+  f->edVelocidad->setText("0.2");
+  f->edFS->setText("1.0");
+  f->edPorcentaje->setText("0.2");
+  f->RadioButton2->setChecked(true);
+  f->rbCamCerrada->setChecked(true);
+}
 
-// ---------------------------------------------------------------- opening
-
-void VistaMurosEspeciales::MostrarMuroEspecial() {
-  TVentanaMurosEspecialesForm* f = formularioMurosEspeciales.get();
-  QComboBox* tipos = pagina_.cbTipoElemento;
-  const std::string textoLista = tipos ? m(tipos->currentText()) : std::string();
-  const int indice = tipos ? tipos->currentIndex() : -1;
-  const int entradas = tipos ? tipos->count() : 0;
-
-  paredEspecial_->RecalculaGeometria();
-  std::string tipo = texto(paredEspecial_, "TipoElementoCA");
-  ObjetoBase* espacio = paredEspecial_->DameEspacio();
-  if (espacio) espacio->AcumulaSuperficies();
-  const std::string alturaEsp = texto(espacio, "AlturaEsp");
-
-  bool reinicia = false;
-  if (esVacio(tipo) && (entradas == 5 || entradas == 2)) {
-    tipo = textoLista;
-    reinicia = true;
-  } else if (entradas == 6 || entradas == 3) {
-    ObjetoBase* hallado = especiales_->BuscaPorNombre(textoLista);
-    if (hallado && hallado != especiales_) {
-      const std::string suyo = texto(hallado, "TipoElementoCA");
-      tipo = (textoLista != suyo && indice > 0) ? textoLista : suyo;
-      hallado->PonPropiedad("AlturaEsp", alturaEsp);
-    } else {
-      tipo = textoLista;
-      reinicia = true;
-    }
-  }
-
-  if (reinicia && !reprepara_) {
-    for (QComboBox* c : {static_cast<QComboBox*>(f->cbTipoVidrio), static_cast<QComboBox*>(f->cbColorHInt),
-                         static_cast<QComboBox*>(f->cbColorHExt), static_cast<QComboBox*>(f->cbColorOpacoExt),
-                         static_cast<QComboBox*>(f->cbColorSuelo), static_cast<QComboBox*>(f->cbColorTecho),
-                         static_cast<QComboBox*>(f->cbOpacoExt), static_cast<QComboBox*>(f->cbSuelo),
-                         static_cast<QComboBox*>(f->cbTecho), static_cast<QComboBox*>(f->cbTransparente),
-                         static_cast<QComboBox*>(f->cbColorIntGal)})
-      c->setCurrentIndex(-1);
-    for (QLineEdit* e : {f->edALPHAg, f->edU, f->edALPHAint, f->edALPHASuelo, f->edALPHAintGal, f->edALPHAOpacoExt,
-                         f->edALPHATecho, f->edgTranspGal, f->edUtranspGal, f->edX1, f->edX2, f->edY1, f->edY2,
-                         f->edFSgaleria})
-      e->clear();
-    f->edEspesor->setText("0.05");
-    f->edVelocidad->setText("0.2");
-    f->edFS->setText("1.0");
-    f->edPorcentaje->setText("0.2");
-    f->RadioButton2->setChecked(true);
-    f->rbCamCerrada->setChecked(true);
-  }
-
-  f->setWindowTitle(q(tipo));
-  std::string alturaTexto = alturaEsp;
-  ConfiguracionRegional::AjustaSeparadorDecimal(alturaTexto);
-  double altura = 0;
-  if (!ConfiguracionRegional::TextoAReal(alturaTexto, altura)) {
-    // Nothing to show: the exterior-wall dialog must not stay disabled behind it.
-    mensajes::muestra("\"" + texto1252::aUtf8(alturaEsp) + "\" no es un número válido: es la altura del espacio.",
-                      "Error");
-    if (pagina_.formulario) pagina_.formulario->setEnabled(true);
-    return;
-  }
-
-  ListaCadenas nombres;
-  if (!esGaleria(tipo)) {
-    f->edAltura->setText(q(ConfiguracionRegional::RealATextoFijo(altura, 2)));
-    f->tsFachadaVentilada->setEnabled(true);
-    f->PageControl1->setCurrentWidget(f->tsFachadaVentilada);
-    llena(f->cbColorHExt, Colores(), reprepara_);
-    llena(f->cbColorHInt, Colores(), reprepara_);
-  } else {
-    f->tsInvernadero->setEnabled(true);
-    f->PageControl1->setCurrentWidget(f->tsInvernadero);
-    for (QComboBox* c : {f->cbColorSuelo, f->cbColorTecho, f->cbColorOpacoExt, f->cbColorIntGal})
-      llena(c, Colores(), reprepara_);
-    LlenaListasGaleria();
-    ListaCadenas huecos;
-    LlenaListaHoja(true, huecos);
-    llena(f->cbTransparente, huecos, reprepara_);
-  }
-
+// What the element's kind shows of the form, and its picture.
+void muestraTipo(TVentanaMurosEspecialesForm* f, const std::string& tipo) {
   if (tipo == tiposmuroespecial::MuroSolar()) {
     f->rbTransparente->setChecked(true);
     ver({f->rbOpaco, f->rbTransparente, f->GroupBox4, f->GroupBox1}, true);
@@ -255,6 +195,74 @@ void VistaMurosEspeciales::MostrarMuroEspecial() {
   } else if (esGaleria(tipo) || tipo == "Invernadero") {
     imagenBase(f->imgMuros, "Invernadero_base.bmp");
   }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- opening
+
+void VistaMurosEspeciales::MostrarMuroEspecial() {
+  TVentanaMurosEspecialesForm* f = formularioMurosEspeciales.get();
+  QComboBox* tipos = pagina_.cbTipoElemento;
+  const std::string textoLista = tipos ? m(tipos->currentText()) : std::string();
+  const int indice = tipos ? tipos->currentIndex() : -1;
+  const int entradas = tipos ? tipos->count() : 0;
+
+  paredEspecial_->RecalculaGeometria();
+  std::string tipo = texto(paredEspecial_, "TipoElementoCA");
+  ObjetoBase* espacio = paredEspecial_->DameEspacio();
+  if (espacio) espacio->AcumulaSuperficies();
+  const std::string alturaEsp = texto(espacio, "AlturaEsp");
+
+  bool reinicia = false;
+  if (esVacio(tipo) && (entradas == 5 || entradas == 2)) {
+    tipo = textoLista;
+    reinicia = true;
+  } else if (entradas == 6 || entradas == 3) {
+    ObjetoBase* hallado = especiales_->BuscaPorNombre(textoLista);
+    if (hallado && hallado != especiales_) {
+      const std::string suyo = texto(hallado, "TipoElementoCA");
+      tipo = (textoLista != suyo && indice > 0) ? textoLista : suyo;
+      hallado->PonPropiedad("AlturaEsp", alturaEsp);
+    } else {
+      tipo = textoLista;
+      reinicia = true;
+    }
+  }
+
+  if (reinicia && !reprepara_) vaciaFormulario(f);
+
+  f->setWindowTitle(q(tipo));
+  std::string alturaTexto = alturaEsp;
+  ConfiguracionRegional::AjustaSeparadorDecimal(alturaTexto);
+  double altura = 0;
+  if (!ConfiguracionRegional::TextoAReal(alturaTexto, altura)) {
+    // Nothing to show: the exterior-wall dialog must not stay disabled behind it.
+    mensajes::muestra("\"" + texto1252::aUtf8(alturaEsp) + "\" no es un número válido: es la altura del espacio.",
+                      "Error");
+    if (pagina_.formulario) pagina_.formulario->setEnabled(true);
+    return;
+  }
+
+  ListaCadenas nombres;
+  if (!esGaleria(tipo)) {
+    f->edAltura->setText(q(ConfiguracionRegional::RealATextoFijo(altura, 2)));
+    f->tsFachadaVentilada->setEnabled(true);
+    f->PageControl1->setCurrentWidget(f->tsFachadaVentilada);
+    llena(f->cbColorHExt, Colores(), reprepara_);
+    llena(f->cbColorHInt, Colores(), reprepara_);
+  } else {
+    f->tsInvernadero->setEnabled(true);
+    f->PageControl1->setCurrentWidget(f->tsInvernadero);
+    for (QComboBox* c : {f->cbColorSuelo, f->cbColorTecho, f->cbColorOpacoExt, f->cbColorIntGal})
+      llena(c, Colores(), reprepara_);
+    LlenaListasGaleria();
+    ListaCadenas huecos;
+    LlenaListaHoja(true, huecos);
+    llena(f->cbTransparente, huecos, reprepara_);
+  }
+
+  muestraTipo(f, tipo);
 
   f->show();
   f->raise();

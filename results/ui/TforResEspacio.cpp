@@ -177,7 +177,41 @@ TforResEspacio::TforResEspacio(QWidget* propietario) : QWidget(propietario) {
   PageControl2->addTab(tsComponentes, "Componentes  ");
   PageControl2->setCurrentIndex(0);
 
-  // "Mensuales": the monthly demand charts and the unit switch.
+  creaPaginaMensuales();
+  creaPaginaConceptosGrafico();
+  // The initial monthly pair, owned by their charts and not shown.
+  serieMensualCalActual = new QBarSeries(ChartCal->chart());
+  serieMensualRefActual = new QBarSeries(ChartRef->chart());
+  creaPaginaConceptosTabla();
+  creaPaginaComponentes();
+
+  // The charts' menu.
+  menuGraficos_ = std::make_unique<MenuGraficos>(
+      this, [this](QChartView* g) { return leyenda(g); },
+      MenuGraficos::Acciones{[this] { GuardarImagen1Click(); }, [this] { FormVisualizacion3DAadiraListadeImgenes1Click(); },
+                             [this] { VisualizarenVentana1Click(); }});
+  PopupMenu1 = menuGraficos_->Menu();
+
+  // The title lists, colours, hourly series, their check lists and the table headings.
+  creaPaginasPunta();
+  unidadesMensuales = 0;
+  escribeCabecerasTablas();
+  cbSeriesRefClick();
+  cbSeriesCalClick();
+  cbSeriesRefCClick();
+  cbSeriesCalCClick();
+
+  menuGraficos_->Conecta({ChartCal, ChartRef, chartGrafico, HorarioC1Inv, HorarioC1Ver, HorarioC1InvC, HorarioC1VerC,
+                          ChartTemp1, ChartTemp1C},
+                         [this](QChartView* g, const QPoint& p) { ChartRefContextPopup(g, p); });
+  for (QWidget* w : {TabSheet3, TabSheet7}) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+}
+
+// "Mensuales": the monthly demand charts and the unit switch.
+void TforResEspacio::creaPaginaMensuales() {
   Label4 = rotulo(TabSheet3, "Demanda mensual ( KWh/m²)", 16, 4, 300, true);
   Label4->setObjectName("Label4");
   regla(TabSheet3, 16, 22, 740);
@@ -190,8 +224,10 @@ TforResEspacio::TforResEspacio(QWidget* propietario) : QWidget(propietario) {
   rgUnidades->setGeometry(636, 26, 130, 44);
   rgUnidades->PonItemIndex(0);
   rgUnidades->alPulsar = [this] { rgUnidadesClick(); };
+}
 
-  // "Conceptos Gráfico": the breakdown chart and its check list.
+// "Conceptos Gráfico": the breakdown chart and its check list.
+void TforResEspacio::creaPaginaConceptosGrafico() {
   rotulo(TabSheet7, "Conceptos", 4, 4, 120, true);
   CheckConceptos = new QListWidget(TabSheet7);
   CheckConceptos->setObjectName("CheckConceptos");
@@ -231,67 +267,41 @@ TforResEspacio::TforResEspacio(QWidget* propietario) : QWidget(propietario) {
     seriesConceptos[i]->setColor(color(kColoresConceptos[i]));
   }
   connect(CheckConceptos, &QListWidget::itemChanged, this, [this](QListWidgetItem*) { CheckConceptosClick(); });
+}
 
-  // The initial monthly pair, owned by their charts and not shown.
-  serieMensualCalActual = new QBarSeries(ChartCal->chart());
-  serieMensualRefActual = new QBarSeries(ChartRef->chart());
-
-  // "Conceptos  Tabla" and "Componentes  ".
-  {
-    rotulo(tsConceptos, "kWh/m²", 16, 8, 100);
-    const int anchos[7] = {119, 64, 65, 64, 68, 64, 64};
-    cabecerasDesglose(tsConceptos, 16, anchos);
-    sgConceptos = rejillaDesglose(tsConceptos, "sgConceptos", anchos, 8, 16, 70);
-    sgConceptos->setRowHeight(0, 24);
-    sgConceptos->setRowHeight(7, 24);
-    sgConceptos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int yTotal = 70 + sgConceptos->height() + 4;
-    rotulo(tsConceptos, "Total:", 16 + anchos[0] - 50, yTotal, 46);
-    int x = 16 + anchos[0];
-    QLabel** totales[6] = {&stCalGan, &stCalPer, &stCalNet, &stRefGan, &stRefPer, &stRefNet};
-    const char* nombres[6] = {"stCalGan", "stCalPer", "stCalNet", "stRefGan", "stRefPer", "stRefNet"};
-    for (int k = 0; k < 6; ++k) {
-      auto* l = new QLabel(tsConceptos);
-      l->setObjectName(nombres[k]);
-      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      l->setFrameShape(QFrame::Panel);
-      l->setFrameShadow(QFrame::Sunken);
-      l->setGeometry(x, yTotal, anchos[k + 1], 20);
-      x += anchos[k + 1];
-      *totales[k] = l;
-    }
+// "Conceptos  Tabla": the breakdown by concept and its totals.
+void TforResEspacio::creaPaginaConceptosTabla() {
+  rotulo(tsConceptos, "kWh/m²", 16, 8, 100);
+  const int anchos[7] = {119, 64, 65, 64, 68, 64, 64};
+  cabecerasDesglose(tsConceptos, 16, anchos);
+  sgConceptos = rejillaDesglose(tsConceptos, "sgConceptos", anchos, 8, 16, 70);
+  sgConceptos->setRowHeight(0, 24);
+  sgConceptos->setRowHeight(7, 24);
+  sgConceptos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int yTotal = 70 + sgConceptos->height() + 4;
+  rotulo(tsConceptos, "Total:", 16 + anchos[0] - 50, yTotal, 46);
+  int x = 16 + anchos[0];
+  QLabel** totales[6] = {&stCalGan, &stCalPer, &stCalNet, &stRefGan, &stRefPer, &stRefNet};
+  const char* nombres[6] = {"stCalGan", "stCalPer", "stCalNet", "stRefGan", "stRefPer", "stRefNet"};
+  for (int k = 0; k < 6; ++k) {
+    auto* l = new QLabel(tsConceptos);
+    l->setObjectName(nombres[k]);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setGeometry(x, yTotal, anchos[k + 1], 20);
+    x += anchos[k + 1];
+    *totales[k] = l;
   }
-  {
-    rotulo(tsComponentes, "kWh/m²", 16, 8, 100);
-    const int anchos[7] = {118, 64, 65, 66, 66, 67, 64};
-    cabecerasDesglose(tsComponentes, 16, anchos);
-    sgComponentes = rejillaDesglose(tsComponentes, "sgComponentes", anchos, 9, 16, 70);
-    sgComponentes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  }
+}
 
-  // The charts' menu.
-  menuGraficos_ = std::make_unique<MenuGraficos>(
-      this, [this](QChartView* g) { return leyenda(g); },
-      MenuGraficos::Acciones{[this] { GuardarImagen1Click(); }, [this] { FormVisualizacion3DAadiraListadeImgenes1Click(); },
-                             [this] { VisualizarenVentana1Click(); }});
-  PopupMenu1 = menuGraficos_->Menu();
-
-  // The title lists, colours, hourly series, their check lists and the table headings.
-  creaPaginasPunta();
-  unidadesMensuales = 0;
-  escribeCabecerasTablas();
-  cbSeriesRefClick();
-  cbSeriesCalClick();
-  cbSeriesRefCClick();
-  cbSeriesCalCClick();
-
-  menuGraficos_->Conecta({ChartCal, ChartRef, chartGrafico, HorarioC1Inv, HorarioC1Ver, HorarioC1InvC, HorarioC1VerC,
-                          ChartTemp1, ChartTemp1C},
-                         [this](QChartView* g, const QPoint& p) { ChartRefContextPopup(g, p); });
-  for (QWidget* w : {TabSheet3, TabSheet7}) {
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
-  }
+// "Componentes  ": the breakdown by component.
+void TforResEspacio::creaPaginaComponentes() {
+  rotulo(tsComponentes, "kWh/m²", 16, 8, 100);
+  const int anchos[7] = {118, 64, 65, 66, 66, 67, 64};
+  cabecerasDesglose(tsComponentes, 16, anchos);
+  sgComponentes = rejillaDesglose(tsComponentes, "sgComponentes", anchos, 9, 16, 70);
+  sgComponentes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 TforResEspacio::~TforResEspacio() {

@@ -201,6 +201,10 @@ class TforResEspacio : public QWidget, public FormularioResEspacio {
     int* mesMaximo;
     bool tc;
   };
+  void creaPaginaMensuales();
+  void creaPaginaConceptosGrafico();
+  void creaPaginaConceptosTabla();
+  void creaPaginaComponentes();
   void creaPaginasPunta();
   QWidget* creaPaginaHorario(QWidget* pagina, bool calefaccion, bool tc);
   QWidget* creaPaginaTablas(QWidget* pagina, bool calefaccion, bool tc);

@@ -247,6 +247,45 @@ QString atenciones(const VistaResultadosTB& v) {
   return t.isEmpty() ? t : QStringLiteral("\nQué atiende cada servicio del edificio objeto:") + t;
 }
 
+// Object and reference: what the substitute system draws for the unmet energy, the
+// systems' outdoor air and what served each service.
+QString notaNoCubierta(const VistaResultadosTB& v) {
+  auto suma = [](const std::array<float, 6>& a, size_t desde) { return a[desde] + a[desde + 1] + a[desde + 2]; };
+  float noObj = 0.0f, noRef = 0.0f;
+  for (size_t s = 0; s < 3; ++s) noObj += v.noCubierta[s], noRef += v.noCubierta[s + 3];
+  return QStringLiteral("Energía no cubierta por los sistemas, cargada al sistema sustitutivo: edificio objeto %1 "
+                        "kWh/año (%2 kgCO2/m², %3 kWh/m² de energía primaria); edificio de referencia %4 kWh/año (%5 "
+                        "kgCO2/m², %6 kWh/m²)")
+             .arg(numeroTabla(noObj).trimmed(), numeroTabla(suma(v.emisionesSustitucion, 0)).trimmed(),
+                  numeroTabla(suma(v.primariaSustitucion, 0)).trimmed(), numeroTabla(noRef).trimmed(),
+                  numeroTabla(suma(v.emisionesSustitucion, 3)).trimmed(),
+                  numeroTabla(suma(v.primariaSustitucion, 3)).trimmed()) +
+         QStringLiteral("\nAire exterior de los sistemas: edificio objeto %1 kWh/año de calefacción y %2 de "
+                        "refrigeración; edificio de referencia %3 y %4")
+             .arg(numeroTabla(v.aireExterior[0]).trimmed(), numeroTabla(v.aireExterior[1]).trimmed(),
+                  numeroTabla(v.aireExterior[3]).trimmed(), numeroTabla(v.aireExterior[4]).trimmed()) +
+         atenciones(v);
+}
+
+// A table's columns and its two heading rows over the object's and the reference's values.
+void preparaTabla(QTableWidget* g) {
+  // The first column takes its longest caption, "Consumos Energía Primaria" in bold, whole.
+  const int anchos[5] = {190, 100, 100, 100, 100};
+  int ancho = 4;
+  for (int c = 0; c < 5; ++c) {
+    g->setColumnWidth(c, anchos[c]);
+    ancho += anchos[c];
+  }
+  g->resize(ancho, g->height());
+  pintaFilas(g, 2);
+  g->clearSpans();
+  g->setSpan(0, 1, 1, 2);
+  g->setSpan(0, 3, 1, 2);
+  pon(g, 0, 0, QString(), Qt::AlignLeft);
+  pon(g, 0, 1, QStringLiteral("Edificio Objeto"), Qt::AlignHCenter);
+  pon(g, 0, 3, QStringLiteral("Edificio Referencia"), Qt::AlignHCenter);
+}
+
 }  // namespace
 
 void TforResultadosTB::Muestra(VistaResultadosTB& v) {
@@ -261,25 +300,7 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
     g->resize(g->width(), terciario ? 151 : 130);
   }
   NotaInformativa->setVisible(terciario);
-  {
-    // Object and reference: what the substitute system draws for the unmet energy.
-    auto suma = [](const std::array<float, 6>& a, size_t desde) { return a[desde] + a[desde + 1] + a[desde + 2]; };
-    float noObj = 0.0f, noRef = 0.0f;
-    for (size_t s = 0; s < 3; ++s) noObj += v.noCubierta[s], noRef += v.noCubierta[s + 3];
-    NotaNoCubierta->setText(
-        QStringLiteral("Energía no cubierta por los sistemas, cargada al sistema sustitutivo: edificio objeto %1 kWh/año "
-                       "(%2 kgCO2/m², %3 kWh/m² de energía primaria); edificio de referencia %4 kWh/año (%5 kgCO2/m², "
-                       "%6 kWh/m²)")
-            .arg(numeroTabla(noObj).trimmed(), numeroTabla(suma(v.emisionesSustitucion, 0)).trimmed(),
-                 numeroTabla(suma(v.primariaSustitucion, 0)).trimmed(), numeroTabla(noRef).trimmed(),
-                 numeroTabla(suma(v.emisionesSustitucion, 3)).trimmed(),
-                 numeroTabla(suma(v.primariaSustitucion, 3)).trimmed()) +
-        QStringLiteral("\nAire exterior de los sistemas: edificio objeto %1 kWh/año de calefacción y %2 de "
-                       "refrigeración; edificio de referencia %3 y %4")
-            .arg(numeroTabla(v.aireExterior[0]).trimmed(), numeroTabla(v.aireExterior[1]).trimmed(),
-                 numeroTabla(v.aireExterior[3]).trimmed(), numeroTabla(v.aireExterior[4]).trimmed()) +
-        atenciones(v));
-  }
+  NotaNoCubierta->setText(notaNoCubierta(v));
   ColocaTablas();
 
   double luzObjeto = 0.0, luzReferencia = 0.0;
@@ -291,23 +312,6 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
     std::cerr << "Resultados: el catálogo de tipos de energía no tiene \"Electricidad\"; "
                  "la iluminación en energía primaria y emisiones queda sin valor\n";
 
-  auto prepara = [](QTableWidget* g) {
-    // The first column takes its longest caption, "Consumos Energía Primaria" in bold, whole.
-    const int anchos[5] = {190, 100, 100, 100, 100};
-    int ancho = 4;
-    for (int c = 0; c < 5; ++c) {
-      g->setColumnWidth(c, anchos[c]);
-      ancho += anchos[c];
-    }
-    g->resize(ancho, g->height());
-    pintaFilas(g, 2);
-    g->clearSpans();
-    g->setSpan(0, 1, 1, 2);
-    g->setSpan(0, 3, 1, 2);
-    pon(g, 0, 0, QString(), Qt::AlignLeft);
-    pon(g, 0, 1, QStringLiteral("Edificio Objeto"), Qt::AlignHCenter);
-    pon(g, 0, 3, QStringLiteral("Edificio Referencia"), Qt::AlignHCenter);
-  };
   // One quantity's row: the value per m² and a year of the object and of the reference.
   // The year is made from the value before the rating rounded it (anual*, NaN when it
   // did not), as the chart and the certificate make theirs.
@@ -328,7 +332,7 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
   auto consumos = [&](QTableWidget* g, const QString& titulo, const QString& porMetro, const QString& porAno,
                       const std::array<float, 8>& val, float luzObj, float luzRef, bool hayLuz,
                       const std::array<float, 8>& exacto) {
-    prepara(g);
+    preparaTabla(g);
     const QString unidades[5] = {titulo, porMetro, porAno, porMetro, porAno};
     for (int c = 0; c < 5; ++c) pon(g, 1, c, unidades[c], Qt::AlignHCenter);
     // A service's value a year, and what the total a year adds up.
@@ -361,7 +365,7 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
            v.emisiones, fCo2 * lObj, fCo2 * lRef, electricidad, v.emisionesExactas);
 
   sgEspaciosDem->setRowCount(4);
-  prepara(sgEspaciosDem);
+  preparaTabla(sgEspaciosDem);
   const QString demandas[5] = {terciario ? QStringLiteral("* Demandas") : QStringLiteral("Demandas"), kwhM2, kwhAno,
                                kwhM2, kwhAno};
   for (int c = 0; c < 5; ++c) pon(sgEspaciosDem, 1, c, demandas[c], Qt::AlignHCenter);
@@ -548,20 +552,9 @@ bool TforResultadosTB::GuardaImagen(const std::string& ruta, int calidad) {
 
 // ---- Indicator grids ------------------------------------------------------------------------
 
-void TforResultadosTB::RellenaTablasIndicadores(bool terciario) {
-  const VistaResultadosTB& v = *vista;
-  QTableWidget* grids[3] = {GrdDemandas, GrdEmisiones, GrdPrimaria};
-  const int columnas = terciario ? 4 : 7;
-  const int anchoColumna = terciario ? 188 : 94;
-  for (QTableWidget* g : grids) {
-    g->setColumnCount(columnas);
-    for (int c = 0; c < columnas; ++c) g->setColumnWidth(c, anchoColumna);
-  }
-  for (QTableWidget* g : {GrdEmisiones, GrdPrimaria}) g->setRowCount(terciario ? 6 : 5);
-  GrdEmisiones->setGeometry(GrdEmisiones->x(), 375, GrdEmisiones->width(), terciario ? 112 : 94);
-  GrdPrimaria->setGeometry(GrdPrimaria->x(), terciario ? 484 : 466, GrdPrimaria->width(), terciario ? 112 : 94);
-  for (QTableWidget* g : grids) g->setColumnWidth(0, 300);
-
+// The indicators' row captions and column headings: the object's block, and the
+// reference's beside it but for a tertiary building.
+void TforResultadosTB::RotulaTablasIndicadores(bool terciario) {
   auto rotulo = [](QTableWidget* g, int r, const char* texto) {
     QTableWidgetItem* i = celda(g, r, 0);
     i->setText(QString::fromUtf8(texto));
@@ -597,6 +590,24 @@ void TforResultadosTB::RellenaTablasIndicadores(bool terciario) {
     texto(GrdEmisiones, 0, c0 + 1, QStringLiteral("kgCO2/m²"));
     texto(GrdEmisiones, 0, c0 + 2, QStringLiteral("kgCO2/año"));
   }
+}
+
+void TforResultadosTB::RellenaTablasIndicadores(bool terciario) {
+  const VistaResultadosTB& v = *vista;
+  QTableWidget* grids[3] = {GrdDemandas, GrdEmisiones, GrdPrimaria};
+  const int columnas = terciario ? 4 : 7;
+  const int anchoColumna = terciario ? 188 : 94;
+  for (QTableWidget* g : grids) {
+    g->setColumnCount(columnas);
+    for (int c = 0; c < columnas; ++c) g->setColumnWidth(c, anchoColumna);
+  }
+  for (QTableWidget* g : {GrdEmisiones, GrdPrimaria}) g->setRowCount(terciario ? 6 : 5);
+  GrdEmisiones->setGeometry(GrdEmisiones->x(), 375, GrdEmisiones->width(), terciario ? 112 : 94);
+  GrdPrimaria->setGeometry(GrdPrimaria->x(), terciario ? 484 : 466, GrdPrimaria->width(), terciario ? 112 : 94);
+  for (QTableWidget* g : grids) g->setColumnWidth(0, 300);
+
+  RotulaTablasIndicadores(terciario);
+  auto texto = [](QTableWidget* g, int r, int c, const QString& t) { celda(g, r, c)->setText(t); };
 
   const float area = v.superficieUtil;
   // One indicator: its letter, its value per m² (as stored or rounded) and its value a

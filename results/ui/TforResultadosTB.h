@@ -35,6 +35,7 @@ class TforResultadosTB : public QDialog, public FormularioResultadosTB {
   // Row 0 and column 0 of the "Gráfico" grids are bold, rows added later included.
   static void GrdDemandasGetCellColor(int fila, int columna, QFont& fuente);
   void ColocaTablas();
+  void RotulaTablasIndicadores(bool terciario);
   void RellenaTablasIndicadores(bool terciario);
 
   // ---- Drawing on the label's canvas.

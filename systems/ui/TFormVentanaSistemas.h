@@ -30,6 +30,7 @@ class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QSize;
+class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
@@ -343,6 +344,14 @@ class TFormVentanaSistemas : public QWidget, public VentanaSistemas, public Form
   // The controls of the designed element panels and the factor editors.
   void CreaControlesElementos();
   void CreaEditoresFactores();
+  void CreaPanelElegirTabla();
+  void CreaEditoresTabla();
+  void CreaEditoresCurva();
+  QLineEdit* EdicionFactor(QWidget* padre, const char* nombre, const QString& rotulo, int x, int y, int ancho = 120);
+  QComboBox* ComboFactor(QWidget* padre, const char* nombre, int x, int y, int ancho);
+  QSpinBox* GiroFactor(QWidget* padre, const char* nombre, const char* rotulo, int y);
+  void MarcaFactorAlEditar(QLineEdit* e);
+  void MarcaFactorAlEditar(QTableWidget* t);
   QTableWidget* RejillaControl(const std::string& nombre) const;
   std::map<std::string, QObject*> controles_;
   void ConectaNuevosElementos();

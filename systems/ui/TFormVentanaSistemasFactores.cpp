@@ -141,62 +141,75 @@ int Entero(const QString& texto, int siNo) {
 
 }  // namespace
 
-void TFormVentanaSistemas::CreaEditoresFactores() {
-  auto edicion = [this](QWidget* padre, const char* nombre, const QString& rotulo, int x, int y, int ancho = 120) {
-    if (!rotulo.isEmpty()) {
-      auto* l = new QLabel(rotulo, padre);
-      // As tall as its font needs, just above its field.
-      const int alto = std::max(16, l->sizeHint().height());
-      l->setGeometry(x, y - 2 - alto, ancho + 40, alto);
-    }
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(nombre);
-    e->setGeometry(x, y, ancho, 24);
-    controles_[nombre] = e;
-    return e;
-  };
-  auto combo = [this](QWidget* padre, const char* nombre, int x, int y, int ancho) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(nombre);
-    c->setGeometry(x, y, ancho, 24);
-    controles_[nombre] = c;
-    return c;
-  };
-  auto giro = [this](QWidget* padre, const char* nombre, const char* rotulo, int y) {
+// A factor's edit field, with its caption just above it.
+QLineEdit* TFormVentanaSistemas::EdicionFactor(QWidget* padre, const char* nombre, const QString& rotulo, int x, int y,
+                                                int ancho) {
+  if (!rotulo.isEmpty()) {
     auto* l = new QLabel(rotulo, padre);
-    l->setGeometry(16, y + 4, 160, 20);
-    auto* n = new QSpinBox(padre);
-    n->setObjectName(nombre);
-    n->setRange(1, 100);
-    n->setValue(1);
-    n->setGeometry(180, y, 80, 24);
-    controles_[nombre] = n;
-    return n;
-  };
-  // Every edit of a factor's fields marks the factor changed.
-  auto marca = [this](QLineEdit* e) { connect(e, &QLineEdit::textEdited, this, [this] { factorCambiado = true; }); };
-  // Only the user's edit of a cell: a display writes cells too.
-  auto marcaRejilla = [this](QTableWidget* t) {
-    connect(t->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { factorCambiado = true; });
-  };
-  auto acepta = &TFormVentanaSistemas::MarcaCambio;
+    // As tall as its font needs, just above its field.
+    const int alto = std::max(16, l->sizeHint().height());
+    l->setGeometry(x, y - 2 - alto, ancho + 40, alto);
+  }
+  auto* e = new QLineEdit(padre);
+  e->setObjectName(nombre);
+  e->setGeometry(x, y, ancho, 24);
+  controles_[nombre] = e;
+  return e;
+}
 
-  // The choice of a new table.
-  QFrame* elegir = CreaPanel("PanelElegirTabla", "", "AceptarEleTabla", acepta);
-  edicion(elegir, "NombreTabla", "Nombre", 16, 40, 220);
-  Tipos = combo(elegir, "Tipos", 16, 90, 420);
-  TiposTabla = combo(elegir, "TiposTabla", 16, 130, 220);
+QComboBox* TFormVentanaSistemas::ComboFactor(QWidget* padre, const char* nombre, int x, int y, int ancho) {
+  auto* c = new QComboBox(padre);
+  c->setObjectName(nombre);
+  c->setGeometry(x, y, ancho, 24);
+  controles_[nombre] = c;
+  return c;
+}
+
+QSpinBox* TFormVentanaSistemas::GiroFactor(QWidget* padre, const char* nombre, const char* rotulo, int y) {
+  auto* l = new QLabel(rotulo, padre);
+  l->setGeometry(16, y + 4, 160, 20);
+  auto* n = new QSpinBox(padre);
+  n->setObjectName(nombre);
+  n->setRange(1, 100);
+  n->setValue(1);
+  n->setGeometry(180, y, 80, 24);
+  controles_[nombre] = n;
+  return n;
+}
+
+// Every edit of a factor's fields marks the factor changed.
+void TFormVentanaSistemas::MarcaFactorAlEditar(QLineEdit* e) {
+  connect(e, &QLineEdit::textEdited, this, [this] { factorCambiado = true; });
+}
+
+// Only the user's edit of a cell: a display writes cells too.
+void TFormVentanaSistemas::MarcaFactorAlEditar(QTableWidget* t) {
+  connect(t->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { factorCambiado = true; });
+}
+
+void TFormVentanaSistemas::CreaEditoresFactores() {
+  CreaPanelElegirTabla();
+  CreaEditoresTabla();
+  CreaEditoresCurva();
+}
+
+// The choice of a new table.
+void TFormVentanaSistemas::CreaPanelElegirTabla() {
+  QFrame* elegir = CreaPanel("PanelElegirTabla", "", "AceptarEleTabla", &TFormVentanaSistemas::MarcaCambio);
+  EdicionFactor(elegir, "NombreTabla", "Nombre", 16, 40, 220);
+  Tipos = ComboFactor(elegir, "Tipos", 16, 90, 420);
+  TiposTabla = ComboFactor(elegir, "TiposTabla", 16, 130, 220);
   for (const ClaseFactor& c : kClases) Tipos->addItem(QString::fromUtf8(c.textoEditor));
   Tipos->setCurrentIndex(-1);
-  giro(elegir, "NumFilas", "Numero de Filas:", 170);
-  giro(elegir, "NumCol", "Numero de Columnas", 200)->setEnabled(false);
-  giro(elegir, "Profundidad", "Profundidad:", 230)->setEnabled(false);
+  GiroFactor(elegir, "NumFilas", "Numero de Filas:", 170);
+  GiroFactor(elegir, "NumCol", "Numero de Columnas", 200)->setEnabled(false);
+  GiroFactor(elegir, "Profundidad", "Profundidad:", 230)->setEnabled(false);
   const char* const vars[3][3] = {{"nomV1", "VMax1", "VMin1"}, {"nomV2", "VMax2", "VMin2"}, {"nomV3", "VMax3", "VMin3"}};
   for (int k = 0; k < 3; ++k) {
     const int y = 300 + 50 * k;
-    auto* n = edicion(elegir, vars[k][0], k == 0 ? "Nombre Vi1" : "", 16, y);
-    auto* ma = edicion(elegir, vars[k][1], k == 0 ? "Máximo" : "", 150, y, 80);
-    auto* mi = edicion(elegir, vars[k][2], k == 0 ? "Mínimo" : "", 240, y, 80);
+    auto* n = EdicionFactor(elegir, vars[k][0], k == 0 ? "Nombre Vi1" : "", 16, y);
+    auto* ma = EdicionFactor(elegir, vars[k][1], k == 0 ? "Máximo" : "", 150, y, 80);
+    auto* mi = EdicionFactor(elegir, vars[k][2], k == 0 ? "Mínimo" : "", 240, y, 80);
     if (k > 0) {
       auto* l = new QLabel(k == 1 ? "Vi2" : "Vi3", elegir);
       l->setObjectName(k == 1 ? "l1" : "l2");
@@ -209,42 +222,44 @@ void TFormVentanaSistemas::CreaEditoresFactores() {
   }
   connect(Tipos, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) { TiposChange(); });
   connect(TiposTabla, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) { TiposTablaChange(); });
+}
 
+void TFormVentanaSistemas::CreaEditoresTabla() {
   // The table editors. The fields of a variable k of the editor of n variables are
   // NomValk_n, maVk_n and miVk_n.
   auto cabecera = [&](QFrame* p, const char* nombre, const char* tipo, const char* propiedad) {
-    edicion(p, nombre, "Nombre", 16, 40, 200);
-    edicion(p, tipo, "Tipo de equipo", 230, 40, 200)->setReadOnly(true);
-    edicion(p, propiedad, "Propiedad", 440, 40, 140)->setReadOnly(true);
-    marca(qobject_cast<QLineEdit*>(controles_[nombre]));
+    EdicionFactor(p, nombre, "Nombre", 16, 40, 200);
+    EdicionFactor(p, tipo, "Tipo de equipo", 230, 40, 200)->setReadOnly(true);
+    EdicionFactor(p, propiedad, "Propiedad", 440, 40, 140)->setReadOnly(true);
+    MarcaFactorAlEditar(qobject_cast<QLineEdit*>(controles_[nombre]));
   };
   auto variables = [&](QFrame* p, int n, int y) {
     for (int k = 1; k <= n; ++k) {
       const std::string sufijo = std::to_string(k) + "_" + std::to_string(n);
       const int fila = y + 44 * (k - 1);
-      marca(edicion(p, ("NomVal" + sufijo).c_str(), "Vi" + QString::number(k), 16, fila, 200));
-      marca(edicion(p, ("maV" + sufijo).c_str(), k == 1 ? "Máximo" : "", 230, fila, 80));
-      marca(edicion(p, ("miV" + sufijo).c_str(), k == 1 ? "Mínimo" : "", 320, fila, 80));
+      MarcaFactorAlEditar(EdicionFactor(p, ("NomVal" + sufijo).c_str(), "Vi" + QString::number(k), 16, fila, 200));
+      MarcaFactorAlEditar(EdicionFactor(p, ("maV" + sufijo).c_str(), k == 1 ? "Máximo" : "", 230, fila, 80));
+      MarcaFactorAlEditar(EdicionFactor(p, ("miV" + sufijo).c_str(), k == 1 ? "Mínimo" : "", 320, fila, 80));
     }
   };
-  QFrame* tab1 = CreaPanel("PanelTabTip1", "", "AceptarTab1", acepta);
+  QFrame* tab1 = CreaPanel("PanelTabTip1", "", "AceptarTab1", &TFormVentanaSistemas::MarcaCambio);
   cabecera(tab1, "RotNomTabTip1", "RotTipEquTab1", "RotTabDisTab1");
   variables(tab1, 1, 90);
   ListaVal1 = NuevaRejilla(tab1, "ListaVal1", 16, 130, 133, 28);
   ListaVal1->setColumnCount(2);
   controles_["ListaVal1"] = ListaVal1;
-  marcaRejilla(ListaVal1);
+  MarcaFactorAlEditar(ListaVal1);
 
-  QFrame* tab2 = CreaPanel("PanelTabTip2", "", "AceptarTab2", acepta);
+  QFrame* tab2 = CreaPanel("PanelTabTip2", "", "AceptarTab2", &TFormVentanaSistemas::MarcaCambio);
   cabecera(tab2, "RotNomTabTip2", "RotTipEquiTip2", "RotTabDisTab2");
   variables(tab2, 2, 90);
   ListaVal2 = NuevaRejilla(tab2, "ListaVal2", 16, 180, 560, 290);
   ListaVal2->setRowCount(2);
   ListaVal2->setColumnCount(5);
   controles_["ListaVal2"] = ListaVal2;
-  marcaRejilla(ListaVal2);
+  MarcaFactorAlEditar(ListaVal2);
 
-  QFrame* tab3 = CreaPanel("PanelTabTip3", "", "AceptarTab3", acepta);
+  QFrame* tab3 = CreaPanel("PanelTabTip3", "", "AceptarTab3", &TFormVentanaSistemas::MarcaCambio);
   cabecera(tab3, "RotNomTabTip3", "RotTipEquiTip3", "RotTabDisTip3");
   variables(tab3, 3, 90);
   ListaVal3V1 = NuevaRejilla(tab3, "ListaVal3V1", 16, 224, 560, 54);
@@ -252,8 +267,8 @@ void TFormVentanaSistemas::CreaEditoresFactores() {
   ListaVal3 = NuevaRejilla(tab3, "ListaVal3", 16, 286, 560, 184);
   controles_["ListaVal3V1"] = ListaVal3V1;
   controles_["ListaVal3"] = ListaVal3;
-  marcaRejilla(ListaVal3V1);
-  marcaRejilla(ListaVal3);
+  MarcaFactorAlEditar(ListaVal3V1);
+  MarcaFactorAlEditar(ListaVal3);
   for (auto [nombre, texto, x, clic] :
        {std::tuple{"Atras", "<", 360, &TFormVentanaSistemas::AtrasClick},
         std::tuple{"Delante", ">", 410, &TFormVentanaSistemas::DelanteClick}}) {
@@ -262,17 +277,19 @@ void TFormVentanaSistemas::CreaEditoresFactores() {
     b->setGeometry(x, 480, 40, 28);
     connect(b, &QPushButton::clicked, this, [this, clic = clic] { (this->*clic)(); });
   }
+}
 
-  // The curve editors.
-  QFrame* elegirCurva = CreaPanel("PanelElegirCurva", "", "AceptarElegirCurva", acepta);
-  giro(elegirCurva, "Cur_NumVar", "Número de variables", 40);
-  giro(elegirCurva, "Cur_NumFil", "Número de términos", 72);
-  QFrame* curva = CreaPanel("PanelCurva", "", "AceptarCurva", acepta);
-  marca(edicion(curva, "NombreCurva", "Nombre", 16, 40, 200));
-  TipoCurvaEquipo = combo(curva, "TipoCurvaEquipo", 230, 40, 340);
+// The curve editors.
+void TFormVentanaSistemas::CreaEditoresCurva() {
+  QFrame* elegirCurva = CreaPanel("PanelElegirCurva", "", "AceptarElegirCurva", &TFormVentanaSistemas::MarcaCambio);
+  GiroFactor(elegirCurva, "Cur_NumVar", "Número de variables", 40);
+  GiroFactor(elegirCurva, "Cur_NumFil", "Número de términos", 72);
+  QFrame* curva = CreaPanel("PanelCurva", "", "AceptarCurva", &TFormVentanaSistemas::MarcaCambio);
+  MarcaFactorAlEditar(EdicionFactor(curva, "NombreCurva", "Nombre", 16, 40, 200));
+  TipoCurvaEquipo = ComboFactor(curva, "TipoCurvaEquipo", 230, 40, 340);
   for (const ClaseFactor& c : kClases) TipoCurvaEquipo->addItem(QString::fromUtf8(c.nombreTipo));
   TipoCurvaEquipo->setCurrentIndex(-1);
-  TipoCurva = combo(curva, "TipoCurva", 230, 72, 200);
+  TipoCurva = ComboFactor(curva, "TipoCurva", 230, 72, 200);
   // The user's choices; a display chooses and refills the lists itself.
   connect(TipoCurvaEquipo, QOverload<int>::of(&QComboBox::activated), this, [this](int) { TipoCurvaEquipoChange(); });
   connect(TipoCurva, QOverload<int>::of(&QComboBox::activated), this, [this](int) { TiposTablaChange(); });
@@ -281,8 +298,8 @@ void TFormVentanaSistemas::CreaEditoresFactores() {
   Cur_MaxMin->setRowCount(4);
   controles_["GridCurvas"] = GridCurvas;
   controles_["Cur_MaxMin"] = Cur_MaxMin;
-  marcaRejilla(GridCurvas);
-  marcaRejilla(Cur_MaxMin);
+  MarcaFactorAlEditar(GridCurvas);
+  MarcaFactorAlEditar(Cur_MaxMin);
   auto* grupo = new QGroupBox("Formula", curva);
   grupo->setGeometry(16, 400, 450, 72);
   auto* formula = new QPlainTextEdit(grupo);

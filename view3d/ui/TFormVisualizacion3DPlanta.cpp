@@ -156,6 +156,75 @@ void TFormVisualizacion3D::ToolButton5Click(bool programa) {
 
 // ---------------------------------------------------------------- a model floor's spaces
 
+namespace {
+
+// The closures a copied space takes from its model, by kind: the keyword that makes one
+// on a side and the suffix of one copied whole.
+struct Fila {
+  int tipo;
+  const char* palabra;
+  const char* sufijo;
+};
+const Fila kFilas[] = {{kExterior, "ParedExterior", "_ME"},
+                       {kTerreno, "ContactoTerreno", "_TER"},
+                       {kTrombe, "ParedTrombe", "_MT"},
+                       {kInterior, "ParedInterior", "_MI"}};
+
+// The closures of the model space s0 copied into its copy s (named n): whole where they
+// follow no side, made again on their side where they do, with the exterior walls'
+// windows. False when a window cannot be copied (said): the floor's copy stops.
+bool copiaMurosEspacio(Espacio& s0, Espacio& s, const std::string& n) {
+  ListaCadenas muros;
+  s0.LlenaListaHijos(muros);
+  for (const std::string& nombreMuro : muros) {
+    auto* w0 = dynamic_cast<Muro*>(s0.BuscaPorNombre(nombreMuro));
+    if (!w0) continue;
+    const Fila* fila = nullptr;
+    for (const Fila& f : kFilas)
+      if (w0->DameTipo() == f.tipo) fila = &f;
+    if (!fila) continue;
+    const std::string origen = texto(w0, "Origen");
+    if (origen == "TECHO" || origen == "SUELO") continue;
+    if (origen == "Ninguno") {
+      if (w0->EsSuelo() || w0->EsTecho()) continue;
+      auto* libre = dynamic_cast<Muro*>(s.BuscaPorNombre(s.CreaHijo(n + fila->sufijo, fila->tipo)));
+      if (!libre) continue;
+      libre->Copia(w0);
+      libre->CalculaGeometria();
+      continue;
+    }
+    // The side number is the whole number after "ESPCO-V", however many digits it has.
+    if (origen.rfind("ESPCO-V", 0) != 0) continue;
+    const int lado = std::atoi(origen.c_str() + 7);
+    if (lado < 1) continue;
+    s.PonPropiedad("Contorno", lado - 1);
+    Muro* w = s.GeneraCerramientos(fila->palabra, static_cast<std::uint8_t>(fila->tipo));
+    if (!w) continue;
+    w->PonPropiedad("TipoParamento", texto(w0, "TipoParamento"));
+    w->PonPropiedad("Construcción", texto(w0, "Construcción"));
+    w->CalculaGeometria();
+    if (fila->tipo != kExterior) continue;
+    ListaCadenas ventanas;
+    w0->LlenaListaHijos(ventanas);
+    for (const std::string& nombreVentana : ventanas) {
+      ObjetoBase* v0 = w0->BuscaPorNombre(nombreVentana);
+      if (!v0 || v0->DameTipo() != kVentana) continue;
+      auto* v = dynamic_cast<Ventana*>(w->BuscaPorNombre(w->CreaHijoVentana(texto(w, "Nombre") + "_V", 0, kVentana)));
+      if (!v) {
+        mensajes::muestra("No se ha podido copiar la ventana " + texto1252::aUtf8(nombreVentana) +
+                              ": la copia de la planta se detiene",
+                          "Error", mensajes::Icono::Error);
+        return false;
+      }
+      v->Copia(v0);
+      v->CalculaGeometria();
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void TFormVisualizacion3D::CopiaEspaciosPlantaIgual() {
   Planta* c = DamePlantaActual();
   if (!c) return;
@@ -175,15 +244,6 @@ void TFormVisualizacion3D::CopiaEspaciosPlantaIgual() {
   if (!modelo || modelo == c) return;
   bdPoligonos* poligonos = bdPoligonos::DameInstancia();
 
-  struct Fila {
-    int tipo;
-    const char* palabra;
-    const char* sufijo;
-  };
-  static const Fila kFilas[] = {{kExterior, "ParedExterior", "_ME"},
-                                {kTerreno, "ContactoTerreno", "_TER"},
-                                {kTrombe, "ParedTrombe", "_MT"},
-                                {kInterior, "ParedInterior", "_MI"}};
   for (Espacio* s0 : espaciosDe(modelo)) {
     Poligono* contorno = poligonos->DamePoligono(texto(s0, "Poligono"));
     const std::string n = c->CreaHijo(texto(c, "Nombre") + "_E", kEspacio);
@@ -199,52 +259,7 @@ void TFormVisualizacion3D::CopiaEspaciosPlantaIgual() {
     s->Dibuja3D();
     if (entero(s0, "Multiplicado") != 0) continue;
 
-    ListaCadenas muros;
-    s0->LlenaListaHijos(muros);
-    for (const std::string& nombreMuro : muros) {
-      auto* w0 = dynamic_cast<Muro*>(s0->BuscaPorNombre(nombreMuro));
-      if (!w0) continue;
-      const Fila* fila = nullptr;
-      for (const Fila& f : kFilas)
-        if (w0->DameTipo() == f.tipo) fila = &f;
-      if (!fila) continue;
-      const std::string origen = texto(w0, "Origen");
-      if (origen == "TECHO" || origen == "SUELO") continue;
-      if (origen == "Ninguno") {
-        if (w0->EsSuelo() || w0->EsTecho()) continue;
-        auto* libre = dynamic_cast<Muro*>(s->BuscaPorNombre(s->CreaHijo(n + fila->sufijo, fila->tipo)));
-        if (!libre) continue;
-        libre->Copia(w0);
-        libre->CalculaGeometria();
-        continue;
-      }
-      // The side number is the whole number after "ESPCO-V", however many digits it has.
-      if (origen.rfind("ESPCO-V", 0) != 0) continue;
-      const int lado = std::atoi(origen.c_str() + 7);
-      if (lado < 1) continue;
-      s->PonPropiedad("Contorno", lado - 1);
-      Muro* w = s->GeneraCerramientos(fila->palabra, static_cast<std::uint8_t>(fila->tipo));
-      if (!w) continue;
-      w->PonPropiedad("TipoParamento", texto(w0, "TipoParamento"));
-      w->PonPropiedad("Construcción", texto(w0, "Construcción"));
-      w->CalculaGeometria();
-      if (fila->tipo != kExterior) continue;
-      ListaCadenas ventanas;
-      w0->LlenaListaHijos(ventanas);
-      for (const std::string& nombreVentana : ventanas) {
-        ObjetoBase* v0 = w0->BuscaPorNombre(nombreVentana);
-        if (!v0 || v0->DameTipo() != kVentana) continue;
-        auto* v = dynamic_cast<Ventana*>(w->BuscaPorNombre(w->CreaHijoVentana(texto(w, "Nombre") + "_V", 0, kVentana)));
-        if (!v) {
-          mensajes::muestra("No se ha podido copiar la ventana " + texto1252::aUtf8(nombreVentana) +
-                                ": la copia de la planta se detiene",
-                            "Error", mensajes::Icono::Error);
-          return;
-        }
-        v->Copia(v0);
-        v->CalculaGeometria();
-      }
-    }
+    if (!copiaMurosEspacio(*s0, *s, n)) return;
     if (mC >= 2.0f || mB >= 2.0f) {
       auto* suelo = dynamic_cast<Muro*>(s->BuscaPorNombre(s->CreaHijo(n + "_FI", kInterior)));
       if (suelo) {

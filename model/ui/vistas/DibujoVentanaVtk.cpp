@@ -239,6 +239,13 @@ void DibujoVentanaVtk::Escena3D(const VVentana& v) {
   DibujaOrientacion(v);
 
   if (!r) return;
+  ColocaCamara(r, v);
+}
+
+// The camera: the first view of the window, or the one the user left, turned to show the
+// window's lean; and the one light at the camera.
+void DibujoVentanaVtk::ColocaCamara(vtkRenderer* r, const VVentana& v) {
+  const float nx = v.normal[0], ny = v.normal[1], nz = v.normal[2];
   vtkCamera* camara = r->GetActiveCamera();
   if (!v.construida) {
     r->ResetCamera();

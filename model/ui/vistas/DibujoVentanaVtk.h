@@ -98,6 +98,7 @@ class DibujoVentanaVtk : public DibujoVentana {
 
  private:
   void DibujaOrientacion(const VVentana& v);
+  void ColocaCamara(vtkRenderer* r, const VVentana& v);
   void quitaEstereo();
   void quitaMarcador();
 

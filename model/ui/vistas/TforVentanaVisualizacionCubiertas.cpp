@@ -342,22 +342,7 @@ void TforVentanaVisualizacionCubiertas::ProcesaClick(const std::vector<vtkActor*
   if (espacioResaltado) ColorSuperficieEspacio(espacioResaltado, kEspacio[0], kEspacio[1], kEspacio[2]);
 
   if (!btnCrear->isChecked()) {
-    for (Espacio* e : Espacios())
-      for (MuroCubierta* c : cubiertasDe(e)) {
-        ColorActor(superficieDe(c), kCubierta[0], kCubierta[1], kCubierta[2]);
-        if (!contiene(elegidos, superficieDe(c))) continue;
-        std::string nombre;
-        c->DamePropiedad("Nombre", nombre);
-        QMenu* sub = PopupMenu->addMenu(ImageList1[kImagenCubierta], vistas::DeModelo(nombre).replace('&', "&&"));
-        sub->menuAction()->setData(vistas::DeModelo(c->nombre));
-        connect(sub, &QMenu::aboutToShow, this, [this, c] { ColorearElementoCubierta(c); });
-        QAction* editar = sub->addAction(QStringLiteral("Editar"));
-        connect(editar, &QAction::triggered, this, [this, c] { SeleccionarElementoCubierta(c); });
-        QAction* eliminar = sub->addAction(QStringLiteral("Eliminar"));
-        connect(eliminar, &QAction::triggered, this, [this, c] { EliminarElementoCubierta(c); });
-      }
-    Redibuja();
-    EjecutaMenu(*PopupMenu);
+    MuestraMenuCubiertas(elegidos);
     return;
   }
 
@@ -404,31 +389,7 @@ void TforVentanaVisualizacionCubiertas::ProcesaClick(const std::vector<vtkActor*
   }
   Redibuja();
 
-  if (definiendo && hayPunto) {
-    std::vector<Espacio*> distintos = candidatos;
-    std::sort(distintos.begin(), distintos.end());
-    distintos.erase(std::unique(distintos.begin(), distintos.end()), distintos.end());
-    if (distintos.size() == 1) {
-      // One space at the corner (listed twice in a plan view, floor and top marker): no menu.
-      nombreEspacioAsignado = distintos.front()->nombre;
-      espacioElegido = true;
-    } else {
-      if (distintos.empty())
-        for (Espacio* e : Espacios()) AnadeMenuEspacio(e);
-      EjecutaMenu(*PopupMenu);
-    }
-    if (!espacioElegido) return;
-    Espacio* e = BuscaEspacio(nombreEspacioAsignado);
-    if (!e) return;
-    const std::string nombre = e->CreaHijo(e->nombre + "C", MuroCubierta::kTipo);
-    cubiertaActual = dynamic_cast<MuroCubierta*>(e->BuscaPorNombre(nombre));
-    if (!cubiertaActual) return;
-    cubiertaActual->PonPropiedad("Construcción", Defectos::DameInstancia()->CUConstruccion);
-    cubiertaActual->ElEspacio = e->nombre;
-    cubiertaActual->LaPlanta = planta;
-    cubiertaActual->puntos.clear();
-    definiendo = false;
-  }
+  if (definiendo && hayPunto && !EmpiezaCubierta(candidatos)) return;
   if (hayPunto && cubiertaActual) {
     if (numeroPuntos >= kMaximoPuntos) {
       mensajes::muestra("Un elemento de cubierta no puede tener más de 100 vértices", "Error",
@@ -440,6 +401,55 @@ void TforVentanaVisualizacionCubiertas::ProcesaClick(const std::vector<vtkActor*
     ++numeroPuntos;
     cubiertaActual->nVertices = numeroPuntos;
   }
+}
+
+// Not creating: the roofs under the click, each with its menu to edit or delete it.
+void TforVentanaVisualizacionCubiertas::MuestraMenuCubiertas(const std::vector<vtkActor*>& elegidos) {
+  for (Espacio* e : Espacios())
+    for (MuroCubierta* c : cubiertasDe(e)) {
+      ColorActor(superficieDe(c), kCubierta[0], kCubierta[1], kCubierta[2]);
+      if (!contiene(elegidos, superficieDe(c))) continue;
+      std::string nombre;
+      c->DamePropiedad("Nombre", nombre);
+      QMenu* sub = PopupMenu->addMenu(ImageList1[kImagenCubierta], vistas::DeModelo(nombre).replace('&', "&&"));
+      sub->menuAction()->setData(vistas::DeModelo(c->nombre));
+      connect(sub, &QMenu::aboutToShow, this, [this, c] { ColorearElementoCubierta(c); });
+      QAction* editar = sub->addAction(QStringLiteral("Editar"));
+      connect(editar, &QAction::triggered, this, [this, c] { SeleccionarElementoCubierta(c); });
+      QAction* eliminar = sub->addAction(QStringLiteral("Eliminar"));
+      connect(eliminar, &QAction::triggered, this, [this, c] { EliminarElementoCubierta(c); });
+    }
+  Redibuja();
+  EjecutaMenu(*PopupMenu);
+}
+
+// The first corner of a new roof: the space it belongs to (asked when several share the
+// corner) gets a new roof element. False when none is chosen or made.
+bool TforVentanaVisualizacionCubiertas::EmpiezaCubierta(const std::vector<Espacio*>& candidatos) {
+  std::vector<Espacio*> distintos = candidatos;
+  std::sort(distintos.begin(), distintos.end());
+  distintos.erase(std::unique(distintos.begin(), distintos.end()), distintos.end());
+  if (distintos.size() == 1) {
+    // One space at the corner (listed twice in a plan view, floor and top marker): no menu.
+    nombreEspacioAsignado = distintos.front()->nombre;
+    espacioElegido = true;
+  } else {
+    if (distintos.empty())
+      for (Espacio* e : Espacios()) AnadeMenuEspacio(e);
+    EjecutaMenu(*PopupMenu);
+  }
+  if (!espacioElegido) return false;
+  Espacio* e = BuscaEspacio(nombreEspacioAsignado);
+  if (!e) return false;
+  const std::string nombre = e->CreaHijo(e->nombre + "C", MuroCubierta::kTipo);
+  cubiertaActual = dynamic_cast<MuroCubierta*>(e->BuscaPorNombre(nombre));
+  if (!cubiertaActual) return false;
+  cubiertaActual->PonPropiedad("Construcción", Defectos::DameInstancia()->CUConstruccion);
+  cubiertaActual->ElEspacio = e->nombre;
+  cubiertaActual->LaPlanta = planta;
+  cubiertaActual->puntos.clear();
+  definiendo = false;
+  return true;
 }
 
 // ---------------------------------------------------------------- menu items

@@ -48,6 +48,8 @@ class TforVentanaVisualizacionCubiertas : public QWidget {
   void VentanaCubiertaClick();
   // The rest of a click, given the actors the pick ray met.
   void ProcesaClick(const std::vector<vtkActor*>& elegidos);
+  void MuestraMenuCubiertas(const std::vector<vtkActor*>& elegidos);
+  bool EmpiezaCubierta(const std::vector<Espacio*>& candidatos);
   void FormDeactivate();
 
   // Menu item handlers; the item's object is named in its data.
