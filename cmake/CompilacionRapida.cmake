@@ -69,11 +69,12 @@ add_link_options(LINKER:--as-needed)
 set(_pch_std <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <fstream> <functional> <map> <memory> <set> <sstream> <string> <string_view> <utility> <vector>)
 
-# The test executables' own code is compiled at -O1 in an optimised build: it is a third
-# cheaper to compile than at -O2, and the code it calls in the libraries and programs is
-# theirs, built at the build type's level. Without -ffast-math or contraction (ISO C++,
-# no -march) the floating-point results are the same at either level.
-set(SUITE_PRUEBAS_OPTIMIZACION $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+# The test executables' own code is compiled at -O0 in an optimised build: it is half as
+# dear to compile as at -O2 (assertions and widget steps gain nothing from optimising),
+# and the code it calls in the libraries and programs is theirs, built at the build
+# type's level. Without -ffast-math or contraction (ISO C++, no -march) the
+# floating-point results are the same at either level.
+set(SUITE_PRUEBAS_OPTIMIZACION $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
 
 # suite_compilacion_rapida(<target> <pch host>): the unity build and the host's shared
 # precompiled header for one of the suite's libraries or test executables.
