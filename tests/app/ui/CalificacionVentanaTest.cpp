@@ -560,6 +560,26 @@ TEST_F(CalificacionVentana, UnSistemaNuevoSeNombraEnSuPanelYElCertificadoLoNombr
     QApplication::processEvents();
   };
 
+  // Each system shown and accepted as it is, and saved: the systems file keeps the bytes
+  // of a save without them.
+  auto guarda = [&] {
+    QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+    QApplication::processEvents();
+    return prueba::lee(dir_ + "obra/vivienda.xml");
+  };
+  const std::string original = guarda();
+  ASSERT_NE(original.find("<SIS_MIXTO nombre=\"Caldera mixta\">"), std::string::npos);
+  for (const char* s : {"Caldera mixta", "Refrigeracion multisplit"}) {
+    SCOPED_TRACE(s);
+    QTreeWidgetItem* n = nodo(s);
+    ASSERT_NE(n, nullptr);
+    clica(n, Qt::LeftButton);
+    ASSERT_NE(campo("Nombre"), nullptr);
+    acepta();
+    for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
+  }
+  EXPECT_EQ(guarda(), original);
+
   // The old mixed system deleted from its menu: its radiators, demand and boiler are free.
   QTreeWidgetItem* viejo = nodo("Caldera mixta");
   ASSERT_NE(viejo, nullptr);
@@ -619,9 +639,7 @@ TEST_F(CalificacionVentana, UnSistemaNuevoSeNombraEnSuPanelYElCertificadoLoNombr
   ASSERT_NE(nodo(frio), nullptr);
 
   // Saved and opened again: the names are in the systems file and in the tree.
-  QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
-  QApplication::processEvents();
-  const std::string xml = prueba::lee(dir_ + "obra/vivienda.xml");
+  const std::string xml = guarda();
   EXPECT_NE(xml.find("<SIS_MIXTO nombre=\"" + mixto.toStdString() + "\">"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<SIS_MULTIZONA_ED nombre=\"" + frio.toStdString() + "\">"), std::string::npos);
   EXPECT_EQ(xml.find("SIS_MIXTO1"), std::string::npos);
