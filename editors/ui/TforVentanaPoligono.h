@@ -171,6 +171,8 @@ class TforVentanaPoligono : public QWidget {
   // point under the pointer. Vertex `excluido` of `sinVertice` (the one being moved) is no
   // target.
   static constexpr float kPixelesAjuste = 6.0f;
+  // The closest two grid dots are drawn, in image pixels.
+  static constexpr double kPixelesPuntoRejilla = 4.0;
   void PuntoAjustado(int X, int Y, float& x, float& y, const Poligono* sinVertice = nullptr, int excluido = -1);
   void AjustaLineaAuxiliar(Linea* linea);
   int LocalizaPuntoActual();
@@ -307,7 +309,12 @@ class TforVentanaPoligono : public QWidget {
   int numVertices = 0;
   int verticeSeleccionado = 0;
   bool polilineaEnCurso = false;
+  // Metres from one grid point to the next (the grid-size field, the defaults' TamCuad):
+  // the dots drawn and the points a click snaps to. It leaves the scale alone.
   float tamRejilla = 1.0f;
+  // The drawing's scale, metres per 10 image pixels (10 pixels a metre at 1); the
+  // calibration of a background plan sets it.
+  float escala = 1.0f;
   int origenX = 300;
   int origenY = 300;
   int anchoImagen = 600;

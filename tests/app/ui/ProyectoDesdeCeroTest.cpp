@@ -78,7 +78,7 @@ class ProyectoDesdeCero : public EntornoPrograma {
  protected:
   // The plan point (metres) in the editor's picture.
   static QPoint px(const TforVentanaPoligono& e, double x, double y) {
-    const double paso = 10.0 * e.zoom / e.tamRejilla;
+    const double paso = 10.0 * e.zoom / e.escala;
     return QPoint(int(std::lround(e.origenX * e.zoom + x * paso)), int(std::lround(e.origenY * e.zoom - y * paso)));
   }
   static void clic(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w, b, {}, p); }
