@@ -130,7 +130,7 @@ class TforVentanaPoligono : public QWidget {
   // False, with messages 18 or 19, when the current outline crosses itself or a space's
   // outline overlaps another's.
   bool CompruebaPoligonosPlanta();
-  // The first space of the current plant whose outline strictly holds the point.
+  // The first space of the current plant whose outline holds the point off its sides.
   bool BuscaEspacioEnPunto(float x, float y, std::string& nombre);
 
   // ---- Pointer (X, Y in pixels of Imagen).
@@ -175,6 +175,8 @@ class TforVentanaPoligono : public QWidget {
   static constexpr double kPixelesPuntoRejilla = 4.0;
   void PuntoAjustado(int X, int Y, float& x, float& y, const Poligono* sinVertice = nullptr, int excluido = -1);
   void AjustaLineaAuxiliar(Linea* linea);
+  // Where (xMetros, yMetros) lies on the current outline (Poligono::LocalizaClic); on a
+  // side, that side becomes the outline's selected one.
   int LocalizaPuntoActual();
   int LadoCercanoPuntoActual();
   Muro* MuroDeLaVentana(bool& nuevo);

@@ -383,7 +383,11 @@ void TforVentanaPoligono::AjustaLineaAuxiliar(Linea* linea) {
 // ---- Hit tests and the plant popup.
 
 int TforVentanaPoligono::LocalizaPuntoActual() {
-  return poligonoActual ? poligonoActual->BuscaLadoSobrePunto(xMetros, yMetros) : 0;
+  if (!poligonoActual) return 0;
+  int lado = -1;
+  const int codigo = poligonoActual->LocalizaClic(xMetros, yMetros, lado);
+  if (codigo == 3) poligonoActual->ladoSeleccionado = lado;
+  return codigo;
 }
 
 int TforVentanaPoligono::LadoCercanoPuntoActual() {
