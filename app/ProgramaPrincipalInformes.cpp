@@ -327,7 +327,8 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
   } else {
     doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
     if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);
-    doc.EscribeAvisoParticiones();
+    // The notice is about the partitions of dwellings: a tertiary building has none.
+    if (texto(ed, "Tipo edificio") != "Terciario") doc.EscribeAvisoParticiones();
     saltaPagina(doc);
   }
 

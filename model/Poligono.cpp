@@ -298,6 +298,22 @@ int Poligono::ContienePunto(double x, double y, int& lado) const {
   return a.area().LocalizaPuntoConLado(punto(x, y), lado);
 }
 
+int Poligono::LocalizaClic(double x, double y, int& lado) const {
+  lado = -1;
+  if (numeroVertices == 0) return 0;
+  AreaDelPoligono a(*this);
+  constexpr int kSinTocar = -2;
+  int l = kSinTocar;
+  const int codigo = a.area().BuscaLado(punto(x, y), l);
+  if (codigo == 3) {
+    lado = l;
+    return 3;
+  }
+  // -1: the angle test saw a side that no band holds the point near.
+  if (codigo == 0 && l == -1) return a.area().LocalizaPuntoSinLado(punto(x, y)) == 1 ? 1 : 0;
+  return codigo;
+}
+
 int Poligono::EsInterior(double x, double y, bool estricto) const {
   if (numeroVertices < 3) return 0;
   AreaDelPoligono a(*this);

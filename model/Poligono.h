@@ -79,6 +79,11 @@ class Poligono : public ObjetoBase {
   // search sets the selected side.
   int BuscaLadoSobrePunto(double x, double y);
   int ContienePunto(double x, double y, int& lado) const;
+  // Location code of a click on the plan (0 outside, 1 inside, 2 vertex, 3 side, whose
+  // index goes in lado, else -1). As BuscaLadoSobrePunto, except a point that only the
+  // angle test puts on a side, with no side's band about it (the middle of a long narrow
+  // outline), lies inside or outside as the winding says. Changes nothing.
+  int LocalizaClic(double x, double y, int& lado) const;
   // 1 when inside; with estricto a point on the outline is outside.
   int EsInterior(double x, double y, bool estricto) const;
   // True when two sides cross.

@@ -143,18 +143,14 @@ void ResEdificio::DimensionaTabla(GeometriaRejilla& g) const {
 }
 
 void ResEdificio::AjustaColumnaNombres(GeometriaRejilla& g, const std::string& nombre) {
-  const int necesario = 5 * static_cast<int>(nombre.size());
+  const int necesario = VentanaResEdificio::DameInstancia()->AnchoNombre(texto1252::aUtf8(nombre));
   if (g.anchosColumnas[0] >= necesario) return;
   const int d = necesario + 10 - g.anchosColumnas[0];
-  const int antes = g.izquierda;
-  if (izquierdaRejilla - d < 0) {
-    g.izquierda = 2;
-    g.anchosColumnas[0] += izquierdaRejilla - 2;
-  } else {
-    g.izquierda -= d;
-    g.anchosColumnas[0] = necesario + 10;
-  }
-  g.ancho += antes - g.izquierda;
+  // The grid grows to the left while there is room, then to the right: a name cut
+  // short could read the same as its neighbour's.
+  g.izquierda = izquierdaRejilla - d < 0 ? 2 : g.izquierda - d;
+  g.anchosColumnas[0] += d;
+  g.ancho += d;
   izquierdaRejilla = g.izquierda;
 }
 

@@ -10,6 +10,12 @@ VentanaResEdificio* VentanaResEdificio::DameInstancia() {
   return registrada ? registrada : &formulario;
 }
 
+int VentanaResEdificio::AnchoNombre(const std::string& nombre) const {
+  int caracteres = 0;
+  for (unsigned char c : nombre) caracteres += (c & 0xC0) != 0x80;
+  return 5 * caracteres;
+}
+
 void VentanaResEdificio::PonVentana(VentanaResEdificio* ventana) { ventanasresultados::PonForResEdificio(ventana); }
 
 // The window's design: the grid's columns 92, 74 and five of 70 pixels, ten more for its

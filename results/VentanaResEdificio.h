@@ -51,6 +51,9 @@ class VentanaResEdificio : public VentanaResultados {
   virtual GeometriaRejilla DameRejilla() const = 0;
   virtual void PonRejilla(const GeometriaRejilla& g) = 0;
   virtual void PonCelda(int columna, int fila, const std::string& texto) = 0;
+  // The pixels the grid's font takes for a name (UTF-8); a form without a font counts 5
+  // pixels a character.
+  virtual int AnchoNombre(const std::string& nombre) const;
   // Saves `chartGrafico` as "RefrigEdi.jpg" and `chartGraficoCal` as "CalEdi.jpg" in the
   // temporary directory.
   virtual void GuardaGraficos() = 0;

@@ -23,6 +23,7 @@
 #include "core/Texto1252.h"
 #include "core/Version.h"
 #include "editors/ui/TforVentanaCerramientoMuros.h"
+#include "editors/ui/TforVentanaHuecoVentanas.h"
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -587,9 +588,15 @@ void TforVentanaArbol::menuVarios(int grupo) {
     QMenu* capacidades = PopupMenu2->addMenu("Definir Capacidades Adicionales");
     item(capacidades, QString::fromUtf8("Definición de ventilación"), -1, nullptr);
   }
+  const unsigned char edicion = Version::DameInstancia()->DameVersion();
+  // One opening type for all the selected windows, in the editions whose window menu
+  // offers the window's dialog.
+  if (Icono(nodoSeleccionado()) == 2 && vista3D_ && edicion != 8 && edicion != 10) {
+    item(PopupMenu2, "Asignar tipo de hueco...", -1, [this] { asignaHueco(); });
+    return;
+  }
   if (grupo <= 0 || !vista3D_) return;
   // One construction for all the selected walls, where the edition lets a wall's be chosen.
-  const unsigned char edicion = Version::DameInstancia()->DameVersion();
   if (edicion != 7 && edicion != 8 && edicion != 10)
     item(PopupMenu2, QString::fromUtf8("Asignar composición de cerramiento..."), -1, [this] { asignaCerramiento(); });
   QMenu* cambiar = PopupMenu2->addMenu("Cambiar a...");
@@ -609,6 +616,14 @@ void TforVentanaArbol::asignaCerramiento() {
   // Over the main window, in front of this one.
   QWidget* dueno = parentWidget() ? parentWidget()->window() : nullptr;
   TforVentanaCerramientoMuros::Asigna(muros, dueno);
+}
+
+void TforVentanaArbol::asignaHueco() {
+  std::vector<::Ventana*> ventanas;
+  for (QTreeWidgetItem* n : tvGeometria->selectedItems())
+    if (auto* v = dynamic_cast<::Ventana*>(Objeto(n))) ventanas.push_back(v);
+  QWidget* dueno = parentWidget() ? parentWidget()->window() : nullptr;
+  TforVentanaHuecoVentanas::Asigna(ventanas, dueno);
 }
 
 void TforVentanaArbol::menuElemento(QTreeWidgetItem* n, int identificador) {

@@ -58,6 +58,8 @@ class TforVentanaArbol : public QWidget, public VentanaArbol {
   // The owner's window active again, with the focus in the owner.
   void devuelveFoco();
   void menuVarios(int grupo);
+  // The selected windows' opening type, from one form.
+  void asignaHueco();
   void menuElemento(QTreeWidgetItem* nodo, int identificador);
   // "Asignar composición de cerramiento...": one construction for the selected walls.
   void asignaCerramiento();

@@ -12,6 +12,7 @@
 #include "app/ui/VistasOpciones.h"
 #include "editors/ui/TforGrafico.h"
 #include "editors/ui/TforVentanaBlanca.h"
+#include "results/ui/NombresEnteros.h"
 #include "results/ui/AreaResultados.h"
 #include "editors/ui/TforVentanaEspacio.h"
 #include "editors/ui/TforVentanaUnionEspacios.h"
@@ -277,6 +278,7 @@ void TforVentanaPrincipal::creaPanel() {
     arbol->setHeaderHidden(true);
     arbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
     arbol->setVisible(false);
+    nombresenteros::Arbol(arbol);
     if (std::string(nombre) == "tvResultadosTarvo") arbol->setProperty("contextoAyuda", 6);
     columna->addWidget(arbol);
     controles_[nombre] = Control{nullptr, arbol, -1};

@@ -162,6 +162,7 @@ void TforVentanaPoligono::ConectaControles() {
 // An empty drawing on a one-metre grid, centred, with nothing chosen yet.
 void TforVentanaPoligono::IniciaDibujo() {
   tamRejilla = 1.0f;
+  escala = 1.0f;
   altoImagen = AjustaARejilla(Imagen->height());
   anchoImagen = AjustaARejilla(Imagen->width());
   origenX = AjustaARejilla(AjustaARejilla(Imagen->width()) / 2);
@@ -244,14 +245,14 @@ bool TforVentanaPoligono::eventFilter(QObject* objeto, QEvent* evento) {
 // ---- Coordinates.
 
 int TforVentanaPoligono::APixel(const std::string& eje, float valor) const {
-  if (eje == "X") return static_cast<int>(static_cast<float>(origenX + valor * 10.0f / tamRejilla));
-  if (eje == "Y") return static_cast<int>(static_cast<float>(origenY - valor * 10.0f / tamRejilla));
+  if (eje == "X") return static_cast<int>(static_cast<float>(origenX + valor * 10.0f / escala));
+  if (eje == "Y") return static_cast<int>(static_cast<float>(origenY - valor * 10.0f / escala));
   return static_cast<int>(valor);
 }
 
 float TforVentanaPoligono::AMetros(const std::string& eje, float pixel) const {
-  if (eje == "X") return (pixel - origenX * zoom) * tamRejilla / (10.0f * zoom);
-  if (eje == "Y") return (origenY * zoom - pixel) * tamRejilla / (10.0f * zoom);
+  if (eje == "X") return (pixel - origenX * zoom) * escala / (10.0f * zoom);
+  if (eje == "Y") return (origenY * zoom - pixel) * escala / (10.0f * zoom);
   return pixel;
 }
 
@@ -317,7 +318,7 @@ void TforVentanaPoligono::FormActivate() {
       poligonoActual = contorno;
       numVertices = contorno->DameNumeroVertices();
       MapaBitsImagen mapa(dibujo_);
-      contorno->Dibuja(mapa, kRojo, origenX, origenY, tamRejilla);
+      contorno->Dibuja(mapa, kRojo, origenX, origenY, escala);
     }
   }
   DibujaLineasVentana();
@@ -340,7 +341,7 @@ void TforVentanaPoligono::Redibuja() {
   DibujaPoligonosPlanta(plantaActual);
   if (poligonoActual && !espacioActual.empty()) {
     MapaBitsImagen mapa(dibujo_);
-    poligonoActual->Dibuja(mapa, kRojo, origenX, origenY, tamRejilla);
+    poligonoActual->Dibuja(mapa, kRojo, origenX, origenY, escala);
   }
   // Over the current space's highlight, which would hide the windows of its sides.
   DibujaLineasVentana();
@@ -354,8 +355,21 @@ void TforVentanaPoligono::DibujaFondo() {
     if (dibujo_.width() != anchoImagen || dibujo_.height() != altoImagen)
       dibujo_ = QImage(anchoImagen, altoImagen, QImage::Format_RGB32);
     dibujo_.fill(Qt::white);
-    for (int i = 0; i < anchoImagen; i += 10)
-      for (int j = 0; j < altoImagen; j += 10) dibujo_.setPixel(i, j, qRgb(0, 0, 0));
+    // A dot at every grid point, counted from the origin; a grid finer than the paper can
+    // show dots every few points.
+    double paso = tamRejilla > 0.0f && escala > 0.0f ? 10.0 * tamRejilla / escala : 10.0;
+    if (paso < kPixelesPuntoRejilla) paso *= std::ceil(kPixelesPuntoRejilla / paso);
+    const auto puntos = [paso](int origen, int limite) {
+      std::vector<int> p;
+      for (double k = std::ceil(-origen / paso); origen + k * paso < limite; ++k) {
+        const int v = static_cast<int>(std::lround(origen + k * paso));
+        if (v >= 0 && v < limite) p.push_back(v);
+      }
+      return p;
+    };
+    const std::vector<int> columnas = puntos(origenX, anchoImagen), filas = puntos(origenY, altoImagen);
+    for (int i : columnas)
+      for (int j : filas) dibujo_.setPixel(i, j, qRgb(0, 0, 0));
   }
   {
     QPainter pintor(&dibujo_);

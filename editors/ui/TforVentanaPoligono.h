@@ -130,7 +130,7 @@ class TforVentanaPoligono : public QWidget {
   // False, with messages 18 or 19, when the current outline crosses itself or a space's
   // outline overlaps another's.
   bool CompruebaPoligonosPlanta();
-  // The first space of the current plant whose outline strictly holds the point.
+  // The first space of the current plant whose outline holds the point off its sides.
   bool BuscaEspacioEnPunto(float x, float y, std::string& nombre);
 
   // ---- Pointer (X, Y in pixels of Imagen).
@@ -171,8 +171,12 @@ class TforVentanaPoligono : public QWidget {
   // point under the pointer. Vertex `excluido` of `sinVertice` (the one being moved) is no
   // target.
   static constexpr float kPixelesAjuste = 6.0f;
+  // The closest two grid dots are drawn, in image pixels.
+  static constexpr double kPixelesPuntoRejilla = 4.0;
   void PuntoAjustado(int X, int Y, float& x, float& y, const Poligono* sinVertice = nullptr, int excluido = -1);
   void AjustaLineaAuxiliar(Linea* linea);
+  // Where (xMetros, yMetros) lies on the current outline (Poligono::LocalizaClic); on a
+  // side, that side becomes the outline's selected one.
   int LocalizaPuntoActual();
   int LadoCercanoPuntoActual();
   Muro* MuroDeLaVentana(bool& nuevo);
@@ -307,7 +311,12 @@ class TforVentanaPoligono : public QWidget {
   int numVertices = 0;
   int verticeSeleccionado = 0;
   bool polilineaEnCurso = false;
+  // Metres from one grid point to the next (the grid-size field, the defaults' TamCuad):
+  // the dots drawn and the points a click snaps to. It leaves the scale alone.
   float tamRejilla = 1.0f;
+  // The drawing's scale, metres per 10 image pixels (10 pixels a metre at 1); the
+  // calibration of a background plan sets it.
+  float escala = 1.0f;
   int origenX = 300;
   int origenY = 300;
   int anchoImagen = 600;

@@ -248,7 +248,7 @@ void TforVentanaPoligono::Regla(int X, int Y, bool final) {
   if (!final) return;
   const double dx = X - xPulsado, dy = Y - yPulsado;
   const float d = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-  const float metros = d * tamRejilla / (10.0f * zoom);
+  const float metros = d * escala / (10.0f * zoom);
   mensajes::muestra("La distancia entre los dos puntos vale: " + fijo(metros, 2) + " m.\n",
                     "Información", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
   Redibuja();
@@ -282,7 +282,7 @@ void TforVentanaPoligono::PuntoAjustado(int X, int Y, float& x, float& y, const 
   x = AMetros("X", static_cast<float>(X));
   y = AMetros("Y", static_cast<float>(Y));
   if (plantaActual.empty()) return;
-  const double tolerancia = kPixelesAjuste * tamRejilla / (10.0 * zoom);
+  const double tolerancia = kPixelesAjuste * escala / (10.0 * zoom);
   double mejor = tolerancia, bx = x, by = y;
   bool hay = false;
   const auto candidato = [&](double px, double py) {
@@ -383,7 +383,11 @@ void TforVentanaPoligono::AjustaLineaAuxiliar(Linea* linea) {
 // ---- Hit tests and the plant popup.
 
 int TforVentanaPoligono::LocalizaPuntoActual() {
-  return poligonoActual ? poligonoActual->BuscaLadoSobrePunto(xMetros, yMetros) : 0;
+  if (!poligonoActual) return 0;
+  int lado = -1;
+  const int codigo = poligonoActual->LocalizaClic(xMetros, yMetros, lado);
+  if (codigo == 3) poligonoActual->ladoSeleccionado = lado;
+  return codigo;
 }
 
 int TforVentanaPoligono::LadoCercanoPuntoActual() {

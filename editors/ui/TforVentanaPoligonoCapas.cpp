@@ -29,9 +29,9 @@ void TforVentanaPoligono::DibujaPoligonosPlanta(const std::string& nombre) {
   MapaBitsImagen mapa(dibujo_);
   for (ObjetoBase* espacio : hijos::Todos(planta))
     if (auto* p = dynamic_cast<Poligono*>(bdPoligonos_->BuscaPorNombre(cadena(espacio, "Poligono"))))
-      p->Dibuja(mapa, kVerde, origenX, origenY, tamRejilla);
+      p->Dibuja(mapa, kVerde, origenX, origenY, escala);
   if (auto* p = dynamic_cast<Poligono*>(bdPoligonos_->BuscaPorNombre(cadena(planta, "Poligono"))))
-    p->Dibuja(mapa, kAzul, origenX, origenY, tamRejilla);
+    p->Dibuja(mapa, kAzul, origenX, origenY, escala);
 }
 
 void TforVentanaPoligono::DibujaSombras() {
@@ -89,10 +89,10 @@ void TforVentanaPoligono::DibujaPlantasReferencia() {
   for (ObjetoBase* planta : hijos::Todos(edificio)) {
     if (planta->DameNombre() == anterior) {
       for (ObjetoBase* espacio : hijos::Todos(planta))
-        if (Poligono* p = contornoDe(bdPoligonos_, espacio)) p->Dibuja(mapa, kGris, origenX, origenY, tamRejilla);
-      if (Poligono* p = contornoDe(bdPoligonos_, planta)) p->Dibuja(mapa, kGris, origenX, origenY, tamRejilla);
+        if (Poligono* p = contornoDe(bdPoligonos_, espacio)) p->Dibuja(mapa, kGris, origenX, origenY, escala);
+      if (Poligono* p = contornoDe(bdPoligonos_, planta)) p->Dibuja(mapa, kGris, origenX, origenY, escala);
     } else if (Poligono* p = contornoDe(bdPoligonos_, planta)) {
-      p->DibujaResaltado(mapa, kGris, origenX, origenY, tamRejilla);
+      p->DibujaResaltado(mapa, kGris, origenX, origenY, escala);
     }
   }
 }

@@ -281,7 +281,7 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   Linea* linea = UltimaLinea();
   if (!linea || !linea->enCreacion || linea->tipoLinea != 2) return;
   const double dx = xPulsado - X, dy = yPulsado - Y;
-  anchoVentana = static_cast<float>(std::sqrt(dx * dx + dy * dy) * tamRejilla / (10.0 * zoom));
+  anchoVentana = static_cast<float>(std::sqrt(dx * dx + dy * dy) * escala / (10.0 * zoom));
   if (anchoVentana < 0.1f) {
     bdLineas_->QuitaHijo(linea);
     return;

@@ -68,7 +68,7 @@ bool TforVentanaPoligono::BuscaEspacioEnPunto(float x, float y, std::string& nom
   if (!planta) return false;
   for (ObjetoBase* espacio : hijos::Todos(planta))
     if (Poligono* p = contornoDe(bdPoligonos_, espacio))
-      if (p->EsInterior(x, y, true) == 1) {
+      if (int lado = -1; p->LocalizaClic(x, y, lado) == 1) {
         nombre = espacio->DameNombre();
         return true;
       }

@@ -165,7 +165,8 @@ bool TforVentanaPoligono::MenuContextual() {
     ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
     for (ObjetoBase* e : planta ? hijos::Todos(planta) : std::vector<ObjetoBase*>{}) {
       Poligono* contorno = contornoDe(bdPoligonos_, e);
-      if (!contorno || e->DameNombre() == espacioActual || contorno->EsInterior(xMetros, yMetros, true) != 1) continue;
+      int lado = -1;
+      if (!contorno || e->DameNombre() == espacioActual || contorno->LocalizaClic(xMetros, yMetros, lado) != 1) continue;
       const int i = cbEspacio->findText(aQt(e->DameNombre()));
       if (i < 0) continue;
       cbEspacio->setCurrentIndex(i);
@@ -175,8 +176,10 @@ bool TforVentanaPoligono::MenuContextual() {
   }
   int codigo = 0;
   if (!espacioActual.empty()) codigo = LocalizaPuntoActual();
-  else if (!plantaActual.empty())
-    codigo = poligonoActual && poligonoActual->EsInterior(xMetros, yMetros, true) == 1 ? 4 : 0;
+  else if (!plantaActual.empty()) {
+    int lado = -1;
+    codigo = poligonoActual && poligonoActual->LocalizaClic(xMetros, yMetros, lado) == 1 ? 4 : 0;
+  }
   switch (codigo) {
     case 0: MuestraMenuExterior(); break;
     case 1: PreparaMenuEspacio(); break;

@@ -104,7 +104,7 @@ void TforVentanaPoligono::cbEspacioChange() {
   Redibuja();
   {
     MapaBitsImagen mapa(dibujo_);
-    poligonoActual->Dibuja(mapa, espacioActual.empty() ? kAzul : kRojo, origenX, origenY, tamRejilla);
+    poligonoActual->Dibuja(mapa, espacioActual.empty() ? kAzul : kRojo, origenX, origenY, escala);
   }
   DibujaLineasVentana();
   MuestraDibujo();

@@ -298,7 +298,7 @@ bool TforVentanaPoligono::CierraORechazaPunto(int X, int Y) {
   PuntoAjustado(X, Y, x, y);
   // A point counts as one drawn when it lies within the plan's side tolerance, or within
   // a few pixels when the plan is shown small.
-  const double tolerancia = std::max(0.08, 6.0 * tamRejilla / (10.0 * zoom));
+  const double tolerancia = std::max(0.08, 6.0 * escala / (10.0 * zoom));
   for (int i = 0; i < n; ++i) {
     if (std::hypot(double(x) - p->DameX(i), double(y) - p->DameY(i)) > tolerancia) continue;
     if (i == 0 && n >= 3) {

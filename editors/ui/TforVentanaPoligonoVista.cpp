@@ -21,7 +21,6 @@
 #include <QToolButton>
 
 #include "core/ConfiguracionRegional.h"
-#include "core/Defectos.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "editors/plans/LeerDXF.h"
@@ -298,21 +297,18 @@ void TforVentanaPoligono::CalibraPlano(int X, int Y) {
     IniciaCalibracion();
     return;
   }
-  // The form gives 0.1 x real / measured; a cell is 10 pixels, so the grid takes 100 times it.
-  float escala = 0;
+  // The form gives 0.1 x real / measured, the metres of one pixel over ten: the scale is
+  // the metres of ten pixels, 100 times it. The grid keeps its size in metres.
+  float metrosPixel = 0;
   bool aceptado = false;
   if (pideDistancia) {
-    aceptado = pideDistancia(d, &escala);
+    aceptado = pideDistancia(d, &metrosPixel);
   } else {
-    TforVentanaCalibrar forma(this, &escala, d);
+    TforVentanaCalibrar forma(this, &metrosPixel, d);
     forma.exec();
     aceptado = forma.Aceptado();
   }
-  if (aceptado && escala > 0) {
-    tamRejilla = escala * 100.0f;
-    Edit1->setText(aQt(fijo(tamRejilla, 4)));
-    Defectos::DameInstancia()->TamCuad = tamRejilla;
-  }
+  if (aceptado && metrosPixel > 0) escala = metrosPixel * 100.0f;
   Redibuja();
 }
 
@@ -340,6 +336,7 @@ void TforVentanaPoligono::Reinicia() {
   modoCubierta = false;
   plantasCreadas = 0;
   tamRejilla = 1.0f;
+  escala = 1.0f;
   altoImagen = AjustaARejilla(Imagen->height());
   anchoImagen = AjustaARejilla(Imagen->width());
   origenX = AjustaARejilla(anchoImagen / 2);

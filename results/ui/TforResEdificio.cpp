@@ -27,6 +27,7 @@
 #include "results/ui/ControlesResultados.h"
 #include "results/ui/GraficoImagen.h"
 #include "results/ui/MenuGraficos.h"
+#include "results/ui/NombresEnteros.h"
 #include "results/ui/TforVentanaImagen.h"
 #include "results/ui/TforVentanaVisualizarFotos.h"
 
@@ -57,7 +58,9 @@ class DibujoEspacios : public QStyledItemDelegate {
     p->fillRect(opcion.rect, fondo);
     p->setPen(texto);
     const Qt::Alignment a = (indice.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-    p->drawText(opcion.rect, int(a | Qt::TextSingleLine), indice.data().toString());
+    // A name with too little room keeps both its ends: "Despacho Norte 1" and "... 2" stay apart.
+    const QString t = p->fontMetrics().elidedText(indice.data().toString(), Qt::ElideMiddle, opcion.rect.width());
+    p->drawText(opcion.rect, int(a | Qt::TextSingleLine), t);
     p->restore();
   }
 };
@@ -201,6 +204,7 @@ void TforResEdificio::creaPaginaEspacios() {
   sgEspacios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sgEspacios->setEditTriggers(QAbstractItemView::NoEditTriggers);
   sgEspacios->setItemDelegate(new DibujoEspacios(sgEspacios));
+  nombresenteros::Columna(sgEspacios, 0);
   {
     QPalette p = sgEspacios->palette();
     p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
@@ -320,6 +324,10 @@ void TforResEdificio::PonCelda(int columna, int fila, const std::string& texto) 
     sgEspacios->setItem(fila, columna, item);
   }
   item->setText(QString::fromStdString(texto));
+}
+
+int TforResEdificio::AnchoNombre(const std::string& nombre) const {
+  return sgEspacios->fontMetrics().horizontalAdvance(QString::fromStdString(nombre));
 }
 
 void TforResEdificio::GuardaGraficos() {

@@ -42,6 +42,7 @@ class TforResEdificio : public QWidget, public VentanaResEdificio {
   GeometriaRejilla DameRejilla() const override;
   void PonRejilla(const GeometriaRejilla& g) override;
   void PonCelda(int columna, int fila, const std::string& texto) override;
+  int AnchoNombre(const std::string& nombre) const override;
   void GuardaGraficos() override;
   void PonValoresSerie(const std::string& lista, int indice, const std::array<double, 24>& valores) override;
   void PonCeldaPunta(const std::string& rejilla, int columna, int fila, const std::string& texto) override;

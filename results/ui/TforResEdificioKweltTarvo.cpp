@@ -1,3 +1,4 @@
+#include "results/ui/NombresEnteros.h"
 #include "results/ui/TforResEdificioKweltTarvo.h"
 
 #include <QEvent>
@@ -60,6 +61,7 @@ TforResEdificioKweltTarvo::TforResEdificioKweltTarvo(VistaResultadosTarvo* v, QW
                     QStringLiteral("Referencia (KWh/m² año)"), QStringLiteral(" Proyecto (KWh/m² año)"),
                     QStringLiteral("Referencia (KWh/m² año)")},
                    650);
+  nombresenteros::Columna(sgEspacios, 0);
 }
 
 // The demand page; its width, the widest of its rows and chart.

@@ -1,3 +1,4 @@
+#include "results/ui/NombresEnteros.h"
 #include "results/ui/TforResEdificioTarvo.h"
 
 #include <QEvent>
@@ -106,6 +107,7 @@ TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* pro
                     QStringLiteral("% de max"), QStringLiteral("% de ref"), QStringLiteral("% de max"),
                     QStringLiteral("% de ref")},
                    622);
+  nombresenteros::Columna(sgEspacios, 0);
 }
 
 bool TforResEdificioTarvo::event(QEvent* evento) {

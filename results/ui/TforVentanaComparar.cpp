@@ -1,3 +1,4 @@
+#include "results/ui/NombresEnteros.h"
 #include "results/ui/TforVentanaComparar.h"
 
 #include <QCloseEvent>
@@ -38,6 +39,7 @@ TforVentanaComparar::TforVentanaComparar(QWidget* padre) : QWidget(padre, Qt::Wi
   Arbol = new QTreeWidget(this);
   Arbol->setObjectName("Arbol");
   Arbol->setHeaderHidden(true);
+  nombresenteros::Arbol(Arbol);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
   ChartRef = grafico("ChartRef");

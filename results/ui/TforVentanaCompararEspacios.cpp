@@ -1,3 +1,4 @@
+#include "results/ui/NombresEnteros.h"
 #include "results/ui/TforVentanaCompararEspacios.h"
 
 #include <QFileDialog>
@@ -80,7 +81,11 @@ TforVentanaCompararEspacios::TforVentanaCompararEspacios(QWidget* padre) : QWidg
   Arbol1->setObjectName("Arbol1");
   Arbol2 = new QTreeWidget(general);
   Arbol2->setObjectName("Arbol2");
-  for (QTreeWidget* a : {Arbol1, Arbol2}) a->setHeaderHidden(true);
+  for (QTreeWidget* a : {Arbol1, Arbol2}) {
+    a->setHeaderHidden(true);
+    nombresenteros::Arbol(a);
+  }
+  for (QLineEdit* e : {Edit1, Edit2}) nombresenteros::Campo(e);
   Imagen = new QLabel(general);
   Imagen->setObjectName("Imagen");
   Imagen->setFixedSize(209, 201);

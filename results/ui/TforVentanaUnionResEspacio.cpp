@@ -1,3 +1,4 @@
+#include "results/ui/NombresEnteros.h"
 #include "results/ui/TforVentanaUnionResEspacio.h"
 
 #include <QGridLayout>
@@ -55,6 +56,7 @@ TforVentanaUnionResEspacio::TforVentanaUnionResEspacio(QWidget* propietario, Res
   Arbol->setHeaderHidden(true);
   Arbol->setIndentation(19);
   Arbol->setMinimumWidth(137);
+  nombresenteros::Arbol(Arbol);
   auto* derecha = new QWidget(Splitter1);
   auto* rejilla = new QGridLayout(derecha);
   Label2 = new QLabel("Nombre", derecha);
@@ -63,6 +65,7 @@ TforVentanaUnionResEspacio::TforVentanaUnionResEspacio(QWidget* propietario, Res
   Label1 = new QLabel(QString::fromUtf8("Espacios que pertenecen a la agrupación"), derecha);
   Lista = new QListWidget(derecha);
   Lista->setObjectName("Lista");
+  nombresenteros::Columna(Lista, 0);
   Button1 = new QPushButton(QString::fromUtf8("Añadir"), derecha);
   Button2 = new QPushButton("Eliminar", derecha);
   rg = new GrupoRadio(QString::fromUtf8("Método"),

@@ -1,3 +1,4 @@
+#include "results/ui/NombresEnteros.h"
 #include "results/ui/TforVentanaVideo.h"
 
 #include <QCheckBox>
@@ -45,6 +46,7 @@ TforVentanaVideo::TforVentanaVideo(QWidget* propietario, Resultados* r, QTreeWid
   Arbol = new QTreeWidget(this);
   Arbol->setObjectName("Arbol");
   Arbol->setHeaderHidden(true);
+  nombresenteros::Arbol(Arbol);
   auto* botones = new QHBoxLayout;
   for (auto [boton, nombre] : {std::pair{&SpeedButton3, "SpeedButton3"}, {&SpeedButton4, "SpeedButton4"},
                                {&SpeedButton1, "SpeedButton1"}, {&SpeedButton2, "SpeedButton2"}}) {

@@ -35,6 +35,7 @@
 #include "results/ResultadosTarvo.h"
 #include "results/ui/FormulariosTarvo.h"
 #include "results/ui/GraficoDemandaEdificio.h"
+#include "results/ui/NombresEnteros.h"
 #include "results/ui/TforResEdificioKweltTarvo.h"
 #include "results/ui/TforResEdificioTarvo.h"
 #include "results/ui/TforResEspacioTarvo.h"
@@ -422,14 +423,16 @@ void VistaResultadosTarvo::AjustaAlturaTabla(QTableWidget* g, QWidget* hoja, int
 }
 
 void VistaResultadosTarvo::AjustaColumnaNombres(QTableWidget* g, const std::string& nombre) {
-  const int necesario = 5 * int(aTexto(nombre).size()) + 10;
+  const int necesario = nombresenteros::Ancho(g, aTexto(nombre)) + 10;
   const int actual = g->columnWidth(0);
   if (actual >= necesario) return;
-  const int movido = std::max(0, std::min(necesario - actual, g->x() - 2));
-  if (movido == 0) return;
+  // The grid grows to the left while there is room, then to the right: a name cut short
+  // could read the same as its neighbour's.
+  const int falta = necesario - actual;
+  const int movido = std::max(0, std::min(falta, g->x() - 2));
   g->move(g->x() - movido, g->y());
-  g->setColumnWidth(0, actual + movido);
-  g->resize(g->width() + movido, g->height());
+  g->setColumnWidth(0, necesario);
+  g->resize(g->width() + falta, g->height());
   izquierdaRejilla = g->x();
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QValidator>
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +18,7 @@
 #include <optional>
 
 #include "core/ConfiguracionRegional.h"
+#include "core/Texto1252.h"
 #include "model/Edificio.h"
 #include "site/ContribucionSolar.h"
 #include "systems/Catalogos.h"
@@ -75,6 +77,18 @@ double RealC(const std::string& t) {
 
 int EnteroC(const std::string& t) { return panel::EnteroInicial(t); }
 
+// A text field takes only the characters a text may carry; a key refused leaves the
+// text as it was.
+class ValidadorTexto : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int&) const override {
+    for (QChar c : texto)
+      if (!PanelPropiedades::AdmiteEnTexto(c)) return Invalid;
+    return Acceptable;
+  }
+};
+
 std::string TextoDe(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toStdString();
@@ -94,6 +108,20 @@ bool PanelPropiedades::EsTerciario() {
   std::string tipo;
   e->DamePropiedad("Tipo edificio", tipo);
   return tipo == "Terciario";
+}
+
+bool PanelPropiedades::EsTexto(const std::string& formato) {
+  const size_t p = formato.find('%');
+  if (p == std::string::npos) return false;
+  const size_t c = formato.find_first_not_of("-+ 0#.123456789", p + 1);
+  return c != std::string::npos && formato[c] == 's';
+}
+
+bool PanelPropiedades::AdmiteEnTexto(QChar c) {
+  if (!c.isPrint() || c == QLatin1Char('"')) return false;
+  if (c == QLatin1Char('?')) return true;
+  // The code page writes what it cannot hold as "?".
+  return texto1252::desdeUtf8(QString(c).toStdString()) != "?";
 }
 
 std::string PanelPropiedades::Formatea(const std::string& formato, double valor) {
@@ -203,8 +231,13 @@ void PanelPropiedades::CreaEdicion(const panel::LineaPanel& l) {
   Anota("TEdit", e, padreActual_, l.Entero(1), l.Campo(2), l.Campo(8), std::move(limites));
   PonAyuda(e, l.Campo(3));
   ColocaControl(e, l.Campo(4), l.Entero(5), l.Entero(6), l.Entero(7));
-  e->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QString("[%1]*").arg(QRegularExpression::escape(kCaracteresValidos))), e));
+  if (EsTexto(lim.formato)) {
+    // A name: the letters of the language, blanks and signs, as the equipment's names.
+    e->setValidator(new ValidadorTexto(e));
+  } else {
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString("[%1]*").arg(QRegularExpression::escape(kCaracteresValidos))), e));
+  }
   e->setText(q(Formatea(lim.formato, lim.defecto)));
   e->show();
   const std::string& modo = l.Campo(9);

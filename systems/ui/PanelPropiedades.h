@@ -4,6 +4,8 @@
 // boxes, and four parallel lists (keys, conditions, control records, limits) that the
 // panel's readers walk by position. It recomputes the computed fields and the
 // enabling conditions and destroys the controls again.
+#include <QChar>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +88,12 @@ class PanelPropiedades {
   // file gives it; a string conversion gives an empty text), with the regional
   // decimal separator. A format that is not such a conversion shows the real as "%g".
   static std::string Formatea(const std::string& formato, double valor);
+  // Whether a limits format marks a text field (a string conversion): its text is not a
+  // number and is neither checked against limits nor formatted.
+  static bool EsTexto(const std::string& formato);
+  // Whether a text field takes that character: printable, held by the Windows-1252 files
+  // and reports the text reaches, and no double quote (which ends a name there).
+  static bool AdmiteEnTexto(QChar c);
   // Whether the building is tertiary ("Tipo edificio" is "Terciario").
   static bool EsTerciario();
 

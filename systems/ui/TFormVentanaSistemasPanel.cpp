@@ -166,7 +166,8 @@ bool TFormVentanaSistemas::ValidaCampos(bool alAceptar) {
     if (controles[i].clase != "TEdit" || !controles[i].control) continue;
     auto* e = qobject_cast<QLineEdit*>(controles[i].control);
     const PanelPropiedades::ValLimYDef* lim = panel_->Limites(i);
-    if (!e || !lim) continue;
+    // A text field (the name) holds no number.
+    if (!e || !lim || PanelPropiedades::EsTexto(lim->formato)) continue;
     // On the accept, empty fields are the completeness check's, and a field the user
     // cannot edit cannot be mended.
     if (alAceptar && (e->text().trimmed().isEmpty() || !e->isEnabled())) continue;
@@ -299,13 +300,28 @@ void TFormVentanaSistemas::CreaSistema() {
 
 bool TFormVentanaSistemas::AceptaSistema() {
   std::string nombre;
+  QLineEdit* campo = nullptr;
   const auto& controles = panel_->Controles();
   for (size_t i = 0; i < controles.size(); ++i)
-    if (controles[i].clase == "TEdit" && panel_->Claves()[i] == "Nombre")
+    if (controles[i].clase == "TEdit" && panel_->Claves()[i] == "Nombre") {
       nombre = TextoControl(controles[i].clase, controles[i].control);
-  const bool existe = bdSistemaBase::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(nombre) != nullptr;
-  if ((nuevoElemento || nombre != sistemaActual) && existe) {
-    mensajes::muestra("Ya existe un sistema con ese Nombre", "");
+      campo = qobject_cast<QLineEdit*>(controles[i].control);
+    }
+  // A new name is taken without the blanks around it, which the certificate does not
+  // show: "Caldera " beside "Caldera" would be two systems read as one. A name of blanks
+  // only is none, which the completeness check refuses.
+  if ((nuevoElemento || nombre != sistemaActual) && campo) {
+    nombre = s(q(nombre).trimmed());
+    campo->setText(q(nombre));
+  }
+  const bool otro = (nuevoElemento || nombre != sistemaActual) && !nombre.empty() &&
+                    bdSistemaBase::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(nombre) != nullptr;
+  if (otro) {
+    mensajes::muestra("Ya existe un sistema con ese Nombre", "Error");
+    if (campo) {
+      campo->setFocus();
+      campo->selectAll();
+    }
     return false;
   }
   return CompruebaPanelSistema();

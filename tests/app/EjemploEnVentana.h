@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "EntornoPrograma.h"
 #include "FicherosPrueba.h"
@@ -61,13 +63,22 @@ struct EjemploEnVentana {
 };
 
 // The results put under the open project's names and bound to its input, as a finished
-// calculation leaves them; the program then loads them.
-inline bool CargaResultadosEjemplo(ProgramaPrincipal& p, const std::string& dir) {
+// calculation leaves them; the program then loads them. Each (name, new name) of
+// renombres renames one of the results' spaces ("p01_e01", "p01_e02").
+inline bool CargaResultadosEjemplo(ProgramaPrincipal& p, const std::string& dir,
+                                   const std::vector<std::pair<std::string, std::string>>& renombres = {}) {
   (void)dir;  // the project's own folders of the installation in dir
   const std::string fixtures = std::string(RESULTADOS_FIXTURES) + "/";
   Directorios* d = Directorios::DameInstancia();
-  std::filesystem::copy_file(fixtures + "objeto.res", prueba::enCarpeta(d->DameRutaResultadosProyecto(p.nombreObjeto + ".res")));
-  std::filesystem::copy_file(fixtures + "referencia.res", d->DameRutaResultadosProyecto(p.nombreReferencia + ".res"));
+  const auto copia = [&](const std::string& de, const std::string& a) {
+    std::string texto = prueba::lee(de);
+    for (const auto& [nombre, nuevo] : renombres)
+      for (size_t i = 0; (i = texto.find('"' + nombre + '"', i)) != std::string::npos; i += nuevo.size() + 2)
+        texto.replace(i, nombre.size() + 2, '"' + nuevo + '"');
+    std::ofstream(a, std::ios::binary) << texto;
+  };
+  copia(fixtures + "objeto.res", prueba::enCarpeta(d->DameRutaResultadosProyecto(p.nombreObjeto + ".res")));
+  copia(fixtures + "referencia.res", d->DameRutaResultadosProyecto(p.nombreReferencia + ".res"));
   if (!p.EscribeBDL(codigosresultados::RutaDescripcion(), 0)) return false;
   if (!codigosresultados::EscribeCodigo(p.nombreObjeto) || !codigosresultados::EscribeCodigo(p.nombreReferencia))
     return false;

@@ -193,6 +193,26 @@ fs::path trabajo(const std::string& que) {
   return w;
 }
 
+// The text of a report's page that its footer numbers n (the cover has no number);
+// empty when there is none. n 0: the whole report.
+std::string pagina(const fs::path& pdf, int n) {
+  const fs::path txt = pdf.string() + ".txt";
+  if (std::system(("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'").c_str()) != 0) return "";
+  const std::string texto = prueba::lee(txt);
+  if (n == 0) return texto;
+  const std::regex pie("Página: " + std::to_string(n) + "\\b");
+  for (size_t desde = 0; desde < texto.size();) {
+    const size_t hasta = std::min(texto.find('\f', desde), texto.size());
+    const std::string hoja = texto.substr(desde, hasta - desde);
+    if (std::regex_search(hoja, pie)) return hoja;
+    desde = hasta + 1;
+  }
+  return "";
+}
+
+// The notice on the partitions of dwellings, below the compliance figures.
+constexpr const char* kAvisoViviendas = "En el caso de edificios de viviendas";
+
 // The bundled office copied beside the work folder w with its systems file edited
 // (each text replaced once); the copied project. Fails the test when a text is not there.
 fs::path oficinaCon(const fs::path& w, const std::vector<std::pair<std::string, std::string>>& cambios) {
@@ -309,6 +329,11 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   EXPECT_GE(filasDelColor(etiqueta, letraTotal[0]), 20) << letraTotal;
   EXPECT_TRUE(fs::is_regular_file(w / "oficina.pdf"));
   EXPECT_NE(s.salida.find("Informe de certificación: " + certificado.string()), std::string::npos);
+  // An office has no dwellings: the compliance pages carry no notice for them.
+  const std::string segunda = pagina(w / "oficina.pdf", 2);
+  EXPECT_FALSE(segunda.empty()) << "no page 2";
+  EXPECT_EQ(segunda.find(kAvisoViviendas), std::string::npos) << segunda;
+  EXPECT_EQ(pagina(w / "oficina.pdf", 0).find(kAvisoViviendas), std::string::npos);
 
   // The equipment chapter: its heading on the page of its first equipment, each value with
   // its unit, each factor's name whole (a long one on two lines of its row).
@@ -354,6 +379,10 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaTieneSusInformesSinCalificacion)
   }
   ASSERT_TRUE(fs::is_regular_file(w / "viviendaBRM.pdf"));
   ASSERT_TRUE(fs::is_regular_file(w / "vivienda.pdf"));
+  // The house's page 2, below its demand chart, keeps the notice on the partitions of
+  // dwellings.
+  const std::string segunda = pagina(w / "vivienda.pdf", 2);
+  EXPECT_NE(segunda.find(kAvisoViviendas), std::string::npos) << segunda;
   ASSERT_EQ(std::system(("pdftotext -layout '" + (w / "viviendaBRM.pdf").string() + "' '" + w.string() + "/c.txt'").c_str()),
             0);
   const std::string texto = prueba::lee(w / "c.txt");

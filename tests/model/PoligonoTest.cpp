@@ -312,6 +312,27 @@ TEST_F(PoligonoTest, PointLocation) {
   Poligono dos("D");
   llena(dos, {{0, 0}, {10, 0}});
   EXPECT_EQ(dos.EsInterior(5, 0, false), 0);
+
+  // A click in a corridor 20 x 2 m: from its middle each long side spans over 162.5
+  // degrees, and no side's band holds the point; the click is inside.
+  Poligono pasillo("C");
+  llena(pasillo, {{0, 0}, {20, 0}, {20, 2}, {0, 2}});
+  ASSERT_EQ(pasillo.BuscaLadoSobrePunto(10, 1), 0);
+  ASSERT_EQ(pasillo.EsInterior(10, 1, true), 0);
+  struct Caso {
+    double x, y;
+    int codigo, lado;
+  };
+  for (const Caso& c : {Caso{10, 1, 1, -1}, Caso{5, 1.2, 1, -1}, Caso{10, 0.1, 3, 0}, Caso{10, -0.5, 3, 0},
+                        Caso{20.05, 1, 3, 1}, Caso{10, -1.5, 0, -1}, Caso{30, 1, 0, -1}, Caso{0, 0, 2, -1}}) {
+    int lado = 99;
+    pasillo.ladoSeleccionado = 7;
+    EXPECT_EQ(pasillo.LocalizaClic(c.x, c.y, lado), c.codigo) << c.x << ", " << c.y;
+    EXPECT_EQ(lado, c.lado) << c.x << ", " << c.y;
+    EXPECT_EQ(pasillo.ladoSeleccionado, 7);
+  }
+  lado = 99;
+  EXPECT_EQ(vacio.LocalizaClic(0, 0, lado), 0);
 }
 
 TEST_F(PoligonoTest, CrossingAndArea) {

@@ -231,12 +231,16 @@ TEST(ResEdificio, AnchoDeLaColumnaDeNombres) {
   EXPECT_EQ(g.izquierda, 140);
   EXPECT_EQ(g.ancho, 594);
   EXPECT_EQ(ResEdificio::izquierdaRejilla, 140);
-  // Not enough room on the left: the grid stops at 2 and the column takes what there is.
+  // Not enough room on the left: the grid stops at 2 and grows to the right by the rest,
+  // the column as wide as the name needs (a name cut short could read as another's).
   ResEdificio::AjustaColumnaNombres(g, std::string(80, 'a'));
   EXPECT_EQ(g.izquierda, 2);
-  EXPECT_EQ(g.anchosColumnas[0], 160 + 138);
-  EXPECT_EQ(g.ancho, 594 + 138);
+  EXPECT_EQ(g.anchosColumnas[0], 410);
+  EXPECT_EQ(g.ancho, 594 + 250);
   EXPECT_EQ(ResEdificio::izquierdaRejilla, 2);
+  // A name with accents counts its characters, not its bytes: 82 of them fit in 410.
+  ResEdificio::AjustaColumnaNombres(g, std::string(82, '\xE1'));
+  EXPECT_EQ(g.anchosColumnas[0], 410);
 }
 
 // The engine's own report of a one-space building (the engine's tests pin it byte for byte).

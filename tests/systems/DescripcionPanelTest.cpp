@@ -241,6 +241,15 @@ TEST(DescripcionPanel, ShippedFileHoldsEverySectionLabelsFirst) {
             << l.listaPrograma;
     }
     if (std::string(nombre) != "Vacio") EXPECT_GT(s->lineas.size(), 3u);
+    // A system panel names its system: one text field of key "Nombre", which the accept
+    // reads the name from.
+    int nombres = 0;
+    for (const panel::LineaPanel& l : s->lineas)
+      if (l.tipo == TipoLinea::Edit && l.Campo(2) == "Nombre") {
+        ++nombres;
+        EXPECT_EQ(l.limites.formato, "%s") << "line " << l.linea;
+      }
+    EXPECT_EQ(nombres, std::string(nombre) == "Vacio" ? 0 : 1);
   }
   EXPECT_TRUE(grabador.mensajes.empty());
   Directorios::Libera();

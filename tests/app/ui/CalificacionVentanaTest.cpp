@@ -6,6 +6,7 @@
 // with its rating marked not available; the office's heat pump edited in "Sistema" is
 // rated again with the new figure.
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +41,7 @@
 #include "results/ShellAbre.h"
 #include "results/VistaResultadosTB.h"
 #include "results/ui/TforResultadosTB.h"
+#include "systems/ui/PanelPropiedades.h"
 #include "systems/ui/TFormVentanaSistemas.h"
 
 #if defined(ZEMBRA_EXE) && defined(FALMET_EXE) && defined(SIMULADOR_SISTEMAS_EXE)
@@ -464,6 +468,213 @@ TEST_F(CalificacionVentana, TrasEditarOReabrirPDFNoImprimeHastaCalificarDeNuevo)
   ASSERT_EQ(v.Programa().rutaProyecto, otra);
   noImprime("reabierto");
   marcaSinCalcular("reabierto");
+}
+
+// The house's mixed system replaced by keys and clicks in "Sistema": the old one deleted
+// from its menu, a new mixed system named in its panel ("Nombre", accented letters and
+// signs typed key by key) with its radiators, demand and boiler; the cooling system
+// refused a name another system holds, then renamed. Saved, reopened and rated: the
+// systems file, the reopened tree, the results form and the certificate carry both names,
+// and no system of the program's own numbering is left.
+TEST_F(CalificacionVentana, UnSistemaNuevoSeNombraEnSuPanelYElCertificadoLoNombra) {
+  instalaCertificacion("vivienda");
+  ProgramaEscritorio programa(true);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(v.FormCreate());
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  const std::string ruta = dir_ + "obra/vivienda.cte";
+  v.Programa().CargaProyecto(ruta);
+  ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+  const QString mixto = QString::fromUtf8("Calefacción y ACS: caldera de gas nº 1");
+  const QString frio = QString::fromUtf8("Refrigeración multisplit");
+
+  QTest::mouseClick(v.Boton("btnSistema"), Qt::LeftButton);
+  QApplication::processEvents();
+  const auto ventanas = v.findChildren<TFormVentanaSistemas*>();
+  ASSERT_EQ(ventanas.size(), 1);
+  TFormVentanaSistemas* w = ventanas[0];
+  QTabBar* pestanas = w->CompletarSistemasReferencia->tabBar();
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+  auto nodo = [&](const QString& texto) -> QTreeWidgetItem* {
+    w->tvProyecto->expandAll();
+    const auto n = w->tvProyecto->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+    return n.size() == 1 ? n[0] : nullptr;
+  };
+  auto clica = [&](QTreeWidgetItem* n, Qt::MouseButton boton) {
+    w->tvProyecto->scrollToItem(n);
+    QTest::mouseClick(w->tvProyecto->viewport(), boton, {}, w->tvProyecto->visualItemRect(n).center());
+    QApplication::processEvents();
+  };
+  auto eligeEnMenu = [](const QString& titulo) {
+    QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 3000);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    for (QAction* a : menu->actions())
+      if (a->text() == titulo && a->isEnabled() && a->isVisible()) {
+        const QPoint centro = menu->actionGeometry(a).center();
+        QTest::mouseMove(menu, centro);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, centro);
+        if (a->menu()) return QTest::qWaitFor([a] { return QApplication::activePopupWidget() == a->menu(); }, 3000);
+        QApplication::processEvents();
+        return true;
+      }
+    return false;
+  };
+  // The panel's field of that key.
+  auto campo = [&](const char* clave) -> QWidget* {
+    const auto& claves = w->Panel().Claves();
+    for (size_t i = 0; i < claves.size(); ++i)
+      if (claves[i] == clave) return w->Panel().Controles()[i].control;
+    return nullptr;
+  };
+  // Typed key by key over what the field held.
+  auto teclea = [](QLineEdit* e, const QString& texto) {
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    for (QChar c : texto)
+      QTest::sendKeyEvent(QTest::Click, e, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  };
+  // A drop-down list walked with the keys to that item.
+  auto elige = [](QComboBox* c, const QString& texto) {
+    const int i = c->findText(texto);
+    if (i < 0) return false;
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Home);
+    for (int k = 0; k < i; ++k) QTest::keyClick(c, Qt::Key_Down);
+    return c->currentText() == texto;
+  };
+  auto pagina = [&](const QString& titulo) {
+    auto* paginas = qobject_cast<QTabWidget*>(w->Panel().Controles()[0].control);
+    if (!paginas) return false;
+    for (int i = 0; i < paginas->count(); ++i)
+      if (paginas->tabText(i) == titulo) {
+        QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
+        return paginas->currentIndex() == i;
+      }
+    return false;
+  };
+  auto acepta = [&] {
+    sumidero_->limpia();
+    QTest::mouseClick(w->findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
+    QApplication::processEvents();
+  };
+
+  // Each system shown and accepted as it is, and saved: the systems file keeps the bytes
+  // of a save without them.
+  auto guarda = [&] {
+    QTest::mouseClick(v.Boton("btnGuardar"), Qt::LeftButton, {}, QPoint(8, 8));
+    QApplication::processEvents();
+    return prueba::lee(dir_ + "obra/vivienda.xml");
+  };
+  const std::string original = guarda();
+  ASSERT_NE(original.find("<SIS_MIXTO nombre=\"Caldera mixta\">"), std::string::npos);
+  for (const char* s : {"Caldera mixta", "Refrigeracion multisplit"}) {
+    SCOPED_TRACE(s);
+    QTreeWidgetItem* n = nodo(s);
+    ASSERT_NE(n, nullptr);
+    clica(n, Qt::LeftButton);
+    ASSERT_NE(campo("Nombre"), nullptr);
+    acepta();
+    for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
+  }
+  EXPECT_EQ(guarda(), original);
+
+  // The old mixed system deleted from its menu: its radiators, demand and boiler are free.
+  QTreeWidgetItem* viejo = nodo("Caldera mixta");
+  ASSERT_NE(viejo, nullptr);
+  clica(viejo, Qt::RightButton);
+  sumidero_->respuestas = {mensajes::Respuesta::Si};
+  ASSERT_TRUE(eligeEnMenu("Borrar Sistema"));
+  ASSERT_EQ(nodo("Caldera mixta"), nullptr);
+
+  // The new one from the menu of "Sistemas", named first.
+  clica(w->raizSistemas, Qt::RightButton);
+  ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Añadir Sistema")));
+  ASSERT_TRUE(eligeEnMenu(QString::fromUtf8("Sistema mixto de calefacción y agua caliente sanitaria")));
+  auto* nombre = qobject_cast<QLineEdit*>(campo("Nombre"));
+  ASSERT_TRUE(nombre && nombre->isVisible());
+  EXPECT_TRUE(nombre->text().isEmpty()) << "a new system's name is the user's to give";
+  // Without it the accept says which field is missing and stores nothing.
+  acepta();
+  ASSERT_FALSE(sumidero_->mensajes.empty());
+  EXPECT_EQ(sumidero_->mensajes.back().texto.rfind("Debe Completar todos los campos: falta \"Nombre\"", 0), 0u)
+      << sumidero_->mensajes.back().texto;
+  // A double quote, which would end the name in the simulator's report, is not taken.
+  teclea(nombre, "\"" + mixto + "\"");
+  EXPECT_EQ(nombre->text(), mixto);
+  ASSERT_TRUE(pagina("Unidades Terminales"));
+  for (const char* zona : {"P01_E01", "P01_E02", "P01_E03", "P02_E01", "P02_E02", "P02_E03"}) {
+    ASSERT_TRUE(elige(w->Terminales, QString("Radiador ") + zona)) << zona;
+    ASSERT_TRUE(elige(w->Zonas, zona)) << zona;
+    QTest::mouseClick(w->findChild<QPushButton*>("AnadirTerminalZona"), Qt::LeftButton);
+  }
+  ASSERT_EQ(w->ListaTerminales->topLevelItemCount(), 6);
+  ASSERT_TRUE(pagina("Demandas de ACS"));
+  ASSERT_TRUE(elige(w->Demandas, "Vivienda"));
+  QTest::mouseClick(w->findChild<QPushButton*>("Agregar"), Qt::LeftButton);
+  ASSERT_TRUE(pagina("Equipos"));
+  ASSERT_TRUE(elige(w->Calderas, "Caldera de gas natural"));
+  QTest::mouseClick(w->findChild<QPushButton*>("AceptarCalder"), Qt::LeftButton);
+  acepta();
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
+  ASSERT_NE(nodo(mixto), nullptr);
+
+  // The cooling system renamed in its own panel: a name another system holds is refused
+  // and changes nothing; a free one is taken, the blanks around it left out.
+  clica(nodo("Refrigeracion multisplit"), Qt::LeftButton);
+  nombre = qobject_cast<QLineEdit*>(campo("Nombre"));
+  ASSERT_TRUE(nombre && nombre->isVisible());
+  EXPECT_EQ(nombre->text().toStdString(), "Refrigeracion multisplit");
+  teclea(nombre, mixto);
+  acepta();
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "Ya existe un sistema con ese Nombre");
+  EXPECT_TRUE(nombre->isVisible()) << "the refused panel stays for the user to mend";
+  EXPECT_NE(nodo("Refrigeracion multisplit"), nullptr);
+  teclea(nombre, " " + frio + " ");
+  acepta();
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << m.texto;
+  EXPECT_EQ(nodo("Refrigeracion multisplit"), nullptr);
+  ASSERT_NE(nodo(frio), nullptr);
+
+  // Saved and opened again: the names are in the systems file and in the tree.
+  const std::string xml = guarda();
+  EXPECT_NE(xml.find("<SIS_MIXTO nombre=\"" + mixto.toStdString() + "\">"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<SIS_MULTIZONA_ED nombre=\"" + frio.toStdString() + "\">"), std::string::npos);
+  EXPECT_EQ(xml.find("SIS_MIXTO1"), std::string::npos);
+  v.Programa().CargaProyecto(ruta);
+  ASSERT_EQ(v.Programa().rutaProyecto, ruta);
+  QTest::mouseClick(v.Boton("btnSistema"), Qt::LeftButton);
+  QApplication::processEvents();
+  w = v.findChildren<TFormVentanaSistemas*>().value(0);
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+  QTreeWidgetItem* reabierto = nodo(mixto);
+  ASSERT_NE(reabierto, nullptr);
+  clica(reabierto, Qt::LeftButton);
+  nombre = qobject_cast<QLineEdit*>(campo("Nombre"));
+  ASSERT_NE(nombre, nullptr);
+  EXPECT_EQ(nombre->text(), mixto);
+  EXPECT_EQ(w->ListaTerminales->topLevelItemCount(), 6);
+
+  // Rated: the results form and the certificate name both systems.
+  QStringList celdas;
+  ASSERT_TRUE(califica(v, [&](TforResultadosTB& form) {
+    for (QTableWidget* t : form.findChildren<QTableWidget*>())
+      for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+          if (QTableWidgetItem* i = t->item(r, c)) celdas << i->text().trimmed();
+    for (QLabel* l : form.findChildren<QLabel*>()) celdas << l->text();
+  }));
+  EXPECT_TRUE(celdas.join("|").contains(mixto)) << celdas.join("|").toStdString();
+  imprime(v, dir_ + "obra/viviendaBRM.pdf");
+  const std::string certificado = texto(dir_ + "obra/viviendaBRM.pdf");
+  const size_t sistemas = certificado.find("3. Sistemas");
+  ASSERT_NE(sistemas, std::string::npos) << certificado;
+  for (const QString& n : {mixto, frio})
+    EXPECT_NE(certificado.find(n.toStdString(), sistemas), std::string::npos) << n.toStdString() << "\n" << certificado;
+  EXPECT_EQ(certificado.find("SIS_MIXTO1"), std::string::npos);
 }
 
 // Two offices named oficina.cte in two folders, rated one after the other in the

@@ -180,9 +180,9 @@ TEST_F(OrdenGeometria, ElEditorEstaDesdeElArranqueDetrasDeLaVentanaEnBlanco) {
   elige(lista, kEditor);
   ASSERT_EQ(area->activeSubWindow()->widget(), editor);
 
-  // Its tools answer the pointer: the ruler measures 10 m over 100 pixels at the grid of 1 m.
+  // Its tools answer the pointer: the ruler measures 10 m over 100 pixels at 10 pixels a metre.
   sumidero_->limpia();
-  editor->tamRejilla = 1.0f;
+  editor->escala = 1.0f;
   editor->btnRegla->click();
   QTest::mousePress(editor->Imagen, Qt::LeftButton, {}, QPoint(100, 100));
   QMouseEvent arrastre(QEvent::MouseMove, QPoint(200, 100), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);

@@ -78,7 +78,7 @@ class ProyectoDesdeCero : public EntornoPrograma {
  protected:
   // The plan point (metres) in the editor's picture.
   static QPoint px(const TforVentanaPoligono& e, double x, double y) {
-    const double paso = 10.0 * e.zoom / e.tamRejilla;
+    const double paso = 10.0 * e.zoom / e.escala;
     return QPoint(int(std::lround(e.origenX * e.zoom + x * paso)), int(std::lround(e.origenY * e.zoom - y * paso)));
   }
   static void clic(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w, b, {}, p); }
@@ -1068,6 +1068,72 @@ TEST_F(ProyectoDesdeCero, UnaVentanaDeUnLadoQueSeHaceParticionSigueEnSuTramo) {
   QApplication::processEvents();
   EXPECT_EQ(veces(leeTodo(ruta), "\"" + quitada + "\" = WINDOW"), 0);
   EXPECT_EQ(veces(leeTodo(ruta), "\"" + fachada + "\" = WINDOW"), 1);
+  responde.stop();
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
+}
+
+// The floor of the report, 20 x 12 m, shown at 20 pixels a metre: four offices and,
+// between them, a corridor 2 m wide along the whole floor that they meet at T-junctions,
+// "Crear Muros". A right click in the corridor, with no space chosen or with an office
+// chosen, is about the corridor and opens its menu, as a left click picks it; near its
+// side it is that side's. (Seen from its middle each long side spans more than 162.5
+// degrees, which the outline's own side test takes for a point on that side.)
+TEST_F(ProyectoDesdeCero, UnClicEnMedioDeUnPasilloLargoEsDelPasillo) {
+  instalaEntregada(0, {});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(muestra(v));
+  const std::string ruta = dir_ + "datos/planta.cte";
+  std::vector<std::string> otras;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  TforVentanaPoligono* editor = empiezaProyecto(v, true, 20, 12);
+  ASSERT_NE(editor, nullptr);
+  // One zoom step of 100 %: 20 pixels a metre.
+  editor->edtFactorZoom->setFocus();
+  editor->edtFactorZoom->selectAll();
+  QTest::keyClicks(editor->edtFactorZoom, "100");
+  QTest::mouseClick(editor->btnAumentar, Qt::LeftButton);
+  ASSERT_FLOAT_EQ(editor->zoom, 2.0f);
+  ASSERT_EQ(px(*editor, 1, 0).x() - px(*editor, 0, 0).x(), 20);
+  const std::string a = dibujaEspacio(*editor, {{0, 7}, {10, 7}, {10, 12}, {0, 12}, {0, 7}});
+  dibujaEspacio(*editor, {{10, 7}, {20, 7}, {20, 12}, {10, 12}, {10, 7}});
+  dibujaEspacio(*editor, {{0, 0}, {12, 0}, {12, 5}, {0, 5}, {0, 0}});
+  dibujaEspacio(*editor, {{12, 0}, {20, 0}, {20, 5}, {12, 5}, {12, 0}});
+  const std::string pasillo = dibujaEspacio(*editor, {{0, 5}, {20, 5}, {20, 7}, {0, 7}, {0, 5}});
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  ASSERT_EQ(planta->NumeroHijos(), 5);
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+
+  const auto cierraMenu = [] {
+    if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+  };
+  struct Caso {
+    const char* antes;  // the space chosen before the click, "" for none
+    double x, y;
+    bool lado;  // the side's menu, else the space's
+  };
+  for (const Caso& c : {Caso{"", 10, 6, false}, Caso{"", 5, 6, false}, Caso{"a", 14, 6, false},
+                        Caso{"a", 10, 6.1, false}, Caso{"-", 10, 5.1, true}}) {
+    const std::string elegido = *c.antes == 'a' ? a : *c.antes == '-' ? pasillo : "";
+    eligeEnLista(editor->cbEspacio, QString::fromStdString(elegido));
+    ASSERT_EQ(editor->espacioActual, elegido);
+    clic(editor->Imagen, px(*editor, c.x, c.y), Qt::RightButton);
+    EXPECT_EQ(editor->espacioActual, pasillo) << c.x << ", " << c.y << " from \"" << elegido << "\"";
+    EXPECT_EQ(QApplication::activePopupWidget(), editor->pmPropiedades) << c.x << ", " << c.y;
+    EXPECT_EQ(editor->btnAcondicionado->isVisible(), !c.lado) << c.x << ", " << c.y;
+    cierraMenu();
+  }
+  // A left click with no tool picks it the same.
+  eligeEnLista(editor->cbEspacio, QString());
+  clic(editor->Imagen, px(*editor, 10, 6));
+  EXPECT_EQ(editor->espacioActual, pasillo);
   responde.stop();
   EXPECT_TRUE(otras.empty()) << enLineas(otras);
 }

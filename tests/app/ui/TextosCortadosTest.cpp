@@ -15,12 +15,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QImage>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -34,6 +39,7 @@
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaPrincipal.h"
+#include "results/ui/TforResEdificioTarvo.h"
 #include "systems/ui/TFormVentanaSistemas.h"
 
 namespace {
@@ -77,6 +83,16 @@ std::string cortadas(QWidget* forma, const QRect& vista, int& revisadas) {
   for (QTabWidget* paginas : forma->findChildren<QTabWidget*>()) paginas->setCurrentIndex(0);
   QApplication::processEvents();
   return halladas;
+}
+
+// The dark pixels of a part of a picture: what a reader sees written there.
+QImage tinta(const QImage& imagen, const QRect& zona) {
+  QImage m(zona.size(), QImage::Format_Mono);
+  m.fill(0);
+  for (int x = 0; x < zona.width(); ++x)
+    for (int y = 0; y < zona.height(); ++y)
+      if (qGray(imagen.pixel(zona.left() + x, zona.top() + y)) < 128) m.setPixel(x, y, 1);
+  return m;
 }
 
 // What a user sees of a form: its visible fields, boxes, buttons, grids and charts (not
@@ -228,6 +244,90 @@ TEST_F(TextosCortados, FormulariosDeLaVentanaPrincipalMaximizada) {
   }
 }
 
+// The results of two spaces whose names differ only at their end, as the user reads them
+// with the mouse: in the narrow panel's tree each name is whole in its row, the tooltip of
+// a row gives it, and scrolled sideways the two rows differ; in the building form's table
+// of spaces each row shows its whole name.
+TEST_F(TextosCortados, LosNombresDeLosEspaciosDeLosResultadosSeLeenEnteros) {
+  instala(0, 0);
+  copiaEjemplo();
+  EjemploEnVentana ejemplo;
+  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte"));
+  TforVentanaPrincipal& v = ejemplo.v;
+  const QStringList nombres = {"Despacho Norte Planta Baja 1", "Despacho Norte Planta Baja 2"};
+  ASSERT_TRUE(CargaResultadosEjemplo(v.Programa(), dir_,
+                                     {{"p01_e01", nombres[0].toStdString()}, {"p01_e02", nombres[1].toStdString()}}));
+  pulsa(v, "btnResultados");
+  QApplication::processEvents();
+  auto* arbol = v.findChild<QTreeWidget*>("tvResultadosTarvo");
+  ASSERT_TRUE(arbol && arbol->isVisible());
+  std::vector<QTreeWidgetItem*> espacios;
+  for (const QString& n : nombres) {
+    const auto hallados = arbol->findItems(n, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(hallados.size(), 1) << n.toStdString();
+    espacios.push_back(hallados[0]);
+  }
+  const QFontMetrics medida(arbol->font());
+  ASSERT_GT(medida.horizontalAdvance(nombres[0]) + arbol->indentation() * 2, arbol->viewport()->width())
+      << "the names fit in the panel: nothing to read";
+  // The pointer over a row: its tooltip is the whole name.
+  for (size_t i = 0; i < espacios.size(); ++i) {
+    SCOPED_TRACE(nombres[int(i)].toStdString());
+    QToolTip::hideText();
+    const QRect fila = arbol->visualItemRect(espacios[i]);
+    const QPoint sobre(std::min(fila.center().x(), arbol->viewport()->width() - 5), fila.center().y());
+    QTest::mouseMove(arbol->viewport(), sobre - QPoint(3, 0));
+    QTest::mouseMove(arbol->viewport(), sobre);
+    for (int k = 0; k < 200 && !(QToolTip::isVisible() && QToolTip::text() == nombres[int(i)]); ++k) QTest::qWait(10);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), nombres[int(i)]);
+  }
+  QToolTip::hideText();
+  // The tree scrolled sideways by clicks on its bar, to the names' ends.
+  QScrollBar* barra = arbol->horizontalScrollBar();
+  ASSERT_TRUE(barra->isVisible()) << "the names cannot be scrolled to";
+  for (int k = 0; k < 50 && barra->value() < barra->maximum(); ++k) {
+    QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(barra->width() - barra->height() - 3, barra->height() / 2));
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(barra->value(), barra->maximum());
+  const QImage arbolVisto = arbol->viewport()->grab().toImage();
+  arbolVisto.save(QString::fromStdString(std::string(SUITE_TEST_WORK_BASE) + "/nombres-arbol.png"));
+  const QRect vista = arbol->viewport()->rect();
+  const auto filaVista = [&](QTreeWidgetItem* n) { return tinta(arbolVisto, arbol->visualItemRect(n) & vista); };
+  EXPECT_NE(filaVista(espacios[0]), filaVista(espacios[1])) << "the two rows read the same";
+  for (QTreeWidgetItem* n : espacios) {
+    const QRect fila = arbol->visualItemRect(n);
+    EXPECT_LE(fila.right(), vista.right() + 1) << "the end of the name is out of sight";
+    EXPECT_GE(fila.width(), medida.horizontalAdvance(n->text(0))) << "the row is narrower than its name";
+  }
+
+  // The building form's table of spaces, on its tab clicked.
+  QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(arbol->topLevelItem(0)).center());
+  QApplication::processEvents();
+  QMdiSubWindow* marco = v.AreaMdi()->activeSubWindow();
+  ASSERT_NE(marco, nullptr);
+  auto* forma = dynamic_cast<TforResEdificioTarvo*>(marco->widget());
+  ASSERT_NE(forma, nullptr) << "the building's node shows no building form";
+  QTabBar* pestanas = forma->pcEdificio->tabBar();
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(forma->pcEdificio->indexOf(forma->tsZonas)).center());
+  QApplication::processEvents();
+  QTableWidget* tabla = forma->sgEspacios;
+  ASSERT_TRUE(tabla->isVisible());
+  const QImage tablaVista = tabla->viewport()->grab().toImage();
+  tablaVista.save(QString::fromStdString(std::string(SUITE_TEST_WORK_BASE) + "/nombres-tabla.png"));
+  std::vector<QImage> celdas;
+  for (int fila = 2; fila < 4; ++fila) {
+    ASSERT_TRUE(nombres.contains(tabla->item(fila, 0)->text())) << tabla->item(fila, 0)->text().toStdString();
+    const QRect celda = tabla->visualRect(tabla->model()->index(fila, 0));
+    celdas.push_back(tinta(tablaVista, celda));
+    EXPECT_GE(celda.width(), tabla->fontMetrics().horizontalAdvance(tabla->item(fila, 0)->text()) + 6)
+        << "the cell is narrower than its name";
+  }
+  EXPECT_NE(celdas[0], celdas[1]) << "the two rows read the same";
+  EXPECT_LE(QRect(tabla->mapTo(forma, QPoint(0, 0)), tabla->size()).right(), forma->width()) << "the table runs off the form";
+}
+
 }  // namespace
 
 // The certification edition's systems window on the bundled office: every element of its
@@ -328,6 +428,66 @@ TEST_F(TextosCortados, LasListasDeFactoresSeLeenEnteras) {
     QApplication::processEvents();
   }
   EXPECT_GE(revisadas, 4);
+}
+
+// The office's heat pump, shown from its tree: in every closed factor list the chosen
+// name fits the box's text field, on as many lines as the field's width needs (a
+// hundred-character name on two), and is drawn there on them; the rows below a taller
+// box move down, so no list or caption covers another.
+TEST_F(TextosCortados, LosNombresDeLasListasDeFactoresCerradasSeLeenEnteros) {
+  instala(4, 0);
+  EjemploEnVentana ejemplo;
+  TFormVentanaSistemas* w = muestraElemento(ejemplo, "oficina", "Bomba de calor compacta");
+  ASSERT_NE(w, nullptr);
+  auto* paginas = w->findChild<QTabWidget*>("PanelEQ_ED_AireAire_BDC_Paginas");
+  ASSERT_TRUE(paginas && paginas->isVisible());
+  QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+  QApplication::processEvents();
+  auto* desplaza = qobject_cast<QScrollArea*>(paginas->currentWidget());
+  ASSERT_NE(desplaza, nullptr) << "the factor page does not scroll";
+  std::vector<QComboBox*> listas;
+  for (QComboBox* l : paginas->currentWidget()->findChildren<QComboBox*>())
+    if (l->isVisible() && !l->currentText().isEmpty()) listas.push_back(l);
+  ASSERT_GE(listas.size(), 4u);
+  std::sort(listas.begin(), listas.end(), [](QComboBox* a, QComboBox* b) { return a->y() < b->y(); });
+  int dosLineas = 0;
+  for (size_t i = 0; i < listas.size(); ++i) {
+    QComboBox* lista = listas[i];
+    SCOPED_TRACE(lista->objectName().toStdString());
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(lista);
+    opcion.editable = false;
+    opcion.frame = true;
+    const QRect campo = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista);
+    const QFontMetrics fm(lista->font());
+    const QRect necesita = fm.boundingRect(QRect(0, 0, campo.width() - 4, 10000), Qt::TextWordWrap, lista->currentText());
+    EXPECT_LE(necesita.width(), campo.width() - 4) << lista->currentText().toStdString();
+    EXPECT_LE(necesita.height(), campo.height()) << lista->currentText().toStdString() << " needs " << necesita.height()
+                                                << " of " << campo.height();
+    // What is drawn: the text's ink spans as many lines as the name needs.
+    desplaza->ensureWidgetVisible(lista);
+    const QImage imagen = lista->grab().toImage();
+    const QColor fondo = imagen.pixelColor(campo.left() + 1, campo.top() + 1);
+    int primera = -1, ultima = -1;
+    for (int y = campo.top(); y <= campo.bottom(); ++y)
+      for (int x = campo.left(); x <= campo.right(); ++x)
+        if (std::abs(imagen.pixelColor(x, y).lightness() - fondo.lightness()) > 100) {
+          if (primera < 0) primera = y;
+          ultima = y;
+          break;
+        }
+    ASSERT_GE(primera, 0) << "nothing drawn";
+    const int lineas = (necesita.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
+    if (lineas > 1) {
+      ++dosLineas;
+      EXPECT_GT(ultima - primera, (lineas - 1) * fm.lineSpacing()) << "the name is drawn on one line";
+    }
+    if (i + 1 < listas.size()) EXPECT_LE(lista->geometry().bottom(), listas[i + 1]->y()) << "covers the next list";
+    for (QLabel* rotulo : paginas->currentWidget()->findChildren<QLabel*>())
+      if (rotulo->isVisible() && rotulo->parentWidget() == lista->parentWidget())
+        EXPECT_FALSE(rotulo->geometry().intersects(lista->geometry())) << rotulo->text().toStdString();
+  }
+  EXPECT_GE(dosLineas, 2) << "no name long enough to need two lines was seen";
 }
 
 // The house's mixed system, clicked in the project tree: its minimum solar share, which

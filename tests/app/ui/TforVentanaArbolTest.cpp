@@ -15,6 +15,8 @@
 #include "app/ui/TforVentanaArbol.h"
 #include "core/Cambios.h"
 #include "editors/ui/TforVentanaCerramientoMuros.h"
+#include "editors/ui/TforVentanaHuecoVentanas.h"
+#include "library/bdHuecos.h"
 #include "library/Layers.h"
 #include "library/bdCerramientos.h"
 #include <QComboBox>
@@ -436,6 +438,73 @@ TEST_F(TforVentanaArbolTest, VariosMurosRecibenUnaComposicionDeUnaVez) {
   EXPECT_EQ(tercero.elegida, "F02 Fachada");
   EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
   lista->Vacia();
+}
+
+// Three windows of two spaces selected with the control key get one opening type from
+// their menu, as the walls get one construction; in the additional-capacities edition
+// their menu keeps to its own item.
+TEST_F(TforVentanaArbolTest, VariasVentanasRecibenUnTipoDeHuecoDeUnaVez) {
+  instala(4, 0);
+  modelo();
+  for (const char* n : {"H1", "H2"}) bdHuecos::DameLista(3)->CreaHijoConNombre(n, 16, false);
+  auto* v2 = new Ventana("V2");
+  m1->AnadeHijo(v2);
+  auto* v3 = new Ventana("V3");
+  otroM1->AnadeHijo(v3);
+  auto* v1 = dynamic_cast<Ventana*>(m1->BuscaPorNombre("V1"));
+  ASSERT_NE(v1, nullptr);
+  for (auto [v, h] : {std::pair{v1, "H1"}, {v2, "H1"}, {v3, "H2"}}) v->PonPropiedad("Hueco", std::string(h));
+  Cambios::DameInstancia()->Inicializa();
+
+  TforVentanaArbol v(&vista);
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  auto pulsa = [&](const char* ruta, Qt::KeyboardModifiers teclas) {
+    QTreeWidgetItem* n = busca(v, ruta);
+    ASSERT_NE(n, nullptr) << ruta;
+    v.tvGeometria->scrollToItem(n);
+    QTest::mouseClick(v.tvGeometria->viewport(), Qt::LeftButton, teclas, v.tvGeometria->visualItemRect(n).center());
+  };
+  pulsa("Edificio/P1/E1/M1/V1", Qt::NoModifier);
+  pulsa("Edificio/P1/E1/M1/V2", Qt::ControlModifier);
+  pulsa("Edificio/P1/E2/M1/V3", Qt::ControlModifier);
+  ASSERT_EQ(v.tvGeometria->selectedItems().size(), 3);
+  const QPoint punto = v.tvGeometria->visualItemRect(busca(v, "Edificio/P1/E2/M1/V3")).center();
+  QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, v.tvGeometria->viewport()->mapToGlobal(punto));
+  QApplication::sendEvent(v.tvGeometria->viewport(), &clic);
+  ASSERT_TRUE(espera([&] { return v.PopupMenu2->isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v.PopupMenu2));
+  EXPECT_EQ(titulos(v.PopupMenu2), (Textos{"Asignar tipo de hueco..."}));
+  Textos opciones;
+  std::string elegido = "?";
+  QTimer::singleShot(0, [&] {
+    auto* f = dynamic_cast<TforVentanaHuecoVentanas*>(QApplication::activeModalWidget());
+    if (!f) return;
+    for (int i = 0; i < f->cbHueco->count(); ++i) opciones.push_back(f->cbHueco->itemText(i).toStdString());
+    elegido = f->cbHueco->currentText().toStdString();
+    f->cbHueco->setFocus();
+    while (f->cbHueco->currentText() != "H2" && f->cbHueco->currentIndex() + 1 < f->cbHueco->count())
+      QTest::keyClick(f->cbHueco, Qt::Key_Down);
+    QTest::mouseClick(f->btnAceptar, Qt::LeftButton);
+  });
+  QAction* asignar = accion(v.PopupMenu2, "Asignar tipo de hueco...");
+  ASSERT_NE(asignar, nullptr);
+  QTest::mouseClick(v.PopupMenu2, Qt::LeftButton, Qt::NoModifier, v.PopupMenu2->actionGeometry(asignar).center());
+  ASSERT_TRUE(espera([&] { return !opciones.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(opciones, (Textos{"H1", "H2"}));
+  EXPECT_EQ(elegido, "") << "the windows differ: none chosen";
+  for (Ventana* h : {v1, v2, v3}) {
+    std::string tipo;
+    h->DamePropiedad("Hueco", tipo);
+    EXPECT_EQ(tipo, "H2") << h->DameNombre();
+  }
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  EXPECT_TRUE(bdHuecos::DameLista(3)->BuscaPorNombre("H2")->EsUtilizado());
+
+  Version::DameInstancia()->PonVersion(8);
+  v.PopupMenu2Popup();
+  EXPECT_EQ(titulos(v.PopupMenu2), (Textos{"Definir Capacidades Adicionales"}));
+  bdHuecos::DameLista(3)->Vacia();
 }
 
 TEST_F(TforVentanaArbolTest, MenuDeUnElementoPorTipoYEdicion) {

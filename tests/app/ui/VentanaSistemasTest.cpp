@@ -507,6 +507,17 @@ class EditorSistemas : public VentanaSistemasPrograma {
     ASSERT_NE(a, nullptr) << item;
     a->trigger();
   }
+  // The system's name typed into its panel's name field, as a user does.
+  static void nombra(TFormVentanaSistemas* w, const QString& nombre) {
+    auto* campo = qobject_cast<QLineEdit*>(control(w, "Nombre"));
+    ASSERT_TRUE(campo && campo->isVisible());
+    QTest::mouseClick(campo, Qt::LeftButton);
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    // One key per letter, accented ones too.
+    for (QChar c : nombre)
+      QTest::sendKeyEvent(QTest::Click, campo, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    ASSERT_EQ(campo->text(), nombre);
+  }
   static QStringList nombres(const ListaCadenas* l) {
     QStringList r;
     if (l)
@@ -535,6 +546,7 @@ TEST_F(EditorSistemas, ANewDuctedSystemIsCheckedCreatedAndReadBackUnchanged) {
   w->CompletarSistemasReferencia->setCurrentIndex(1);
   limpiaCambio();
   nuevo(w, "SIS_CD");
+  nombra(w, "Climatización planta baja");
   EXPECT_TRUE(cambiado());
   EXPECT_TRUE(w->nuevoElemento);
   EXPECT_EQ(w->Controlador()->DameSeccion(), "SIS_MULTIZONA_CD");
@@ -572,7 +584,7 @@ TEST_F(EditorSistemas, ANewDuctedSystemIsCheckedCreatedAndReadBackUnchanged) {
   SistemaBase* cd = ultimo();
   ASSERT_EQ(cd->DameTipo(), 82);
   const std::string nombre = cd->DameNombre();
-  EXPECT_EQ(nombre.rfind("MULTIZONA_CD", 0), 0u) << nombre;
+  EXPECT_EQ(nombre, "Climatización planta baja");
   EXPECT_EQ(nombres(cd->ListaUnidadesTerminales()), (QStringList{"Imp2", "Imp1"}));
   EXPECT_EQ(nombres(&cd->DameListaZonas()), (QStringList{"Dormitorio", "Salon"}));
   EXPECT_EQ(propiedad(cd, "Equipo"), "Split");
@@ -635,6 +647,7 @@ TEST_F(EditorSistemas, HotWaterAndMixedSystemsTakeTheirListsInOrder) {
 
   // Hot water: the free demands and generators on offer; the demand check comes first.
   nuevo(w, "SIS_ACS");
+  nombra(w, "ACS duchas");
   EXPECT_EQ(w->Controlador()->DameSeccion(), "SIS_ACS");
   EXPECT_FALSE(w->DamePanel("PanelDemandas")->isVisible());
   EXPECT_FALSE(w->DamePanel("PanelCalderas")->isVisible());
@@ -669,6 +682,7 @@ TEST_F(EditorSistemas, HotWaterAndMixedSystemsTakeTheirListsInOrder) {
   // Mixed: with no unit the unit message comes before the others; then the pairs give
   // the units in row order and each distinct zone once, sorted.
   nuevo(w, "SIS_Mixto");
+  nombra(w, "Mixto");
   EXPECT_EQ(items(w->Terminales), (QStringList{"Radiador", "U1", "U2", "U3"}));
   EXPECT_EQ(items(w->Demandas), QStringList{"Cocina"});
   EXPECT_EQ(items(w->Calderas), QStringList{"Caldera2"});
@@ -701,6 +715,7 @@ TEST_F(EditorSistemas, HotWaterAndMixedSystemsTakeTheirListsInOrder) {
   // A single-zone system with its ventilation left empty is accepted; its tree node
   // shows no multizone block.
   nuevo(w, "SIS_Uni");
+  nombra(w, "Split del baño");
   EXPECT_FALSE(w->DamePanel("PanelSISMultizona")->isVisible());
   EXPECT_FALSE(w->DamePanel("PanelDemandas")->isVisible());
   elige(w, "Zona", "Bano");
@@ -752,6 +767,7 @@ TEST_F(EditorSistemas, DemandAndGeneratorListsAreSortedWithoutRegardToCase) {
 
   // A new hot-water system: added in neither alphabetical nor case order.
   nuevo(w, "SIS_ACS");
+  nombra(w, "ACS");
   elige(w, "EquipoAcumulador", "ninguno");
   for (const char* n : {"Duchas", "bano", "Cocina"}) agrega(w->Demandas, "Agregar", n);
   for (const char* n : {"Libre", "caldera2", "Auxiliar"}) agrega(w->Calderas, "AceptarCalder", n);
@@ -899,6 +915,7 @@ TEST_F(EditorSistemas, OneSideListAtATimeAndWhatIsChosenCounts) {
   };
 
   nuevo(w, "SIS_Cal");
+  nombra(w, "Radiadores planta baja");
   EXPECT_EQ(visibles(), QStringList{}) << "the basic page shows no side list";
   pagina("Unidades Terminales");
   EXPECT_EQ(visibles(), QStringList{"PanelSISMultizona"});
@@ -928,6 +945,7 @@ TEST_F(EditorSistemas, OneSideListAtATimeAndWhatIsChosenCounts) {
   // The radiator in use is still offered; two more zones get copies of their own and
   // the first zone keeps its unit.
   nuevo(w, "SIS_Cal");
+  nombra(w, "Radiadores planta alta");
   pagina("Unidades Terminales");
   EXPECT_EQ(items(w->Terminales), QStringList{"Radiador"});
   par(w, "Radiador", "Bano");

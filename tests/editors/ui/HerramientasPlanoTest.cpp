@@ -210,6 +210,50 @@ TEST_F(HerramientasPlano, LosClicsSeAjustanAVerticesLineasYRejilla) {
   EXPECT_FLOAT_EQ(static_cast<float>(contorno->DameY(2)), 4.27f);
 }
 
+// "Tam cuadrícula(m)" typed 0.5 and Enter: the dots and the snapping follow the half-metre
+// grid while the drawing keeps its ten pixels a metre, so a 20 x 12 m floor stays whole on
+// the sheet where it was.
+TEST_F(HerramientasPlano, LaCuadriculaCambiaSusPuntosYNoLaEscalaDelDibujo) {
+  TforVentanaPoligono& f = ed();
+  mensajes::SumideroGrabador grabador;
+  plantaCon({{0, 0}, {20, 0}, {20, 12}, {0, 12}});
+  const QImage antes = f.Dibujo();
+  ASSERT_EQ(antes.pixel(295, 305), qRgb(255, 255, 255));
+  f.Edit1->setFocus();
+  f.Edit1->selectAll();
+  QTest::keyClicks(f.Edit1, "0,5");
+  QTest::keyClick(f.Edit1, Qt::Key_Return);
+  EXPECT_FLOAT_EQ(f.tamRejilla, 0.5f);
+  EXPECT_FLOAT_EQ(Defectos::DameInstancia()->TamCuad, 0.5f);
+  EXPECT_FLOAT_EQ(f.escala, 1.0f);
+  EXPECT_EQ(f.APixel("X", 20), 500);
+  EXPECT_EQ(f.APixel("Y", 12), 180);
+  const QImage& d = f.Dibujo();
+  EXPECT_EQ(d.size(), antes.size());
+  // The far corner is drawn where it was, well inside the sheet.
+  EXPECT_EQ(d.pixel(500, 180), antes.pixel(500, 180));
+  EXPECT_NE(d.pixel(500, 180), qRgb(255, 255, 255));
+  EXPECT_EQ(d.pixel(px(20, 6)), antes.pixel(px(20, 6)));
+  // A dot every 5 pixels from the origin.
+  EXPECT_EQ(d.pixel(295, 305), kNegro);
+  EXPECT_EQ(d.pixel(290, 310), kNegro);
+  EXPECT_EQ(d.pixel(297, 305), qRgb(255, 255, 255));
+  // A click 3 pixels from a half-metre point is that point, not the metre's.
+  f.btnPoliLinea->click();
+  QTest::mouseClick(f.Imagen, Qt::LeftButton, {}, px(-4.3, -6.3));
+  EXPECT_EQ(celda(f, 5, 1), "-4,500");
+  EXPECT_EQ(celda(f, 5, 2), "-6,500");
+  QTest::mouseClick(f.Imagen, Qt::RightButton, {}, px(-1, -1));
+  // A grid finer than the paper shows dots every few points, never a black sheet.
+  f.Edit1->selectAll();
+  QTest::keyClicks(f.Edit1, "0,1");
+  QTest::keyClick(f.Edit1, Qt::Key_Return);
+  EXPECT_FLOAT_EQ(f.tamRejilla, 0.1f);
+  EXPECT_EQ(f.Dibujo().pixel(100, 500), kNegro);
+  EXPECT_EQ(f.Dibujo().pixel(102, 500), qRgb(255, 255, 255));
+  Defectos::DameInstancia()->TamCuad = 1.0f;
+}
+
 TEST_F(HerramientasPlano, DesplazaElVerticeMasCercanoYDeshaceUnContornoQueSeCruza) {
   TforVentanaPoligono& f = ed();
   mensajes::SumideroGrabador grabador;
@@ -258,13 +302,13 @@ TEST_F(HerramientasPlano, BorraSoloElVerticeAMenosDeRaizDeDos) {
   EXPECT_TRUE(f.btnBorra->isChecked());
 }
 
-TEST_F(HerramientasPlano, ReglaMideEnMetrosConZoomYCuadricula) {
+TEST_F(HerramientasPlano, ReglaMideEnMetrosConZoomYEscala) {
   TforVentanaPoligono& f = ed();
   mensajes::SumideroGrabador grabador;
   cuadrado();
   f.zoom = 2.0f;
-  for (auto [rejilla, texto] : {std::pair{1.0f, "10,00"}, std::pair{0.5f, "5,00"}}) {
-    f.tamRejilla = rejilla;
+  for (auto [metros10px, texto] : {std::pair{1.0f, "10,00"}, std::pair{0.5f, "5,00"}}) {
+    f.escala = metros10px;
     grabador.limpia();
     f.btnRegla->click();
     ASSERT_TRUE(f.btnRegla->isChecked());

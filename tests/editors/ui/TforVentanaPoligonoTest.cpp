@@ -40,14 +40,14 @@ TEST_F(PlanoTest, ConversionesEntreMetrosYPixeles) {
   EXPECT_EQ(f.APixel("x", 7.9f), 7);  // the axis is upper case
   for (auto [p, ajustado] : std::vector<std::pair<int, int>>{{27, 20}, {-27, -20}, {9, 0}, {-15, -10}, {600, 600}})
     EXPECT_EQ(TforVentanaPoligono::AjustaARejilla(p), ajustado) << p;
-  f.tamRejilla = 0.5f;
+  f.escala = 0.5f;
   for (float zoom : {0.5f, 1.0f, 2.0f}) {
     f.zoom = zoom;
     EXPECT_FLOAT_EQ(f.AMetros("X", f.origenX * zoom), 0.0f);
     EXPECT_GT(f.AMetros("Y", 100), f.AMetros("Y", 200));
     for (float v : {-7.3f, 0.0f, 2.25f, 13.0f}) {
-      EXPECT_NEAR(f.AMetros("X", zoom * f.APixel("X", v)), v, f.tamRejilla / 10.0f) << zoom << " " << v;
-      EXPECT_NEAR(f.AMetros("Y", zoom * f.APixel("Y", v)), v, f.tamRejilla / 10.0f) << zoom << " " << v;
+      EXPECT_NEAR(f.AMetros("X", zoom * f.APixel("X", v)), v, f.escala / 10.0f) << zoom << " " << v;
+      EXPECT_NEAR(f.AMetros("Y", zoom * f.APixel("Y", v)), v, f.escala / 10.0f) << zoom << " " << v;
     }
   }
 }

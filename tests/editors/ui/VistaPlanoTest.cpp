@@ -213,7 +213,7 @@ TEST_F(VistaPlano, UnDibujoDXFSeVeComoImagenDelPlano) {
   EXPECT_FALSE(f.calibrandoPlano);
 }
 
-TEST_F(VistaPlano, LaCalibracionFijaElTamanoDeLaCuadricula) {
+TEST_F(VistaPlano, LaCalibracionFijaLaEscalaYNoLaCuadricula) {
   TforVentanaPoligono f;
   f.show();
   carga(f, bitmap("plano.bmp", 600, 600), 1);
@@ -231,15 +231,16 @@ TEST_F(VistaPlano, LaCalibracionFijaElTamanoDeLaCuadricula) {
   ASSERT_EQ(avisos.mensajes.size(), 1u);
   EXPECT_EQ(avisos.mensajes[0].texto, kPrompt);
   EXPECT_TRUE(f.calibrandoPlano);
-  EXPECT_FLOAT_EQ(f.tamRejilla, 1.0f);
-  // 100 pixels apart and 5 m: half a metre a cell.
+  EXPECT_FLOAT_EQ(f.escala, 1.0f);
+  // 100 pixels apart and 5 m: half a metre for ten pixels; the grid keeps its metre.
   f.ImagenMouseDown(Qt::LeftButton, Qt::NoModifier, 100, 100);
   f.ImagenMouseUp(Qt::LeftButton, Qt::NoModifier, 200, 100);
   EXPECT_FLOAT_EQ(medida, 100.0f);
   EXPECT_FALSE(f.calibrandoPlano);
-  EXPECT_FLOAT_EQ(f.tamRejilla, 0.5f);
-  EXPECT_EQ(f.Edit1->text().toStdString(), "0,5000");
-  EXPECT_FLOAT_EQ(Defectos::DameInstancia()->TamCuad, 0.5f);
+  EXPECT_FLOAT_EQ(f.escala, 0.5f);
+  EXPECT_FLOAT_EQ(f.tamRejilla, 1.0f);
+  EXPECT_EQ(f.Edit1->text().toStdString(), "1");
+  EXPECT_FLOAT_EQ(Defectos::DameInstancia()->TamCuad, 1.0f);
   // The ruler now measures the typed distance between the same points.
   f.btnRegla->click();
   avisos.limpia();
@@ -259,6 +260,7 @@ TEST_F(VistaPlano, ReiniciaVuelveAlProyectoNuevo) {
   f.numVertices = 4;
   f.modoCubierta = f.polilineaEnCurso = f.movimientoAlterno = true;
   f.tamRejilla = 0.25f;
+  f.escala = 0.5f;
   f.factorZoom = 1.5f;
   f.btnPoliLinea->setChecked(true);
   TforVentanaPoligono::plantasCreadas = 3;
@@ -279,6 +281,7 @@ TEST_F(VistaPlano, ReiniciaVuelveAlProyectoNuevo) {
   EXPECT_EQ(f.origenX, 300);
   EXPECT_EQ(f.origenY, 300);
   EXPECT_FLOAT_EQ(f.tamRejilla, 1.0f);
+  EXPECT_FLOAT_EQ(f.escala, 1.0f);
   EXPECT_EQ(f.Edit1->text().toStdString(), "1");
   EXPECT_FALSE(f.hayPlano || f.calibrandoPlano || f.modoCubierta || f.polilineaEnCurso || f.movimientoAlterno);
   EXPECT_FLOAT_EQ(f.zoom, 1.0f);

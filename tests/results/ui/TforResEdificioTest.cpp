@@ -256,3 +256,49 @@ TEST(TforResEdificio, GuardaGraficosEnElDirectorioTemporal) {
   for (const char* f : {"CalEdi.jpg", "RefrigEdi.jpg"})
     EXPECT_EQ(cabecera(QString::fromStdString(d->DameRutaTemporal(f))), QByteArray("\xFF\xD8\xFF", 3)) << f;
 }
+
+// Two spaces whose names differ only at their end: each row of the space table shows its
+// own whole name, with the cooling column still on the page.
+TEST(TforResEdificio, DosNombresQueSoloDifierenAlFinalSeLeenEnteros) {
+  TforResEdificio* v = forResEdificio();
+  const QStringList nombres = {"Despacho Norte Planta Baja 1", "Despacho Norte Planta Baja 2"};
+  ResEdificio r("E");
+  r.nZonas = 2;
+  r.nombresZonas = {nombres[0].toStdString(), nombres[1].toStdString(), "TOTAL"};
+  r.superficiesZonas = {20.0f, 20.0f, 40.0f};
+  r.multiplicadoresZonas = {1, 1, 0};
+  r.calZonas = {-50.0f, -40.0f, -45.0f};
+  r.refZonas = {10.0f, 12.0f, 11.0f};
+  v->resize(790, 536);
+  v->show();
+  r.Muestra();
+  v->pcEdificio->setCurrentWidget(v->tsZonas);
+  QApplication::processEvents();
+  QTableWidget* t = v->sgEspacios;
+  t->clearSelection();
+  const QImage imagen = t->viewport()->grab().toImage();
+  imagen.save(trabajo("sgEspacios-nombres.png"));
+  // The dark pixels of a name's cell, and how far they reach.
+  auto tinta = [&](int fila, int& desde, int& hasta) {
+    const QRect c = t->visualRect(t->model()->index(fila, 0));
+    QImage m(c.size(), QImage::Format_Mono);
+    m.fill(0);
+    desde = c.width(), hasta = -1;
+    for (int x = 0; x < c.width(); ++x)
+      for (int y = 0; y < c.height(); ++y)
+        if (qGray(imagen.pixel(c.left() + x, c.top() + y)) < 128) {
+          m.setPixel(x, y, 1);
+          desde = std::min(desde, x), hasta = std::max(hasta, x);
+        }
+    return m;
+  };
+  int desde0, hasta0, desde1, hasta1;
+  const QImage primera = tinta(0, desde0, hasta0), segunda = tinta(1, desde1, hasta1);
+  EXPECT_NE(primera, segunda) << "the two rows read the same";
+  const int ancho = t->fontMetrics().horizontalAdvance(nombres[0]);
+  for (int hasta : {hasta0, hasta1}) EXPECT_LT(hasta, t->columnWidth(0) - 1) << "a name runs to its cell's edge";
+  EXPECT_GE(hasta0 - desde0 + 3, ancho) << "the name is not drawn whole";
+  EXPECT_GE(hasta1 - desde1 + 3, ancho) << "the name is not drawn whole";
+  EXPECT_LE(t->geometry().right(), v->tsZonas->width()) << "the table runs off its page";
+  v->pcEdificio->setCurrentWidget(v->tsGlobal);
+}

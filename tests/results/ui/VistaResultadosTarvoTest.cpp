@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTableWidget>
@@ -420,18 +421,32 @@ TEST_F(VistaResultadosTarvoTest, NameColumnWidensMovingTheGridLeft) {
   QTableWidget g(3, 7);
   g.setGeometry(30, 8, 600, 100);
   g.setColumnWidth(0, 76);
-  v.AjustaColumnaNombres(&g, "corto");  // 35 pixels are enough
+  // The width the grid's font takes for a name, with its cell's margins and 10 more.
+  const auto necesita = [&](const std::string& nombre) {
+    return g.fontMetrics().horizontalAdvance(QString::fromStdString(nombre)) +
+           2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) + 10;
+  };
+  v.AjustaColumnaNombres(&g, "corto");
+  ASSERT_LE(necesita("corto"), 76);
   EXPECT_EQ(g.x(), 30);
   EXPECT_EQ(g.columnWidth(0), 76);
-  v.AjustaColumnaNombres(&g, std::string(16, 'a'));  // 90 needed: 14 more
-  EXPECT_EQ(g.x(), 16);
-  EXPECT_EQ(g.columnWidth(0), 90);
-  EXPECT_EQ(g.width(), 614);
-  EXPECT_EQ(v.DameIzquierdaRejilla(), 16);
-  v.AjustaColumnaNombres(&g, std::string(40, 'a'));  // 210 needed, but only 14 more to x = 2
+  const std::string medio = "Despacho";  // a few pixels more than the column has
+  const int falta = necesita(medio) - 76;
+  ASSERT_GT(falta, 0);
+  ASSERT_LT(falta, 28);
+  v.AjustaColumnaNombres(&g, medio);
+  EXPECT_EQ(g.x(), 30 - falta);
+  EXPECT_EQ(g.columnWidth(0), 76 + falta);
+  EXPECT_EQ(g.width(), 600 + falta) << "its right edge stays";
+  EXPECT_EQ(v.DameIzquierdaRejilla(), 30 - falta);
+  // Not enough room on the left: the grid stops at x = 2 and grows to the right by the
+  // rest, the column as wide as the name needs.
+  const std::string largo = "Despacho Norte Planta Baja 1";
+  v.AjustaColumnaNombres(&g, largo);
   EXPECT_EQ(g.x(), 2);
-  EXPECT_EQ(g.columnWidth(0), 104);
-  EXPECT_EQ(g.width(), 628);
+  EXPECT_EQ(g.columnWidth(0), necesita(largo));
+  EXPECT_EQ(g.width(), 600 + necesita(largo) - 76);
+  EXPECT_EQ(v.DameIzquierdaRejilla(), 2);
 }
 
 TEST_F(VistaResultadosTarvoTest, TreeSelectionAndBuildingForm) {
