@@ -71,10 +71,10 @@ add_link_options(LINKER:--as-needed)
 set(_pch_std <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <fstream> <functional> <map> <memory> <set> <sstream> <string> <string_view> <utility> <vector>)
 
-# The test executables' own code is compiled at -O0 in an optimised build: it is half as
-# dear to compile as at -O2 (assertions and widget steps gain nothing from optimising),
-# and the code it calls in the libraries and programs is theirs, built at the build
-# type's level. Without -ffast-math or contraction (ISO C++, no -march) the
+# The test executables' own code is compiled at -O0 in an optimised build: its objects are
+# most of the build, about 30 % cheaper at -O0 than at -O1, and the tests run no slower (the
+# code they call in the libraries and programs is theirs, built at the build type's
+# level). Without -ffast-math or contraction (ISO C++, no -march) the
 # floating-point results are the same at either level.
 set(SUITE_PRUEBAS_OPTIMIZACION $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
 
