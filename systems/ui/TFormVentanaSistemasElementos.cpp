@@ -11,13 +11,20 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTreeWidget>
+#include <QtMath>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "systems/Catalogos.h"
 #include "systems/bdUnidadesTerminales.h"
@@ -32,12 +39,47 @@ std::string s(const QString& t) { return t.toStdString(); }
 
 enum class Clase { Edicion, Oculta, Factor, Energia, Lista };
 
-// A correction factor's list: its names are long, so its list opens as wide as the
-// longest and the one chosen is its tooltip, read whole.
+// The lines of a text at that width, broken between words and inside a word only when
+// it is longer than the line; their height.
+int Envuelve(QTextLayout& capa, int ancho) {
+  QTextOption opcion;
+  opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  capa.setTextOption(opcion);
+  capa.beginLayout();
+  qreal y = 0;
+  for (QTextLine linea = capa.createLine(); linea.isValid(); linea = capa.createLine()) {
+    linea.setLineWidth(std::max(1, ancho));
+    linea.setPosition(QPointF(0, y));
+    y += linea.height();
+  }
+  capa.endLayout();
+  return qCeil(y);
+}
+
+// A correction factor's list: its names are long. Its list opens as wide as the longest
+// and the one chosen is its tooltip; the closed box shows the chosen name whole, on as
+// many lines as its width needs, and is as tall as they are (the page lays its rows
+// again when the name changes).
 class ListaFactores : public QComboBox {
  public:
+  static constexpr int kAltoLinea = 24;  // the box of one line
+
   explicit ListaFactores(QWidget* padre) : QComboBox(padre) {
-    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) { setToolTip(t); });
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+      setToolTip(t);
+      if (alCambiar_) alCambiar_();
+    });
+  }
+  void AlCambiar(std::function<void()> f) { alCambiar_ = std::move(f); }
+  // The height that shows the chosen name whole in a box of that width.
+  int AltoPara(int ancho) const {
+    QStyleOptionComboBox opcion;
+    initStyleOption(&opcion);
+    opcion.rect = QRect(0, 0, ancho, kAltoLinea);
+    const QRect campo = CampoTexto(opcion);
+    QTextLayout capa(currentText(), font());
+    const int texto = Envuelve(capa, campo.width());
+    return std::max(kAltoLinea, texto + kAltoLinea - campo.height() + 4);
   }
   // Each name is also its item's tooltip: one longer than the screen is read there.
   void showPopup() override {
@@ -45,6 +87,82 @@ class ListaFactores : public QComboBox {
     view()->setMinimumWidth(std::max(width(), view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 24));
     QComboBox::showPopup();
   }
+
+ protected:
+  // The box as the style draws it, with the name laid in its field on its lines.
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter pintor(this);
+    QStyleOptionComboBox opcion;
+    initStyleOption(&opcion);
+    const QString texto = opcion.currentText;
+    opcion.currentText.clear();
+    pintor.drawComplexControl(QStyle::CC_ComboBox, opcion);
+    pintor.drawControl(QStyle::CE_ComboBoxLabel, opcion);
+    if (texto.isEmpty()) return;
+    const QRect campo = CampoTexto(opcion);
+    QTextLayout capa(texto, font(), this);
+    const int alto = Envuelve(capa, campo.width());
+    pintor.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    pintor.setClipRect(campo);
+    capa.draw(&pintor, QPointF(campo.left(), campo.top() + std::max(0, (campo.height() - alto) / 2)));
+  }
+
+ private:
+  QRect CampoTexto(const QStyleOptionComboBox& opcion) const {
+    return style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, this).adjusted(2, 0, -2, 0);
+  }
+  std::function<void()> alCambiar_;
+};
+
+// The rows of a page of factor lists, one under the other: a caption beside its control,
+// each row as tall as its caption or its list needs, the lists as wide as the page lets
+// them be. A list whose name changes moves the rows below it; the page grows, and the
+// scroll area that holds it scrolls, when the rows outgrow it.
+class FilasPagina : public QObject {
+ public:
+  FilasPagina(QWidget* pagina, int arriba) : QObject(pagina), pagina_(pagina), arriba_(arriba) {
+    pagina->installEventFilter(this);
+  }
+  // A control of width 0 reaches the page's right edge.
+  void Anade(QLabel* rotulo, QWidget* control, int anchoRotulo, int anchoControl) {
+    filas_.push_back({rotulo, control, anchoRotulo, anchoControl});
+    if (auto* lista = dynamic_cast<ListaFactores*>(control)) lista->AlCambiar([this] { Coloca(); });
+  }
+  void Coloca() {
+    if (colocando_) return;
+    colocando_ = true;
+    int y = arriba_;
+    for (const Fila& f : filas_) {
+      const int altoRotulo = std::max(f.rotulo->heightForWidth(f.anchoRotulo), f.rotulo->fontMetrics().height());
+      const int x = f.anchoRotulo + 12;
+      const int ancho = f.anchoControl > 0 ? f.anchoControl : std::max(160, pagina_->width() - x - 8);
+      auto* lista = dynamic_cast<ListaFactores*>(f.control);
+      const int alto = lista ? lista->AltoPara(ancho) : ListaFactores::kAltoLinea;
+      f.rotulo->setGeometry(10, y + 4, f.anchoRotulo, altoRotulo);
+      f.control->setGeometry(x, y, ancho, alto);
+      y += std::max({32, altoRotulo + 12, alto + 8});
+    }
+    pagina_->setMinimumHeight(y);
+    colocando_ = false;
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto == pagina_ && evento->type() == QEvent::Resize) Coloca();
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  struct Fila {
+    QLabel* rotulo;
+    QWidget* control;
+    int anchoRotulo;
+    int anchoControl;
+  };
+  QWidget* pagina_;
+  int arriba_;
+  std::vector<Fila> filas_;
+  bool colocando_ = false;
 };
 
 struct Campo {
@@ -241,6 +359,7 @@ void TFormVentanaSistemas::CreaControlesElementos() {
     controles_[p.nombre] = nombre;
     QWidget* basicas = panel;
     QWidget* avanzadas = panel;
+    FilasPagina* filasAvanzadas = nullptr;
     int y = 76;
     if (p.paginas) {
       auto* paginas = new QTabWidget(panel);
@@ -248,16 +367,22 @@ void TFormVentanaSistemas::CreaControlesElementos() {
       paginas->setGeometry(8, 70, 584, 400);
       basicas = new QWidget;
       avanzadas = new QWidget;
+      // The factor lists grow with their names: their page scrolls when they outgrow it.
+      auto* desplaza = new QScrollArea;
+      desplaza->setObjectName(QString(p.panel) + "_Avanzadas");
+      desplaza->setFrameShape(QFrame::NoFrame);
+      desplaza->setWidgetResizable(true);
+      desplaza->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      desplaza->setWidget(avanzadas);
+      filasAvanzadas = new FilasPagina(avanzadas, 12);
       paginas->addTab(basicas, "Propiedades básicas");
-      paginas->addTab(avanzadas, "Propiedades avanzadas");
+      paginas->addTab(desplaza, "Propiedades avanzadas");
       y = 12;
     } else if (std::string(p.panel) == "PanelEQ_RendimientoCte") {
       y = 160;  // below the two efficiency choices
     }
-    int yAvanzada = 12;
     for (const Campo& c : p.campos) {
       QWidget* pagina = c.clase == Clase::Factor ? avanzadas : basicas;
-      int& fila = pagina == avanzadas && p.paginas ? yAvanzada : y;
       QWidget* control = nullptr;
       switch (c.clase) {
         case Clase::Edicion:
@@ -292,11 +417,15 @@ void TFormVentanaSistemas::CreaControlesElementos() {
       // A factor's list takes the wider half: its names are long.
       const bool factor = dynamic_cast<ListaFactores*>(control) != nullptr;
       const int anchoRotulo = factor ? 240 : 350;
-      const int altoRotulo = factor ? std::max(rotulo->heightForWidth(anchoRotulo), rotulo->fontMetrics().height()) : alto;
-      rotulo->setGeometry(10, fila + 4, anchoRotulo, altoRotulo);
-      control->setGeometry(anchoRotulo + 12, fila, factor ? 562 - anchoRotulo : 200, 24);
-      fila += std::max(32, altoRotulo + 12);
+      if (pagina == avanzadas && filasAvanzadas) {
+        filasAvanzadas->Anade(rotulo, control, anchoRotulo, factor ? 0 : 200);
+        continue;
+      }
+      rotulo->setGeometry(10, y + 4, anchoRotulo, alto);
+      control->setGeometry(anchoRotulo + 12, y, 200, 24);
+      y += std::max(32, alto + 12);
     }
+    if (filasAvanzadas) filasAvanzadas->Coloca();
   }
   controles_["Ren_sumCal"] = Ren_sumCal;
   controles_["Ren_sumRef"] = Ren_sumRef;

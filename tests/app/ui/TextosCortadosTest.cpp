@@ -16,11 +16,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QImage>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -425,6 +428,66 @@ TEST_F(TextosCortados, LasListasDeFactoresSeLeenEnteras) {
     QApplication::processEvents();
   }
   EXPECT_GE(revisadas, 4);
+}
+
+// The office's heat pump, shown from its tree: in every closed factor list the chosen
+// name fits the box's text field, on as many lines as the field's width needs (a
+// hundred-character name on two), and is drawn there on them; the rows below a taller
+// box move down, so no list or caption covers another.
+TEST_F(TextosCortados, LosNombresDeLasListasDeFactoresCerradasSeLeenEnteros) {
+  instala(4, 0);
+  EjemploEnVentana ejemplo;
+  TFormVentanaSistemas* w = muestraElemento(ejemplo, "oficina", "Bomba de calor compacta");
+  ASSERT_NE(w, nullptr);
+  auto* paginas = w->findChild<QTabWidget*>("PanelEQ_ED_AireAire_BDC_Paginas");
+  ASSERT_TRUE(paginas && paginas->isVisible());
+  QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+  QApplication::processEvents();
+  auto* desplaza = qobject_cast<QScrollArea*>(paginas->currentWidget());
+  ASSERT_NE(desplaza, nullptr) << "the factor page does not scroll";
+  std::vector<QComboBox*> listas;
+  for (QComboBox* l : paginas->currentWidget()->findChildren<QComboBox*>())
+    if (l->isVisible() && !l->currentText().isEmpty()) listas.push_back(l);
+  ASSERT_GE(listas.size(), 4u);
+  std::sort(listas.begin(), listas.end(), [](QComboBox* a, QComboBox* b) { return a->y() < b->y(); });
+  int dosLineas = 0;
+  for (size_t i = 0; i < listas.size(); ++i) {
+    QComboBox* lista = listas[i];
+    SCOPED_TRACE(lista->objectName().toStdString());
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(lista);
+    opcion.editable = false;
+    opcion.frame = true;
+    const QRect campo = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista);
+    const QFontMetrics fm(lista->font());
+    const QRect necesita = fm.boundingRect(QRect(0, 0, campo.width() - 4, 10000), Qt::TextWordWrap, lista->currentText());
+    EXPECT_LE(necesita.width(), campo.width() - 4) << lista->currentText().toStdString();
+    EXPECT_LE(necesita.height(), campo.height()) << lista->currentText().toStdString() << " needs " << necesita.height()
+                                                << " of " << campo.height();
+    // What is drawn: the text's ink spans as many lines as the name needs.
+    desplaza->ensureWidgetVisible(lista);
+    const QImage imagen = lista->grab().toImage();
+    const QColor fondo = imagen.pixelColor(campo.left() + 1, campo.top() + 1);
+    int primera = -1, ultima = -1;
+    for (int y = campo.top(); y <= campo.bottom(); ++y)
+      for (int x = campo.left(); x <= campo.right(); ++x)
+        if (std::abs(imagen.pixelColor(x, y).lightness() - fondo.lightness()) > 100) {
+          if (primera < 0) primera = y;
+          ultima = y;
+          break;
+        }
+    ASSERT_GE(primera, 0) << "nothing drawn";
+    const int lineas = (necesita.height() + fm.lineSpacing() / 2) / fm.lineSpacing();
+    if (lineas > 1) {
+      ++dosLineas;
+      EXPECT_GT(ultima - primera, (lineas - 1) * fm.lineSpacing()) << "the name is drawn on one line";
+    }
+    if (i + 1 < listas.size()) EXPECT_LE(lista->geometry().bottom(), listas[i + 1]->y()) << "covers the next list";
+    for (QLabel* rotulo : paginas->currentWidget()->findChildren<QLabel*>())
+      if (rotulo->isVisible() && rotulo->parentWidget() == lista->parentWidget())
+        EXPECT_FALSE(rotulo->geometry().intersects(lista->geometry())) << rotulo->text().toStdString();
+  }
+  EXPECT_GE(dosLineas, 2) << "no name long enough to need two lines was seen";
 }
 
 // The house's mixed system, clicked in the project tree: its minimum solar share, which
