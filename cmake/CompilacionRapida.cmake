@@ -5,7 +5,8 @@
 #
 #   SUITE_UNITY           several sources of a target compiled as one (ON)
 #   SUITE_UNITY_BATCH     sources per unity file (8)
-#   SUITE_PCH             shared precompiled headers (ON; OFF with clang)
+#   SUITE_PCH             shared precompiled headers (ON; OFF with clang but in the fuzz
+#                         build)
 #   SUITE_DEBUG_INFO      full | lines | none: -g, -g1 or -g0 in RelWithDebInfo (lines;
 #                         full in the sanitizer build, whose reports are read in a
 #                         debugger; the fuzz build's stack traces need only the lines)
@@ -22,10 +23,11 @@ if(SUITE_UNITY)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(_SUITE_GRUPOS_UNIDAD ${CMAKE_CURRENT_LIST_DIR}/grupos-unidad.py)
 endif()
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR (SUITE_FUZZ AND NOT SUITE_BUILD_UI))
   set(_pch_defecto ON)
 else()
-  # clang refuses a precompiled header made with other definitions; its builds are few.
+  # clang refuses a precompiled header that gives a macro another value; of its builds
+  # only the fuzz build, without the Qt layers, has been seen to take the shared ones.
   set(_pch_defecto OFF)
 endif()
 option(SUITE_PCH "Shared precompiled headers" ${_pch_defecto})
@@ -69,11 +71,12 @@ add_link_options(LINKER:--as-needed)
 set(_pch_std <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <fstream> <functional> <map> <memory> <set> <sstream> <string> <string_view> <utility> <vector>)
 
-# The test executables' own code is compiled at -O1 in an optimised build: it is a third
-# cheaper to compile than at -O2, and the code it calls in the libraries and programs is
-# theirs, built at the build type's level. Without -ffast-math or contraction (ISO C++,
-# no -march) the floating-point results are the same at either level.
-set(SUITE_PRUEBAS_OPTIMIZACION $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+# The test executables' own code is compiled at -O0 in an optimised build: it is half as
+# dear to compile as at -O2 (assertions and widget steps gain nothing from optimising),
+# and the code it calls in the libraries and programs is theirs, built at the build
+# type's level. Without -ffast-math or contraction (ISO C++, no -march) the
+# floating-point results are the same at either level.
+set(SUITE_PRUEBAS_OPTIMIZACION $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
 
 # suite_compilacion_rapida(<target> <pch host>): the unity build and the host's shared
 # precompiled header for one of the suite's libraries or test executables.
