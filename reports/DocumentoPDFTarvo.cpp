@@ -472,6 +472,20 @@ void DocumentoPDFTarvo::EscribeFilaTabla(const ListaCadenas& textos, const Lista
       alineacion = "Centrado";
     }
     usaFuente(letra, 8);
+    // Style "Entero": a text wider than its cell is set smaller, down to 6 points, and then
+    // goes on two lines of the row, never cut (a system's name in "Contribución solar").
+    if (estilo == "Entero") {
+      float tamano = 8;
+      while (tamano > 6 && !(w - 0.2f * cm > pdf->stringwidth(textos[i], fuente, tamano))) {
+        tamano -= 0.5f;
+        usaFuente(letra, tamano);
+      }
+      if (!(w - 0.2f * cm > pdf->stringwidth(textos[i], fuente, tamano))) {
+        EscribeTextoEnDosLineas(textos[i], posX, posX + w, lineaActual);
+        posX += w;
+        continue;
+      }
+    }
     EscribeTextoAlineado(textos[i], posX, posX + w, lineaActual, alineacion);
     posX += w;
   }

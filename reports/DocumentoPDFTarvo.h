@@ -8,8 +8,8 @@
 // fields are public: report chapters and model classes read and move them directly.
 // A row is three parallel lists: the cell texts (their number decides the cells), the
 // cell widths as fractions of the table width written as numbers ("0.5" or "0,5"), and
-// the cell styles ("Black", "Black-Izq", "Normal-dch", "Normal-cnt", anything else plain
-// left-aligned). A missing width or style, or a width that is no number, never throws:
+// the cell styles ("Black", "Black-Izq", "Normal-dch", "Normal-cnt", "Entero" plain and
+// never cut, anything else plain left-aligned). A missing width or style, or a width that is no number, never throws:
 // the cell is 0 wide or plain.
 #include <initializer_list>
 #include <memory>

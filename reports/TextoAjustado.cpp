@@ -72,17 +72,32 @@ void textoajustado::EscribeEnDosLineas(PDF& pdf, int fuente, const std::string& 
   using medidas::cm;
   const float tamano = pdf.get_fontsize();
   const float limite = x2 - x1 - 2;
-  size_t corte = std::string::npos;
-  if (pdf.stringwidth(texto, fuente, tamano) >= limite)
-    for (size_t i = texto.find(' '); i != std::string::npos; i = texto.find(' ', i + 1)) {
-      if (pdf.stringwidth(texto.substr(0, i), fuente, tamano) >= limite) break;
-      corte = i;
-    }
-  if (corte == std::string::npos) {
+  auto ancho = [&](const std::string& t) { return pdf.stringwidth(t, fuente, tamano); };
+  if (ancho(texto) < limite) {
     Escribe(pdf, fuente, texto, x1, x2, y, "Izquierda");
     return;
   }
+  size_t corte = std::string::npos;
+  for (size_t i = texto.find(' '); i != std::string::npos; i = texto.find(' ', i + 1)) {
+    if (ancho(texto.substr(0, i)) >= limite) break;
+    corte = i;
+  }
+  std::string primera, segunda;
+  if (corte != std::string::npos) {
+    primera = texto.substr(0, corte);
+    segunda = texto.substr(corte + 1);
+  }
+  // No blank lets the first line fit, or what is left does not fit the second: the line
+  // breaks inside a word, after the last character that fits.
+  if (corte == std::string::npos || ancho(segunda) >= limite) {
+    size_t n = 1;
+    const size_t total = numeroCaracteres(texto);
+    while (n < total && ancho(primerosCaracteres(texto, n + 1)) < limite) ++n;
+    primera = primerosCaracteres(texto, n);
+    segunda = texto.substr(primera.size());
+    if (!segunda.empty() && segunda.front() == ' ') segunda.erase(0, 1);
+  }
   // Two lines of the row's font share the row's height around the one-line baseline.
-  Escribe(pdf, fuente, texto.substr(0, corte), x1, x2, y + 0.18f * cm, "Izquierda");
-  Escribe(pdf, fuente, texto.substr(corte + 1), x1, x2, y - 0.14f * cm, "Izquierda");
+  Escribe(pdf, fuente, primera, x1, x2, y + 0.18f * cm, "Izquierda");
+  Escribe(pdf, fuente, segunda, x1, x2, y - 0.14f * cm, "Izquierda");
 }

@@ -158,7 +158,7 @@ void SistemaBase::FilaResumen(InformeSistemas& documento, float porcentaje, floa
   documento.EscribeFilaTabla({nombre, textosnumero::Fijo(porcentaje, 1),
                               contribucionsolar::Minima() ? textosnumero::Fijo(minimo, 1)
                                                           : std::string(contribucionsolar::kNoDisponible)},
-                             {"0.3", "0.35", "0.35"}, {"", "", ""});
+                             {"0.3", "0.35", "0.35"}, {"Entero", "", ""});
 }
 
 void SistemaBase::FilasEquipos(InformeSistemas& documento, bool pequenas) const {

@@ -52,16 +52,33 @@ struct Par {
   bool refrigeracion;
 };
 
+// A new element of that catalogue under the base name (numbered when the catalogue holds
+// it), renamed when the project's catalogue of its family holds the name too: two systems
+// of one name are refused in the simulator's input, and a single-zone system finds its
+// equipment among the project's first. The element, or null.
+ObjetoBase* creaUnico(Contenedor* catalogo, Contenedor* proyecto, const std::string& base, int tipo) {
+  const std::string nombre = catalogo->CreaHijoConNombre(base, tipo, false);
+  ObjetoBase* o = SistemaBase::BuscaEn(catalogo, nombre);
+  if (!o || !proyecto->BuscaPorNombre(nombre)) return o;
+  std::string libre;
+  for (int k = 2;; ++k) {
+    libre = nombre + "_" + std::to_string(k);
+    if (!catalogo->BuscaPorNombre(libre) && !proyecto->BuscaPorNombre(libre)) break;
+  }
+  o->nombre = libre;
+  if (auto* e = dynamic_cast<Equipos*>(o)) e->PonNombreEquipo(libre);
+  return o;
+}
+
 // Creates the pair in the catalogues of that kind: the equipment's services and
 // efficiencies first, then the system's equipment, zone and ventilation flow.
 void creaPar(int tipoCatalogo, const Par& par, const std::string& zona, const std::string& ventilacion) {
-  bdSistemaBase* sistemas = bdSistemaBase::DameInstancia(tipoCatalogo);
-  bdEquipos* equipos = bdEquipos::DameInstancia(tipoCatalogo);
-  const std::string nombreSistema = sistemas->CreaHijoConNombre(par.sistema, SIS_EDUnizona::kTipo, false);
-  ObjetoBase* sistema = SistemaBase::BuscaEn(sistemas, nombreSistema);
-  const std::string nombreEquipo = equipos->CreaHijoConNombre(par.equipo, EQ_RendimientoCte::kTipo, false);
-  ObjetoBase* equipo = SistemaBase::BuscaEn(equipos, nombreEquipo);
+  ObjetoBase* sistema = creaUnico(bdSistemaBase::DameInstancia(tipoCatalogo), bdSistemaBase::DameInstancia(kPrograma),
+                                  par.sistema, SIS_EDUnizona::kTipo);
+  ObjetoBase* equipo = creaUnico(bdEquipos::DameInstancia(tipoCatalogo), bdEquipos::DameInstancia(kPrograma),
+                                 par.equipo, EQ_RendimientoCte::kTipo);
   if (!sistema || !equipo) return;
+  const std::string nombreEquipo = equipo->DameNombre();
   equipo->PonPropiedad("daCal", std::string(par.calefaccion ? "True" : "False"));
   equipo->PonPropiedad("daRef", std::string(par.refrigeracion ? "True" : "False"));
   // The substitute system the simulator charges unmet energy to is this one.

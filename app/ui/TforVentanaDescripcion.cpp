@@ -789,7 +789,8 @@ void TforVentanaDescripcion::FormShow() {
     d->Muestra();
   }
   mostrado_.RecuerdaTodos(this);
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showMaximized();
+  // Not maximised here: the area shows the frame again as it restores it behind the window
+  // it activates, and maximised there it would take the keyboard and come back in front.
 }
 
 void TforVentanaDescripcion::FormActivate() {

@@ -245,9 +245,6 @@ void TforVentanaOpciones::FormActivate() {
   Control<QLabel>("lbComposicionHueco")->setText("Composición del \"" + hueco + "\"");
   Control<QLabel>("lbAlturaHueco")->setText("Altura del " + hueco);
   Control<QLabel>("lbAnchuraHueco")->setText("Anchura del " + hueco);
-  if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    if (!marco->isMaximized()) marco->showMaximized();
-
   muestraPlano();
   muestraConstrucciones();
   const auto carga = [&](const auto& tabla) {

@@ -547,9 +547,13 @@ void TforVentanaPrincipal::muestraOpciones() {
     ventanaOpciones_ = mdi_->addSubWindow(opciones_);
     ventanaOpciones_->setAttribute(Qt::WA_DeleteOnClose, false);
     ventanaOpciones_->setObjectName("forVentanaOpciones_marco");
-    // Every activation reloads the window from the values it edits.
+    // Every activation maximises the window and reloads it from the values it edits. Not
+    // its showing: the area shows the frame again as it restores it behind the window it
+    // activates, and maximised there it would take the keyboard and come back in front.
     QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-      if (w && w == ventanaOpciones_ && !cerrando_) opciones_->FormActivate();
+      if (!w || w != ventanaOpciones_ || cerrando_) return;
+      if (!w->isMaximized()) w->showMaximized();
+      opciones_->FormActivate();
     });
   }
   opciones_->AsignaEscena(vistasopciones::DameEscena());

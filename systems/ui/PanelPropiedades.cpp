@@ -77,16 +77,21 @@ double RealC(const std::string& t) {
 
 int EnteroC(const std::string& t) { return panel::EnteroInicial(t); }
 
-// A text field takes only the characters a text may carry; a key refused leaves the
-// text as it was.
+// A text field takes only the characters a text may carry, up to its most characters
+// (none when 0); a key refused leaves the text as it was. A longer text put in by the
+// program (a name read from a file) is shown whole.
 class ValidadorTexto : public QValidator {
  public:
-  using QValidator::QValidator;
+  ValidadorTexto(int maximo, QObject* padre) : QValidator(padre), maximo_(maximo) {}
   State validate(QString& texto, int&) const override {
+    if (maximo_ > 0 && texto.size() > maximo_) return Invalid;
     for (QChar c : texto)
       if (!PanelPropiedades::AdmiteEnTexto(c)) return Invalid;
     return Acceptable;
   }
+
+ private:
+  int maximo_;
 };
 
 std::string TextoDe(QWidget* w) {
@@ -232,8 +237,9 @@ void PanelPropiedades::CreaEdicion(const panel::LineaPanel& l) {
   PonAyuda(e, l.Campo(3));
   ColocaControl(e, l.Campo(4), l.Entero(5), l.Entero(6), l.Entero(7));
   if (EsTexto(lim.formato)) {
-    // A name: the letters of the language, blanks and signs, as the equipment's names.
-    e->setValidator(new ValidadorTexto(e));
+    // A name: the letters of the language, blanks and signs, as the equipment's names; the
+    // limits line's maximum is its most characters.
+    e->setValidator(new ValidadorTexto(static_cast<int>(lim.maximo), e));
   } else {
     e->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QString("[%1]*").arg(QRegularExpression::escape(kCaracteresValidos))), e));

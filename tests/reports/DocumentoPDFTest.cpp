@@ -422,17 +422,19 @@ TEST_F(DocumentoPDFTest, NombreDeAcristalamientosYMarcos) {
   EXPECT_NEAR(g_->texto("3,3")->v[0], kR - 3.5f * kCm - 0.2f * kCm - g_->stringwidth("3,3", doc->fuente, 8), 1e-2);
   doc->EscribeTituloMarcos();
   g_->limpia();
-  // A long word stops at its cell's end, narrower for " -- ", which keeps the first of
-  // the row's two lines.
+  // A long word fills its cell's first line and goes on whole on the second; after " -- "
+  // the first line holds less.
   const std::string largo(100, 'x');
   doc->EscribeMarco({largo, "", "2,2", "SI"});
   doc->EscribeMarco({" -- ", largo, "2,2", "SI"});
   const auto celdas = g_->de("show_xy");
-  ASSERT_GE(celdas.size(), 7u);
-  EXPECT_EQ(celdas[0].texto.rfind("xx", 0), 0u);
-  EXPECT_EQ(celdas[3].texto, " --");
-  EXPECT_EQ(celdas[4].texto.rfind("xx", 0), 0u);
-  EXPECT_LT(celdas[4].texto.size(), celdas[0].texto.size());
+  ASSERT_EQ(celdas.size(), 8u);
+  EXPECT_EQ(celdas[0].texto + celdas[1].texto, largo);
+  EXPECT_GT(celdas[0].v[1], celdas[1].v[1]) << "the second line under the first";
+  EXPECT_EQ(celdas[2].texto, "2,2");
+  ASSERT_EQ(celdas[4].texto.rfind(" -- x", 0), 0u);
+  EXPECT_EQ(celdas[4].texto.substr(4) + celdas[5].texto, largo);
+  EXPECT_LT(celdas[4].texto.size() - 4, celdas[0].texto.size());
 }
 
 TEST_F(DocumentoPDFTest, SaltoDePaginaRepiteLaCabecera) {

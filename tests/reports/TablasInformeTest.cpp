@@ -391,3 +391,55 @@ TEST_F(TablasInformeTest, NombresLargosEnterosEnDosLineas) {
       EXPECT_NEAR(partes[0].v[0], partes[1].v[0], 1e-3);
     }
 }
+
+// A system's name of forty characters, the most its panel takes, comes out whole in the
+// certificate's narrow cells: in a plain table row ("Contribución solar") set smaller and
+// on two lines, and without a blank in the services table's "Sistema" column, broken
+// inside its word.
+TEST_F(TablasInformeTest, UnNombreDeSistemaDeCuarentaCaracteresSaleEntero) {
+  const std::string conBlancos = "Calefacción y ACS: caldera de gas nº 123";
+  const std::string sinBlancos = "CALEFACCION_Y_ACS_CALDERA_DE_GAS_NUM_001";
+  struct Caso {
+    const char* tabla;
+    std::string nombre;
+    std::function<void(DocumentoPDFTarvo&, const std::string&)> escribe;
+  };
+  const Caso casos[] = {
+      {"contribución solar", conBlancos,
+       [](DocumentoPDFTarvo& d, const std::string& n) {
+         d.EscribeFilaTabla({n, "0.0", "no disponible"}, {"0.3", "0.35", "0.35"}, {"Entero", "", ""});
+       }},
+      {"contribución solar, sin blancos", sinBlancos,
+       [](DocumentoPDFTarvo& d, const std::string& n) {
+         d.EscribeFilaTabla({n, "0.0", "no disponible"}, {"0.3", "0.35", "0.35"}, {"Entero", "", ""});
+       }},
+      {"servicios, sin blancos", sinBlancos,
+       [](DocumentoPDFTarvo& d, const std::string& n) {
+         d.EscribeFilaTablaPequena({"Calefacción", n, "Sistema mixto", "Gas Natural", "0.92", "4472.7", "4861.6", "100.0"},
+                                   {"0.12", "0.21", "0.22", "0.11", "0.08", "0.09", "0.09", "0.08"},
+                                   {"", "", "", "", "", "", "", ""}, 0.75f);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tabla);
+    size_t caracteres = 0;
+    for (unsigned char b : c.nombre) caracteres += (b & 0xC0) != 0x80;
+    ASSERT_EQ(caracteres, 40u);
+    ponEdicion(4, 0);
+    auto doc = nuevo();
+    doc->NuevaPagina();
+    doc->ultimaLinea = 500;
+    grabador_->limpia();
+    c.escribe(*doc, c.nombre);
+    std::vector<std::string> partes;
+    for (const auto& l : grabador_->de("show_xy"))
+      if (!l.texto.empty() && c.nombre.find(l.texto) != std::string::npos && l.texto.size() > 3) partes.push_back(l.texto);
+    std::string vistos;
+    for (const auto& t : textos()) vistos += "[" + t + "]";
+    ASSERT_FALSE(partes.empty()) << vistos;
+    ASSERT_LE(partes.size(), 2u) << vistos;
+    const std::string junto = partes.size() == 1 ? partes[0] : partes[0] + partes[1];
+    const std::string separado = partes.size() == 1 ? partes[0] : partes[0] + " " + partes[1];
+    EXPECT_TRUE(junto == c.nombre || separado == c.nombre) << vistos;
+  }
+}

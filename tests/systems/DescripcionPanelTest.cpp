@@ -248,6 +248,8 @@ TEST(DescripcionPanel, ShippedFileHoldsEverySectionLabelsFirst) {
       if (l.tipo == TipoLinea::Edit && l.Campo(2) == "Nombre") {
         ++nombres;
         EXPECT_EQ(l.limites.formato, "%s") << "line " << l.linea;
+        // No longer than two lines of the certificate's narrowest column hold.
+        EXPECT_EQ(l.limites.maximo, 40.0f) << "line " << l.linea;
       }
     EXPECT_EQ(nombres, std::string(nombre) == "Vacio" ? 0 : 1);
   }

@@ -225,10 +225,10 @@ TEST_F(SisAcs, FilasDelListado) {
 
   informe.lineas.clear();
   s.ImprimeSistemaPDF(informe);
-  EXPECT_EQ(informe.lineas, (std::vector<std::string>{"linea", "fila|A;62.5;60.0|0.3;0.35;0.35|;;"}));
+  EXPECT_EQ(informe.lineas, (std::vector<std::string>{"linea", "fila|A;62.5;60.0|0.3;0.35;0.35|Entero;;"}));
   // In a locality without a sourced solar zone the minimum is not shown as 0.0.
   localidad("Zona0");
   informe.lineas.clear();
   s.ImprimeSistemaPDF(informe);
-  EXPECT_EQ(informe.lineas, (std::vector<std::string>{"linea", "fila|A;62.5;no disponible|0.3;0.35;0.35|;;"}));
+  EXPECT_EQ(informe.lineas, (std::vector<std::string>{"linea", "fila|A;62.5;no disponible|0.3;0.35;0.35|Entero;;"}));
 }

@@ -62,7 +62,7 @@ TEST_F(SisMixto, NuevoYSusPropiedades) {
   EXPECT_EQ(m.DameEquipo(0), "C");
   pruebasequipos::InformeGrabador informe;
   m.ImprimeSistemaPDF(informe);
-  EXPECT_EQ(informe.lineas, (std::vector<std::string>{"linea", "fila|V1;62.5;50.0|0.3;0.35;0.35|;;"}));
+  EXPECT_EQ(informe.lineas, (std::vector<std::string>{"linea", "fila|V1;62.5;50.0|0.3;0.35;0.35|Entero;;"}));
 }
 
 TEST_F(SisMixto, ProyectoSimuladorYBaseDeDatos) {

@@ -334,3 +334,41 @@ TEST_F(CalculoSistemas, RestauraDejaLimpiosTodosLosEspacios) {
   v_.AsignaSistemasAZonas();
   EXPECT_TRUE(sumidero.mensajes.empty());
 }
+
+// A project whose system and equipment the user named as the program names its own: the
+// automatic and reference systems and their equipment take other names, so the
+// simulator's input holds each name once and each program system finds its own equipment.
+TEST_F(CalculoSistemas, LosSistemasDelProgramaNoTomanNombresDelProyecto) {
+  Espacio* s1 = sala("S1");
+  sala("S2");
+  bdEquipos::DameInstancia(3)->AnadeHijo(new EquipoPrueba("RenCteC_Acondicionado", 74, "Frio"));
+  bdEquipos::DameInstancia(3)->AnadeHijo(new EquipoPrueba("RenCte_C_REF", 74, "Frio"));
+  unizona("UnizonaC_Acondicionado", "S2", "RenCteC_Acondicionado", "0");
+  sistema<SIS_EDUnizona>("Unizona_C_REF");
+  v_.AsignaSistemasAZonas();
+  v_.CreaSistemasAutomaticos();
+  ASSERT_EQ(bdSistemaBase::DameInstancia(2)->NumeroHijos(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SistemaBase* s = automatico(i);
+    SCOPED_TRACE(s->DameNombre());
+    EXPECT_EQ(bdSistemaBase::DameInstancia(3)->BuscaPorNombre(s->DameNombre()), nullptr);
+    const std::string equipo = propiedad(s, "equipo");
+    EXPECT_EQ(bdEquipos::DameInstancia(3)->BuscaPorNombre(equipo), nullptr) << equipo;
+    EQ_RendimientoCte* eq = equipoDe(2, s);
+    ASSERT_NE(eq, nullptr);
+    EXPECT_EQ(eq->DameNombreEquipo(), equipo);
+  }
+  EXPECT_EQ(automatico(0)->DameNombre(), "UnizonaC_Acondicionado_2");
+  EXPECT_EQ(propiedad(automatico(0), "equipo"), "RenCteC_Acondicionado_2");
+  EXPECT_EQ(propiedad(automatico(0), "Zona"), "S1");
+
+  v_.RestauraTrasCalculo();
+  s1->PonCalefaccion();
+  s1->PonRefrigeracion();
+  v_.CreaSistemasReferencia();
+  ASSERT_GE(bdSistemaBase::DameInstancia(4)->NumeroHijos(), 1);
+  auto* ref = static_cast<SistemaBase*>(bdSistemaBase::DameInstancia(4)->DameHijo(0));
+  EXPECT_EQ(ref->DameNombre(), "Unizona_C_REF_2");
+  EXPECT_EQ(propiedad(ref, "equipo"), "RenCte_C_REF_2");
+  ASSERT_NE(equipoDe(4, ref), nullptr);
+}

@@ -600,7 +600,10 @@ TEST_F(CalificacionVentana, UnSistemaNuevoSeNombraEnSuPanelYElCertificadoLoNombr
   ASSERT_FALSE(sumidero_->mensajes.empty());
   EXPECT_EQ(sumidero_->mensajes.back().texto.rfind("Debe Completar todos los campos: falta \"Nombre\"", 0), 0u)
       << sumidero_->mensajes.back().texto;
-  // A double quote, which would end the name in the simulator's report, is not taken.
+  // At most 40 characters, which the certificate's narrowest cell holds whole; a double
+  // quote, which would end the name in the simulator's report, is not taken.
+  teclea(nombre, QString(45, 'x'));
+  EXPECT_EQ(nombre->text(), QString(40, 'x'));
   teclea(nombre, "\"" + mixto + "\"");
   EXPECT_EQ(nombre->text(), mixto);
   ASSERT_TRUE(pagina("Unidades Terminales"));
@@ -675,6 +678,10 @@ TEST_F(CalificacionVentana, UnSistemaNuevoSeNombraEnSuPanelYElCertificadoLoNombr
   for (const QString& n : {mixto, frio})
     EXPECT_NE(certificado.find(n.toStdString(), sistemas), std::string::npos) << n.toStdString() << "\n" << certificado;
   EXPECT_EQ(certificado.find("SIS_MIXTO1"), std::string::npos);
+  // Its hot water's solar share is listed under its name, whole.
+  const size_t solar = certificado.find("Contribución solar", sistemas);
+  ASSERT_NE(solar, std::string::npos);
+  EXPECT_NE(certificado.find(mixto.toStdString(), solar), std::string::npos) << certificado.substr(solar, 600);
 }
 
 // Two offices named oficina.cte in two folders, rated one after the other in the

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <map>
 
 #include <vtkRenderer.h>
@@ -155,6 +156,67 @@ TEST_F(Orden3D, ElArbolDevuelveElFocoALaVista3D) {
   EXPECT_TRUE(foco && (foco == marco3D || marco3D->isAncestorOf(foco)))
       << (foco ? foco->metaObject()->className() + std::string(" ") + foco->objectName().toStdString() : "none");
   EXPECT_FALSE(f.btnArbol->isChecked());
+}
+
+// The desktop takes the activation away while the user resizes the floating tree by its
+// border (its window manager holds the pointer and the keyboard) and gives it back when
+// the user clicks on the main window again. The 3D view stays the active, front window
+// of the main window and keeps the keyboard, whichever window was opened before it.
+TEST_F(Orden3D, LaVista3DSigueDelanteTrasRedimensionarElArbol) {
+  aplicacion();
+  instala(0, 0);
+  copiaEjemplo();
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Abre(dir_ + "obra/vivienda.cte", 900, 700, true));
+  auto* mdi = v.findChild<QMdiArea*>("mdiArea");
+  auto activa = [](QWidget* w) {
+    for (int i = 0; i < 300 && QApplication::activeWindow() != w; ++i) QTest::qWait(10);
+    return QApplication::activeWindow() == w;
+  };
+  // The desktop moves the focus: the program's own requests would be refused for their
+  // older time.
+  auto enfoca = [](const std::string& ventana) {
+    return std::system(("xdotool windowfocus " + ventana + " 2>/dev/null").c_str()) == 0;
+  };
+  for (const auto& [orden, nombreMarco] : {std::pair{"btnComparar", "subVentanaDescripcion"},
+                                           std::pair{"btnOpciones", "forVentanaOpciones_marco"}}) {
+    SCOPED_TRACE(orden);
+    ASSERT_TRUE(pulsa(v.Boton(orden)));
+    QMdiSubWindow* antes = v.findChild<QMdiSubWindow*>(nombreMarco);
+    ASSERT_TRUE(antes && mdi->activeSubWindow() == antes);
+    ASSERT_TRUE(ejemplo.Pulsa3D());
+    TFormVisualizacion3D& f = *FormVisualizacion3D;
+    QMdiSubWindow* marco3D = mdi->activeSubWindow();
+    ASSERT_TRUE(marco3D && marco3D->widget() == &f);
+
+    if (!f.btnArbol->isChecked()) QTest::mouseClick(f.btnArbol, Qt::LeftButton);
+    QWidget* arbol = f.forVentanaArbol ? f.forVentanaArbol->Ventana() : nullptr;
+    ASSERT_NE(arbol, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(arbol));
+    // The tree the active window for real (a tool window counts as active with its owner).
+    arbol->activateWindow();
+    ASSERT_TRUE(activa(arbol));
+    // The window manager takes the keyboard for the drag (the root window gets it), the
+    // tree takes its new size, and the user's click on the main window gives it back.
+    ASSERT_TRUE(enfoca("$(xdotool search --maxdepth 0 '' 2>/dev/null)")) << "xdotool could not move the focus";
+    ASSERT_TRUE(activa(nullptr)) << "the program is still active";
+    arbol->resize(arbol->width() + 40, arbol->height() + 60);
+    ASSERT_TRUE(enfoca(std::to_string(v.winId())));
+    ASSERT_TRUE(activa(&v));
+    QTest::qWait(50);
+
+    ASSERT_NE(mdi->activeSubWindow(), nullptr);
+    EXPECT_EQ(mdi->activeSubWindow(), marco3D) << mdi->activeSubWindow()->objectName().toStdString();
+    QList<QMdiSubWindow*> pila = mdi->subWindowList(QMdiArea::StackingOrder);
+    while (!pila.isEmpty() && !pila.last()->isVisible()) pila.removeLast();
+    ASSERT_FALSE(pila.isEmpty());
+    EXPECT_EQ(pila.last(), marco3D) << "in front: " << pila.last()->objectName().toStdString();
+    QWidget* foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco && (foco == marco3D || marco3D->isAncestorOf(foco)))
+        << (foco ? foco->metaObject()->className() + std::string(" ") + foco->objectName().toStdString() : "none");
+    EXPECT_TRUE(antes->isVisible()) << "the window before stays open behind the view";
+  }
 }
 
 // The view's drawing tools from the program's own window: the ruler and the slab tool
