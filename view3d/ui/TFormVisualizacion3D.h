@@ -446,7 +446,7 @@ class TFormVisualizacion3D : public QWidget, public Vista3DArbol {
   void VentanaEnPunto(float x, float y);
   void SombraEnPunto(float x, float y);
   // What a release completes at world point (x, y): the shade, else the window; false
-  // when it stopped before the project is marked changed.
+  // when nothing was placed (no such tool, or it stopped), the project then unmarked.
   bool SueltaEnPunto(float x, float y);
   bool ColocaSombra(float x, float y);
   bool ColocaVentana(float x, float y);

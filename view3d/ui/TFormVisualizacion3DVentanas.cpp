@@ -178,6 +178,9 @@ bool TFormVisualizacion3D::SueltaEnPunto(float x, float y) {
     if (!ColocaSombra(x, y)) return false;
   } else if (ModoVentana) {
     if (!ColocaVentana(x, y)) return false;
+  } else {
+    // Nothing to place: a click that selects or looks edits nothing.
+    return false;
   }
   Cambios::DameInstancia()->PonIndicador("Cambios", true);
   return true;

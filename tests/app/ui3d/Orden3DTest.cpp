@@ -26,8 +26,10 @@
 #include "EntornoPrograma.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
+#include "app/ui/TforVentanaArbol.h"
 #include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "app/ui/TforVentanaPrincipal.h"
+#include "core/Cambios.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
@@ -217,6 +219,80 @@ TEST_F(Orden3D, LaVista3DSigueDelanteTrasRedimensionarElArbol) {
         << (foco ? foco->metaObject()->className() + std::string(" ") + foco->objectName().toStdString() : "none");
     EXPECT_TRUE(antes->isVisible()) << "the window before stays open behind the view";
   }
+}
+
+// Clicks that only select or look (in the 3D view, on the tree's nodes, one or several)
+// mark nothing: "Nuevo" after them asks nothing. Deleting an element from the tree is an
+// edit and still marks the project changed.
+TEST_F(Orden3D, LosClicsQueSoloSeleccionanNoCambianElProyecto) {
+  aplicacion();
+  instala(0, 0);
+  const std::string proyecto = copiaEjemplo();
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Abre(proyecto, 900, 700, true));
+  Cambios* cambios = Cambios::DameInstancia();
+  auto sinCambios = [cambios] { return !cambios->DameIndicador("Cambios") && !cambios->DameSinGuardar(); };
+  ASSERT_TRUE(sinCambios()) << "the example opens as saved";
+  ASSERT_TRUE(ejemplo.Pulsa3D());
+  TFormVisualizacion3D& f = *FormVisualizacion3D;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QWidget* vista = f.VentanaVisualizacion;
+  for (const QPoint& p : {vista->rect().center(), QPoint(20, 20), vista->rect().center() + QPoint(40, -30)})
+    QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, p);
+  QApplication::processEvents();
+  EXPECT_TRUE(sinCambios()) << "clicks in the 3D view";
+
+  // The tree: a floor, a space, a wall and a window, then two walls together.
+  auto abreArbol = [&f]() -> QTreeWidget* {
+    if (!f.btnArbol->isChecked()) QTest::mouseClick(f.btnArbol, Qt::LeftButton);
+    QWidget* arbol = f.forVentanaArbol ? f.forVentanaArbol->Ventana() : nullptr;
+    if (!arbol || !QTest::qWaitForWindowExposed(arbol)) return nullptr;
+    return arbol->findChild<QTreeWidget*>("tvGeometria");
+  };
+  QTreeWidget* tv = abreArbol();
+  ASSERT_NE(tv, nullptr);
+  auto nodos = [tv](int icono) {
+    std::vector<QTreeWidgetItem*> r;
+    for (QTreeWidgetItem* it : tv->findItems(QString(), Qt::MatchContains | Qt::MatchRecursive))
+      if (it->data(0, TforVentanaArbol::kRolIcono).toInt() == icono) r.push_back(it);
+    return r;
+  };
+  auto pulsaNodo = [tv](QTreeWidgetItem* n, Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+    tv->scrollToItem(n);
+    QTest::mouseClick(tv->viewport(), Qt::LeftButton, teclas, tv->visualItemRect(n).center());
+  };
+  const auto plantas = nodos(0), espacios = nodos(1), muros = nodos(3), ventanas = nodos(2);
+  ASSERT_TRUE(!plantas.empty() && !espacios.empty() && muros.size() >= 2 && !ventanas.empty());
+  for (QTreeWidgetItem* n : {plantas[0], espacios[0], muros[0], ventanas[0]}) {
+    pulsaNodo(n);
+    EXPECT_TRUE(n->isSelected()) << n->text(0).toStdString();
+  }
+  pulsaNodo(muros[0]);
+  pulsaNodo(muros[1], Qt::ControlModifier);
+  EXPECT_EQ(tv->selectedItems().size(), 2);
+  QApplication::processEvents();
+  EXPECT_TRUE(sinCambios()) << "clicks on the tree's nodes";
+
+  sumidero_->limpia();
+  ASSERT_TRUE(pulsa(v.Boton("btnNuevo")));
+  QApplication::processEvents();
+  for (const auto& m : sumidero_->mensajes) ADD_FAILURE() << "\"Nuevo\" asked: " << m.texto;
+  EXPECT_NE(v.Programa().rutaProyecto, proyecto) << "the new project replaces the example";
+
+  // The example again: a window deleted from the tree by its key is an edit.
+  ASSERT_TRUE(ejemplo.Carga(proyecto));
+  ASSERT_TRUE(sinCambios());
+  ASSERT_TRUE(ejemplo.Pulsa3D());
+  tv = abreArbol();
+  ASSERT_NE(tv, nullptr);
+  const auto otras = nodos(2);
+  ASSERT_FALSE(otras.empty());
+  pulsaNodo(otras[0]);
+  QTest::keyClick(tv, Qt::Key_Delete);
+  EXPECT_EQ(nodos(2).size(), otras.size() - 1);
+  EXPECT_TRUE(cambios->DameIndicador("Cambios"));
+  EXPECT_TRUE(cambios->DameSinGuardar());
 }
 
 // The view's drawing tools from the program's own window: the ruler and the slab tool

@@ -413,14 +413,17 @@ TEST(SombrasVista3D, AzimutDelArrastre) {
   EXPECT_EQ(bdSombras::DameInstancia()->NumeroHijos(), 8);
   EXPECT_FALSE(modificado());
 
-  // A release without a tool still changes the project; a right one and a camera drag don't.
+  // Only a placement changes the project: no release without a tool does, whichever its
+  // button, nor a camera drag.
   f.VentanaVisualizacionMouseUp(f.VentanaVisualizacion, Qt::RightButton, {}, 10, 10);
   f.ModoZoom = true;
   f.VentanaVisualizacionMouseUp(f.VentanaVisualizacion, Qt::LeftButton, {}, 10, 10);
   EXPECT_FALSE(modificado());
   f.ModoZoom = false;
-  f.VentanaVisualizacionMouseUp(f.VentanaVisualizacion, Qt::MiddleButton, {}, 10, 10);
-  EXPECT_TRUE(modificado());
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::MiddleButton})
+    f.VentanaVisualizacionMouseUp(f.VentanaVisualizacion, b, {}, 10, 10);
+  EXPECT_FALSE(modificado());
+  EXPECT_EQ(bdSombras::DameInstancia()->NumeroHijos(), 8);
 }
 
 // New shades are "Sombra" and a three-digit count of the run, skipping names the building
