@@ -1,22 +1,19 @@
 #include "editors/ui/TforVentanaCerramientoMuros.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
+#include <cstdint>
 
-#include "core/Cambios.h"
 #include "core/Contenedor.h"
 #include "core/Idioma.h"
 #include "library/bdCerramientos.h"
 #include "model/CerramientosDelMuro.h"
 #include "model/Muro.h"
-#include "model/ui/vistas/UtilVistas.h"
-#include "platform/ui/BotonesDialogo.h"
 
 namespace {
+
+// The project's own list, the one each wall's dialog offers.
+constexpr std::uint8_t kListaProyecto = 3;
 
 std::string construccion(Muro* m) {
   std::string v;
@@ -33,75 +30,39 @@ std::string grupo(ObjetoBase* c) {
 }  // namespace
 
 TforVentanaCerramientoMuros::TforVentanaCerramientoMuros(const std::vector<Muro*>& muros, QWidget* propietario)
-    : QDialog(propietario ? propietario->window() : nullptr), muros_(muros) {
-  setObjectName("forVentanaCerramientoMuros");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
-  Idioma* idioma = Idioma::DameInstancia();
-  setWindowTitle(QString::fromUtf8("Composición de cerramiento de %1 elementos").arg(muros_.size()));
-  auto* raiz = new QVBoxLayout(this);
-  auto* rejilla = new QGridLayout;
-  lbCerramiento = new QLabel(QString::fromStdString(idioma->TraduceParedExterior("Cerramiento")), this);
-  cbCerramiento = new QComboBox(this);
-  cbCerramiento->setObjectName("cbCerramiento");
-  cbCerramiento->setMinimumWidth(320);
-  rejilla->addWidget(lbCerramiento, 0, 0);
-  rejilla->addWidget(cbCerramiento, 0, 1);
-  rejilla->setColumnStretch(1, 1);
-  raiz->addLayout(rejilla);
-  QStringList nombres;
-  for (Muro* m : muros_) nombres << vistas::DeModelo(m->DameNombre());
-  lbMuros = new QLabel(QString::fromUtf8("Elementos: ") + nombres.join(", "), this);
-  lbMuros->setObjectName("lbMuros");
-  lbMuros->setWordWrap(true);
-  raiz->addWidget(lbMuros);
-
-  // The closures that suit every wall; the one they all share, shown chosen.
-  std::string comun = muros_.empty() ? std::string() : construccion(muros_.front());
-  for (Muro* m : muros_)
-    if (construccion(m) != comun) comun.clear();
-  bdCerramientos* lista = bdCerramientos::DameLista(3);
+    : TforAsignaVarios(propietario, "forVentanaCerramientoMuros",
+                       QString::fromUtf8("Composición de cerramiento de %1 elementos").arg(muros.size()),
+                       QString::fromStdString(Idioma::DameInstancia()->TraduceParedExterior("Cerramiento")),
+                       "cbCerramiento", "lbMuros", Nombres(muros)),
+      lbCerramiento(etiqueta_),
+      cbCerramiento(lista_),
+      lbMuros(elementos_),
+      muros_(muros) {
+  // The closures that suit every wall, and the one they all share.
+  const std::string comun = Comun(muros_, construccion);
+  bdCerramientos* lista = bdCerramientos::DameLista(kListaProyecto);
   for (int i = 0; lista && i < lista->NumeroHijos(); ++i) {
     ObjetoBase* c = lista->DameHijo(i);
     const std::string g = grupo(c);
     const bool conviene = std::all_of(muros_.begin(), muros_.end(),
                                       [&](Muro* m) { return cerramientosdelmuro::Conviene(*m, g); });
-    if (conviene || c->DameNombre() == comun) cbCerramiento->addItem(vistas::DeModelo(c->DameNombre()));
+    if (conviene || c->DameNombre() == comun) cbCerramiento->addItem(Visible(c->DameNombre()));
   }
-  cbCerramiento->setCurrentIndex(comun.empty() ? -1 : cbCerramiento->findText(vistas::DeModelo(comun), Qt::MatchExactly));
-
-  btnAceptar = new QPushButton(QString::fromStdString(idioma->TraduceBotones("Aceptar")), this);
-  btnAceptar->setObjectName("btnAceptar");
-  btnCancelar = new QPushButton(QString::fromStdString(idioma->TraduceBotones("Cancelar")), this);
-  btnCancelar->setObjectName("btnCancelar");
-  raiz->addLayout(botonesdialogo::Fila(btnAceptar, btnCancelar));
-  connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
-  connect(btnCancelar, &QPushButton::clicked, this, [this] { reject(); });
-  adjustSize();
-  setFixedSize(size());
-  vistas::CentraEnPantalla(this);
+  Termina(comun);
 }
 
-void TforVentanaCerramientoMuros::btnAceptarClick() {
-  cambiados_ = 0;
-  // Nothing chosen changes nothing.
-  if (cbCerramiento->currentIndex() >= 0) {
-    const std::string elegida = vistas::AModelo(cbCerramiento->currentText());
-    bdCerramientos* lista = bdCerramientos::DameLista(3);
-    ObjetoBase* cerramiento = lista ? lista->BuscaPorNombre(elegida) : nullptr;
-    for (Muro* m : muros_) {
-      if (construccion(m) == elegida) continue;
-      m->PonPropiedad("Construcción", elegida);
-      m->PonPropiedad("Modificado", true);
-      ++cambiados_;
-    }
-    if (cambiados_ > 0) {
-      if (cerramiento && cerramiento != lista) cerramiento->PonPropiedad("Utilizado", true);
-      Cambios::DameInstancia()->PonIndicador("Cambios", true);
-    }
+int TforVentanaCerramientoMuros::Aplica(const std::string& elegida) {
+  int cambiados = 0;
+  for (Muro* m : muros_) {
+    if (construccion(m) == elegida) continue;
+    m->PonPropiedad("Construcción", elegida);
+    m->PonPropiedad("Modificado", true);
+    ++cambiados;
   }
-  accept();
+  bdCerramientos* lista = bdCerramientos::DameLista(kListaProyecto);
+  ObjetoBase* cerramiento = lista ? lista->BuscaPorNombre(elegida) : nullptr;
+  if (cambiados > 0 && cerramiento && cerramiento != lista) cerramiento->PonPropiedad("Utilizado", true);
+  return cambiados;
 }
 
 int TforVentanaCerramientoMuros::Asigna(const std::vector<Muro*>& muros, QWidget* propietario) {

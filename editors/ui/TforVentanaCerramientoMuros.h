@@ -1,18 +1,15 @@
 #pragma once
 // One construction for several walls at once: the walls selected together in the project
 // tree get the construction chosen here, each as its own dialog would give it. The list
-// offers the closures that suit every one of them; a form accepted without a choice, or
-// with the construction they all have already, changes nothing.
-#include <QDialog>
+// offers the closures that suit every one of them.
 #include <string>
 #include <vector>
 
-class Muro;
-class QComboBox;
-class QLabel;
-class QPushButton;
+#include "editors/ui/TforAsignaVarios.h"
 
-class TforVentanaCerramientoMuros : public QDialog {
+class Muro;
+
+class TforVentanaCerramientoMuros : public TforAsignaVarios {
  public:
   TforVentanaCerramientoMuros(const std::vector<Muro*>& muros, QWidget* propietario);
 
@@ -20,16 +17,12 @@ class TforVentanaCerramientoMuros : public QDialog {
   // walls it changed.
   static int Asigna(const std::vector<Muro*>& muros, QWidget* propietario);
 
-  void btnAceptarClick();
-  int Cambiados() const { return cambiados_; }
-
   QLabel* lbCerramiento;
   QComboBox* cbCerramiento;
   QLabel* lbMuros;
-  QPushButton* btnAceptar;
-  QPushButton* btnCancelar;
 
  private:
+  int Aplica(const std::string& elegida) override;
+
   std::vector<Muro*> muros_;
-  int cambiados_ = 0;
 };

@@ -1,17 +1,15 @@
 #pragma once
 // One opening type for several windows at once: the windows selected together in the
 // project tree get the type chosen here from the project's list, as each window's own
-// dialog would give it. A form accepted without a choice, or with the type they all have
-// already, changes nothing.
-#include <QDialog>
+// dialog would give it.
+#include <string>
 #include <vector>
 
-class Ventana;
-class QComboBox;
-class QLabel;
-class QPushButton;
+#include "editors/ui/TforAsignaVarios.h"
 
-class TforVentanaHuecoVentanas : public QDialog {
+class Ventana;
+
+class TforVentanaHuecoVentanas : public TforAsignaVarios {
  public:
   TforVentanaHuecoVentanas(const std::vector<Ventana*>& ventanas, QWidget* propietario);
 
@@ -19,16 +17,12 @@ class TforVentanaHuecoVentanas : public QDialog {
   // windows it changed.
   static int Asigna(const std::vector<Ventana*>& ventanas, QWidget* propietario);
 
-  void btnAceptarClick();
-  int Cambiadas() const { return cambiadas_; }
-
   QLabel* lbHueco;
   QComboBox* cbHueco;
   QLabel* lbVentanas;
-  QPushButton* btnAceptar;
-  QPushButton* btnCancelar;
 
  private:
+  int Aplica(const std::string& elegido) override;
+
   std::vector<Ventana*> ventanas_;
-  int cambiadas_ = 0;
 };

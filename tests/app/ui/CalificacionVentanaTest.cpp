@@ -31,6 +31,7 @@
 
 #include "EntornoPrograma.h"
 #include "FicherosPrueba.h"
+#include "Pulsa.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforVentanaDescripcion.h"
@@ -505,21 +506,6 @@ TEST_F(CalificacionVentana, UnSistemaNuevoSeNombraEnSuPanelYElCertificadoLoNombr
     w->tvProyecto->scrollToItem(n);
     QTest::mouseClick(w->tvProyecto->viewport(), boton, {}, w->tvProyecto->visualItemRect(n).center());
     QApplication::processEvents();
-  };
-  auto eligeEnMenu = [](const QString& titulo) {
-    QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 3000);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return false;
-    for (QAction* a : menu->actions())
-      if (a->text() == titulo && a->isEnabled() && a->isVisible()) {
-        const QPoint centro = menu->actionGeometry(a).center();
-        QTest::mouseMove(menu, centro);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, centro);
-        if (a->menu()) return QTest::qWaitFor([a] { return QApplication::activePopupWidget() == a->menu(); }, 3000);
-        QApplication::processEvents();
-        return true;
-      }
-    return false;
   };
   // The panel's field of that key.
   auto campo = [&](const char* clave) -> QWidget* {

@@ -42,6 +42,7 @@
 
 #include "EntornoPrograma.h"
 #include "HerramientasPDF.h"
+#include "Pulsa.h"
 #include "../../editors/ui/TeclasRejilla.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/ui/ProgramaEscritorio.h"
@@ -198,23 +199,6 @@ class ProyectoDesdeCero : public EntornoPrograma {
     int n = 0;
     for (size_t i = texto.find(trozo); i != std::string::npos; i = texto.find(trozo, i + 1)) ++n;
     return n;
-  }
-  // The entry of that caption of the popup menu open now, chosen with the pointer.
-  static bool eligeEnMenu(const QString& titulo) {
-    QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 3000);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return false;
-    for (QAction* a : menu->actions())
-      if (a->text() == titulo && a->isEnabled() && a->isVisible()) {
-        const QPoint centro = menu->actionGeometry(a).center();
-        QTest::mouseMove(menu, centro);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, centro);
-        // A submenu opens under the pointer: the next choice is made in it.
-        if (a->menu()) return QTest::qWaitFor([a] { return QApplication::activePopupWidget() == a->menu(); }, 3000);
-        QApplication::processEvents();
-        return true;
-      }
-    return false;
   }
 };
 
