@@ -99,7 +99,8 @@ class ClimaDenver : public ::testing::Test {
     horas = nullptr;
   }
   void SetUp() override {
-    if (!horas) GTEST_SKIP() << "no validation weather file";
+    // The weather file is part of the repository: without it this is a broken checkout.
+    ASSERT_NE(horas, nullptr) << "no validation weather file " << kEpw;
     ASSERT_EQ(horas->size(), 8760u);
     global.longitudReferencia = kMeridiano;
     global.longitudEnRango = false;
