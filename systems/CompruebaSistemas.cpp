@@ -165,8 +165,12 @@ class Comprobacion {
       if (std::string_view(s.attribute("nombre").value()) != "Sistemas") continue;
       std::set<std::string> sistemas;
       for (pugi::xml_node e : s.children())
-        if (e.type() == pugi::node_element && !sistemas.insert(e.attribute("nombre").value()).second)
+        if (e.type() != pugi::node_element) continue;
+        else if (!sistemas.insert(e.attribute("nombre").value()).second)
           Fallo(e, e, "hay otro sistema con el mismo nombre, y cada nombre ha de ser único");
+        // The simulator's report gives each system's name between double quotes.
+        else if (std::string_view(e.attribute("nombre").value()).find('"') != std::string_view::npos)
+          Fallo(e, e, "el nombre de un sistema no puede llevar comillas dobles (\")");
     }
     for (pugi::xml_node g : edificio.children()) {
       if (g.type() != pugi::node_element) continue;

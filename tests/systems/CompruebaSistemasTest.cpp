@@ -162,6 +162,11 @@ TEST(CompruebaSistemas, CadaClaseDeEntradaMalaSeRechazaEnElDocumento) {
        "s.xml, línea 147, SIS_MULTIZONA_CD \"Climatizacion todo aire\": el sistema no nombra ningún equipo"},
       {"un equipo vacío", cambia("<Equipo>Bomba de calor compacta</Equipo>", "<Equipo></Equipo>"),
        "s.xml, línea 148, SIS_MULTIZONA_CD \"Climatizacion todo aire\": el sistema no nombra ningún equipo"},
+      {"un sistema con comillas en su nombre",
+       cambia("<SIS_MULTIZONA_CD nombre=\"Climatizacion todo aire\">",
+              "<SIS_MULTIZONA_CD nombre=\"Climatizacion &quot;todo&quot; aire\">"),
+       "s.xml, línea 147, SIS_MULTIZONA_CD \"Climatizacion \"todo\" aire\": el nombre de un sistema no puede llevar "
+       "comillas dobles"},
       {"la zona de control sin acondicionar", cambia("<zonaControl>P01_E02", "<zonaControl>P01_E04"),
        "s.xml, línea 149, SIS_MULTIZONA_CD \"Climatizacion todo aire\": zonaControl = \"P01_E04\": el espacio no está "
        "acondicionado"},
