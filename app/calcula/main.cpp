@@ -4,8 +4,10 @@
 // repository, not one of the suite's programs: it adds nothing of its own but the
 // progress and the figures it prints.
 //
-//   CalculaProyecto PROYECTO [--pdf INFORME.pdf]
-//   CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion CERTIFICADO.pdf]
+//   CalculaProyecto [--pdf INFORME.pdf] [--] PROYECTO
+//   CalculaProyecto --certificacion [--pdf INFORME.pdf] [--pdf-certificacion CERTIFICADO.pdf] [--] PROYECTO
+//
+// After "--" the project's name is a name, whatever it starts with.
 //
 // The installation is found as the main program finds its own (platform/Instalacion.h);
 // its config.ini must name the demand-limitation edition (EDICION = 0). With --certificacion
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -95,9 +98,9 @@ int falla(const std::string& que) {
 
 int muestraUso(std::FILE* salida = stderr) {
   std::fprintf(salida,
-               "uso: CalculaProyecto PROYECTO [--pdf INFORME.pdf]\n"
-               "     CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion "
-               "CERTIFICADO.pdf]\n");
+               "uso: CalculaProyecto [--pdf INFORME.pdf] [--] PROYECTO\n"
+               "     CalculaProyecto --certificacion [--pdf INFORME.pdf] [--pdf-certificacion "
+               "CERTIFICADO.pdf] [--] PROYECTO\n");
   std::fputs(uso::kUsoEdicion, salida);
   return 2;
 }
@@ -370,8 +373,20 @@ int llamadaErronea(const std::string& que) {
 
 // The call's words as a request; "" when they make one, else the word at fault and why.
 std::string leeLlamada(int argc, char** argv, Peticion& peticion) {
+  bool soloNombres = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    // After "--" every word is a name, whatever it starts with.
+    if (!soloNombres && a == "--") {
+      soloNombres = true;
+      continue;
+    }
+    if (soloNombres) {
+      if (a.empty()) return "el nombre del proyecto está vacío";
+      if (!peticion.proyecto.empty()) return "sobra " + a + ": el proyecto es " + peticion.proyecto;
+      peticion.proyecto = a;
+      continue;
+    }
     if (a == "--edicion") {
       if (i + 1 >= argc) return "--edicion necesita un código de edición";
       if (uso::EdicionPedida() >= 0) return "--edicion dado dos veces";
@@ -411,6 +426,27 @@ std::string leeLlamada(int argc, char** argv, Peticion& peticion) {
   return {};
 }
 
+// A name the calculation's files cannot carry (a line break would split it in their
+// lists) or the system cannot open: said before anything runs, with why.
+std::string nombreImposible(const Peticion& peticion) {
+  const std::pair<const std::string*, const char*> nombres[] = {
+      {&peticion.proyecto, "el proyecto"}, {&peticion.pdf, "--pdf"}, {&peticion.pdfCertificacion, "--pdf-certificacion"}};
+  for (const auto& [nombre, que] : nombres) {
+    if (nombre->empty()) continue;
+    if (nombre->find_first_of("\n\r") != std::string::npos) {
+      std::string visible;
+      for (char c : *nombre) visible += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+      return std::string(que) + " " + visible + ": su nombre tiene un salto de línea, que los ficheros del cálculo no "
+             "admiten; cámbiele el nombre";
+    }
+    struct stat st {};
+    if (::stat(nombre->c_str(), &st) != 0 && (errno == ENAMETOOLONG || errno == ELOOP))
+      return std::string(que) + " " + *nombre + ": " + ficheros::motivo(errno) + " (" +
+             std::to_string(nombre->size()) + " bytes)";
+  }
+  return {};
+}
+
 // A report is asked for where a file can be written: not a folder, in a folder that is
 // there. Said before the calculation, which would otherwise run for nothing.
 std::string salidaImposible(const Peticion& peticion) {
@@ -443,11 +479,13 @@ int main(int argc, char** argv) {
   std::error_code ec;
   for (std::string* ruta : {&peticion.proyecto, &peticion.pdf, &peticion.pdfCertificacion})
     if (!ruta->empty()) *ruta = fs::absolute(*ruta, ec).string();
-  for (const std::string& motivo : {salidaQueEsEntrada(peticion), salidaImposible(peticion)})
+  for (const std::string& motivo : {nombreImposible(peticion), salidaQueEsEntrada(peticion), salidaImposible(peticion)})
     if (!motivo.empty()) {
       std::fprintf(stderr, "CalculaProyecto: %s\n", motivo.c_str());
       return 2;
     }
+  // Every file and folder of the run is the user's alone, whatever the umask it inherits.
+  ::umask(077);
   // Ended by a signal, the run stops its programs, leaves no half-written file and says so.
   procesos::TerminaAlRecibirSenal(1, "CalculaProyecto: detenido por una señal; no se ha escrito ningún informe.\n");
 
