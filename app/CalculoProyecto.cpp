@@ -40,6 +40,10 @@ std::string directorioDe(const std::string& ruta) {
   return p == std::string::npos ? std::string() : ruta.substr(0, p + 1);
 }
 
+// The record's line naming the chain whose engine runs it keeps.
+const char* const kCadena = "CADENA";
+const char* const kCadenaCertificacion = "CERTIFICACION";
+
 }  // namespace
 
 CalculoProyecto::CalculoProyecto(ProgramaPrincipal& programa) : p_(programa) {}
@@ -146,6 +150,7 @@ bool CalculoProyecto::CalculaSiNecesario(const std::string& nombre) {
   ExaminaGuardados(nombre);
   if (!CalculaDemandasObjeto(nombre) || !SimulaSistemasObjeto(nombre)) return Termina(false);
   if (!residencial_ && !CalculaReferenciaTerciario(nombre)) return Termina(false);
+  p_.AnotaRegistro(kCadena, kCadenaCertificacion);
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
   sistemas_->RestauraTrasCalculo();
   return Termina(true);
@@ -161,9 +166,12 @@ void CalculoProyecto::ExaminaGuardados(const std::string& nombre) {
   zonasObjeto_ = existe(d->DameRutaTemporalProyecto(nombre + "ORCC.bin"));
   zonasReferencia_ = existe(d->DameRutaTemporalProyecto(nombre + "RRCC.bin"));
   // A record whose run log declared no verdict is no result: the engine runs again.
+  // A demand run's record stands for no certification: its zone files are not the
+  // simulator's input.
   auto conVeredicto = [this] {
     sellocalculo::Registro registro;
-    return sellocalculo::Lee(p_.RutaSello(), registro) && registro.requisitos != registromotor::Veredicto::Ninguno;
+    return sellocalculo::Lee(p_.RutaSello(), registro) && registro.requisitos != registromotor::Veredicto::Ninguno &&
+           registro.Anotacion(kCadena) == kCadenaCertificacion;
   };
   // Kept results count only when their record says they are this project's as it is now,
   // and the run log that gives the verdict is there with them, as recorded.

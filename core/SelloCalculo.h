@@ -11,7 +11,9 @@
 //   REQUISITOS = the run log's verdict on the minimum requirements: "CUMPLE",
 //                "NO CUMPLE", or "NINGUNO" when the log declared none
 //   VEREDICTO = the building's verdict, once the results are loaded ("CUMPLE" or
-//               "NO CUMPLE"); further lines carry the rating's letters and figures.
+//               "NO CUMPLE"); further lines carry the rating's letters and figures, and
+//   CADENA = CERTIFICACION once the certification chain's engine runs are done (a
+//               demand run's record never stands for a certification).
 // The results, logs and reports of a project are its own only while the record names
 // that very file in its current state; anything else is treated as absent. A record
 // without its verdict is no result: the calculation is made again, or refused.

@@ -435,6 +435,92 @@ TEST_F(CalculaProyecto, UnaCarpetaDeProyectosALaVez) {
   EXPECT_EQ(nada.salida, "");
 }
 
+// The office calculated for its demands, then certified: the demand run's record does
+// not stand for the certification, which rates it. The folder command with
+// --certificacion gives each of two projects its letters in its line.
+TEST_F(CalculaProyecto, LaOficinaCalculadaYLuegoCertificada) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path w = trabajo() / "certificadas", ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "oficina";
+  fs::remove_all(w);
+  for (const char* c : {"a", "b"}) {
+    fs::create_directories(w / c);
+    for (const char* f : {"oficina.cte", "oficina.xml"}) fs::copy_file(ejemplo / f, w / c / f);
+  }
+  const std::string driver = "'" + (instalacion() / "CalculaProyecto").string() + "' ";
+  const std::string a = "'" + (w / "a" / "oficina.cte").string() + "'";
+  const Salida demanda = ejecuta(driver + a, w.string() + "-demanda");
+  ASSERT_EQ(demanda.codigo, 0) << demanda.error;
+  const Salida certificada = ejecuta(driver + "--certificacion " + a, w.string() + "-certificada");
+  EXPECT_EQ(certificada.codigo, 0) << certificada.error;
+  EXPECT_TRUE(std::regex_search(certificada.salida, std::regex("\n  Emisiones CO2 totales: [A-G] [0-9]")))
+      << certificada.salida;
+
+  const Salida s = ejecuta("bash '" + std::string(SUITE_SOURCE_DIR) + "/scripts/calculate-many.sh' --programa '" +
+                               (instalacion() / "CalculaProyecto").string() + "' --certificacion --jobs 2 '" +
+                               w.string() + "'",
+                           w.string() + "-muchos");
+  EXPECT_EQ(s.codigo, 0) << s.salida << s.error;
+  std::istringstream lineas(s.salida);
+  std::vector<std::string> l;
+  for (std::string x; std::getline(lineas, x);) l.push_back(x);
+  ASSERT_EQ(l.size(), 3u) << s.salida;
+  const std::regex letras("; CUMPLE; letras: demanda [A-G] [A-G], emisiones [A-G], energía primaria [A-G]$");
+  for (const char* c : {"a", "b"}) {
+    const std::string& linea = l[c[0] - 'a'];
+    EXPECT_EQ(linea.rfind((w / c / "oficina.cte").string() + ": calculado; ", 0), 0u) << linea;
+    EXPECT_TRUE(std::regex_search(linea, letras)) << linea;
+  }
+  EXPECT_EQ(l[2], "Calculados 2 de 2 proyectos; 0 sin calcular.");
+}
+
+// A run under a umask of 000 leaves every file and folder it makes the user's alone
+// (files 0600, folders 0700); the next run under 022 takes them, and a project folder
+// an older run left open to everyone is closed again, not refused.
+TEST_F(CalculaProyecto, LosFicherosDelCalculoSonDelUsuarioSeaCualSeaLaUmask) {
+  ASSERT_EQ(primera_->codigo, 0);
+  const fs::path w = trabajo() / "umask", obra = w / "obra";
+  fs::remove_all(w);
+  fs::create_directories(obra);
+  fs::copy_file(kProyecto, obra / "vivienda.cte");
+  const char* carpetas[] = {"resultados", "temporal", "datos", "documentos"};
+  std::map<std::string, std::set<fs::path>> antes;
+  for (const char* c : carpetas)
+    for (const auto& e : fs::directory_iterator(instalacion() / c)) antes[c].insert(e.path());
+  const auto corre = [&](const char* mascara) {
+    return ejecuta("sh -c \"umask " + std::string(mascara) + " && exec '" + (instalacion() / "CalculaProyecto").string() +
+                       "' --pdf '" + (obra / "informe.pdf").string() + "' '" + (obra / "vivienda.cte").string() + "'\"",
+                   w / mascara);
+  };
+  const Salida abierta = corre("000");
+  ASSERT_EQ(abierta.codigo, 0) << abierta.error;
+  // What the run made: the project's own folder in each of the installation's, and the
+  // files beside the project.
+  std::vector<fs::path> hechos;
+  for (const char* c : carpetas)
+    for (const auto& e : fs::directory_iterator(instalacion() / c))
+      if (!antes[c].count(e.path())) {
+        hechos.push_back(e.path());
+        for (const auto& d : fs::recursive_directory_iterator(e.path())) hechos.push_back(d.path());
+      }
+  for (const auto& e : fs::directory_iterator(obra))
+    if (e.path().filename() != "vivienda.cte") hechos.push_back(e.path());
+  EXPECT_GE(hechos.size(), 10u);
+  fs::path carpetaResultados;
+  for (const fs::path& h : hechos) {
+    struct stat st {};
+    ASSERT_EQ(::lstat(h.c_str(), &st), 0) << h;
+    EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 0700u : 0600u) << h;
+    if (S_ISDIR(st.st_mode) && h.parent_path() == instalacion() / "resultados") carpetaResultados = h;
+  }
+  ASSERT_FALSE(carpetaResultados.empty());
+  fs::permissions(carpetaResultados, fs::perms::all);
+  const Salida cerrada = corre("022");
+  EXPECT_EQ(cerrada.codigo, 0) << cerrada.error;
+  struct stat st {};
+  ASSERT_EQ(::stat(carpetaResultados.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
 // The report a run writes for itself lies in its project's own documents folder: the
 // twin of one file name never hands out the house's. A report of its own that cannot be
 // replaced (here a folder in its place, as a read-only one would be for a user who is
