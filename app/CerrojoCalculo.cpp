@@ -63,11 +63,15 @@ CerrojoCalculo::CerrojoCalculo(const std::string& rutaProyecto) {
     auto it = tomados().find(ruta);
     if (it == tomados().end()) {
       std::error_code ec;
-      std::filesystem::create_directories(std::filesystem::path(ruta).parent_path(), ec);
+      const std::filesystem::path carpeta = std::filesystem::path(ruta).parent_path();
+      std::filesystem::create_directories(carpeta, ec);
+      // A folder that could not be made says why (a read-only disk), not that it is missing.
+      std::error_code hay;
+      const int errorCarpeta = ec && !std::filesystem::is_directory(carpeta, hay) ? ec.value() : 0;
       auto cerrojo = std::make_unique<CerrojoFichero>();
-      if (!cerrojo->Toma(ruta)) {
+      if (errorCarpeta != 0 || !cerrojo->Toma(ruta)) {
         // A folder the user cannot write is not another calculation: say which it is.
-        const int error = cerrojo->ErrorApertura();
+        const int error = errorCarpeta != 0 ? errorCarpeta : cerrojo->ErrorApertura();
         if (error != 0)
           motivo_ = ficheros::noSeEscribe(ruta, error) + " La carpeta " + cual +
                     " de la instalación ha de poder escribirse (compruebe los permisos de su carpeta "

@@ -43,6 +43,14 @@ std::string Directorios::CarpetaProyecto(const std::string& rutaProyecto) {
   if (absoluta.empty()) absoluta = fs::absolute(rutaProyecto, ec).lexically_normal();
   std::string nombre = fs::path(rutaProyecto).stem().string();
   if (nombre.empty() || nombre == "." || nombre == "..") nombre = "proyecto";
+  // The folder's name, its 17 bytes of digest included, within a file name's 255 bytes;
+  // cut where a character begins.
+  constexpr size_t kMaximo = 255 - 17;
+  if (nombre.size() > kMaximo) {
+    size_t corte = kMaximo;
+    while (corte > 0 && (static_cast<unsigned char>(nombre[corte]) & 0xC0) == 0x80) --corte;
+    nombre.resize(corte);
+  }
   return nombre + "-" + inspector::CalculaMD5Texto(absoluta.string()).substr(0, 16) + "/";
 }
 

@@ -96,6 +96,10 @@ std::string Prepara(const std::string& raiz, const std::string& relativa, bool c
     actual.cambia(siguiente);
     struct stat st {};
     if (::fstat(actual.fd, &st) != 0) return "No se puede abrir la carpeta " + carpeta + ": " + ficheros::motivo(errno) + ".";
+    // The program's own folder left open to everyone (made under a umask of 000 before
+    // runs fixed their modes) is closed again, not refused.
+    if (S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & S_IWOTH) && ::fchmod(actual.fd, 0700) == 0)
+      st.st_mode = (st.st_mode & ~07777) | 0700;
     if (const std::string falla = fallaPropia(st); !falla.empty()) return rechazo(carpeta, falla);
     camino = carpeta + "/";
   }

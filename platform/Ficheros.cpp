@@ -233,6 +233,8 @@ std::string motivo(int error) {
     case ENOENT:
     case ENOTDIR: return "la carpeta no existe";
     case EIO: return "error de entrada/salida del disco";
+    case ENAMETOOLONG: return "la ruta, o uno de sus nombres, es más larga de lo que el sistema admite";
+    case ELOOP: return "la ruta pasa por demasiados enlaces simbólicos";
     default: return std::strerror(error);
   }
 }

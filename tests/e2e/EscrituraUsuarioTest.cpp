@@ -93,6 +93,9 @@ TEST_F(EscrituraUsuario, SinCasaPropiaNoArranca) {
 // word at fault named before the usage.
 TEST_F(EscrituraUsuario, CadaLlamadaErroneaNombraSuPalabra) {
   const std::string p = proyecto(), carpeta = (w_ / "obra").string(), falta = (w_ / "no-hay" / "x.pdf").string();
+  std::string largo = carpeta;
+  while (largo.size() < 4400) largo += "/" + std::string(200, 'x');
+  largo += "/vivienda.cte";
   const std::pair<std::string, std::string> casos[] = {
       {"--zeta " + p, "opción desconocida: --zeta"},
       {p + " --pdf", "--pdf necesita el nombre del informe"},
@@ -105,6 +108,10 @@ TEST_F(EscrituraUsuario, CadaLlamadaErroneaNombraSuPalabra) {
       {"", "falta el proyecto"},
       {p + " --pdf '" + carpeta + "'", "--pdf " + carpeta + " es una carpeta: dé el nombre del fichero del informe"},
       {p + " --pdf '" + falta + "'", "--pdf " + falta + ": la carpeta " + (w_ / "no-hay").string() + " no existe"},
+      {"'" + carpeta + "/otra\nvivienda.cte'",
+       "el proyecto " + carpeta + "/otra\\nvivienda.cte: su nombre tiene un salto de línea, que los ficheros del cálculo no admiten"},
+      {"'" + largo + "'", "el proyecto " + largo + ": la ruta, o uno de sus nombres, es más larga de lo que el sistema admite (" +
+                               std::to_string(largo.size()) + " bytes)"},
   };
   for (const auto& [argumentos, palabra] : casos) {
     SCOPED_TRACE(argumentos);

@@ -45,9 +45,17 @@ TEST_F(CarpetasUsuarioTest, LaCarpetaQueFaltaSeHacePrivada) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_EQ(st.st_uid, prueba::UidDeLaPrueba());
   EXPECT_EQ(prepara("brimsel-qyt/resultados/vivienda-0123"), "") << "an existing folder of his is fine";
+  // One of his left open to everyone (made under a umask of 000) is closed, not refused.
+  fs::permissions(hecha, fs::perms::all);
+  fs::permissions(hecha.parent_path(), fs::perms::all);
+  EXPECT_EQ(prepara("brimsel-qyt/resultados/vivienda-0123"), "");
+  for (const fs::path& c : {hecha, hecha.parent_path()}) {
+    ASSERT_EQ(::stat(c.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << c;
+  }
 }
 
-// A link, a file, another user's folder, one anyone may write into, a way out: each is
+// A link, a file, another user's folder, a way out: each is
 // refused naming the folder, nothing is made through it, and what it points to is left.
 TEST_F(CarpetasUsuarioTest, LoQueNoEsCarpetaPropiaSeRechazaNombrandolo) {
   const fs::path casa = raiz_ / "casa";
@@ -67,11 +75,6 @@ TEST_F(CarpetasUsuarioTest, LoQueNoEsCarpetaPropiaSeRechazaNombrandolo) {
        "datos/vivienda-1/", (casa / "datos" / "vivienda-1").string(), "es un enlace simbólico"},
       {"file", [&] { std::ofstream(casa / "datos") << "x"; }, "datos/vivienda-1", (casa / "datos").string(),
        "no es una carpeta"},
-      {"anyone's", [&] {
-         fs::create_directories(casa / "datos");
-         fs::permissions(casa / "datos", fs::perms::all);
-       },
-       "datos/vivienda-1", (casa / "datos").string(), "está abierta a la escritura de cualquier usuario"},
       {"way out", [] {}, "datos/../../victima", (casa / "datos" / "..").string(), "sale de la carpeta"},
   };
   for (const Caso& c : casos) {
