@@ -50,6 +50,42 @@ install(CODE "
       message(FATAL_ERROR \"No se puede instalar: falta \${_f}. Todos los programas se compilan con\n  cmake --build ${CMAKE_BINARY_DIR} --target programas\")
     endif()
   endforeach()")
+# Every folder the install writes into can be made and written before anything is
+# copied: an install that cannot complete leaves the prefix as it was.
+install(CODE "
+  set(_destino \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  foreach(_d IN ITEMS bin lib ${SUITE_COMPARTIDA} share/applications share/icons/hicolor/scalable/apps share/mime/packages)
+    set(_c \"\${_destino}/\${_d}\")
+    while(NOT EXISTS \"\${_c}\" AND NOT IS_SYMLINK \"\${_c}\")
+      get_filename_component(_padre \"\${_c}\" DIRECTORY)
+      if(_padre STREQUAL _c OR _padre STREQUAL \"\")
+        break()
+      endif()
+      set(_c \"\${_padre}\")
+    endwhile()
+    if(NOT IS_DIRECTORY \"\${_c}\")
+      message(FATAL_ERROR \"No se puede instalar en \${_destino}: \${_c} no es una carpeta (hace falta \${_destino}/\${_d}). No se ha copiado nada.\")
+    endif()
+    execute_process(COMMAND test -w \"\${_c}\" RESULT_VARIABLE _r)
+    if(NOT _r EQUAL 0)
+      message(FATAL_ERROR \"No se puede instalar en \${_destino}: no hay permiso para escribir en \${_c}. No se ha copiado nada.\")
+    endif()
+  endforeach()")
+# The guide's pictures are taken from this build's windows (the target guia, or its
+# tests): an install from a tree where they were never taken takes them first, before
+# anything is copied, so that the installed guide shows every picture it names.
+if(TARGET guia)
+  install(CODE "
+    file(GLOB_RECURSE _fotos \"${SUITE_DATA_DIR}/ayuda/imagenes/*.png\")
+    if(NOT _fotos)
+      message(STATUS \"Las imágenes de la guía se toman de las ventanas: cmake --build ${CMAKE_BINARY_DIR} --target guia\")
+      execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target guia
+                      RESULT_VARIABLE _r OUTPUT_QUIET)
+      if(NOT _r EQUAL 0)
+        message(FATAL_ERROR \"No se instala una guía sin sus imágenes: falló cmake --build ${CMAKE_BINARY_DIR} --target guia. No se ha copiado nada.\")
+      endif()
+    endif()")
+endif()
 
 set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib")
 foreach(_p IN LISTS _suite_hay)
@@ -69,21 +105,6 @@ foreach(_l Writer Jorvel)
   endif()
 endforeach()
 
-# The guide's pictures are taken from this build's windows (the target guia, or its
-# tests): an install from a tree where they were never taken takes them first, so that
-# the installed guide shows every picture it names.
-if(TARGET guia)
-  install(CODE "
-    file(GLOB_RECURSE _fotos \"${SUITE_DATA_DIR}/ayuda/imagenes/*.png\")
-    if(NOT _fotos)
-      message(STATUS \"Las imágenes de la guía se toman de las ventanas: cmake --build ${CMAKE_BINARY_DIR} --target guia\")
-      execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target guia
-                      RESULT_VARIABLE _r OUTPUT_QUIET)
-      if(NOT _r EQUAL 0)
-        message(FATAL_ERROR \"No se instala una guía sin sus imágenes: falló cmake --build ${CMAKE_BINARY_DIR} --target guia\")
-      endif()
-    endif()")
-endif()
 install(DIRECTORY ${SUITE_DATA_DIR}/ DESTINATION ${SUITE_COMPARTIDA}
         PATTERN escritorio EXCLUDE)
 install(FILES ${_suite_en_librerias} DESTINATION ${SUITE_COMPARTIDA}/librerias)

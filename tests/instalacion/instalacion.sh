@@ -2,7 +2,7 @@
 # The suite installed as a user installs it: cmake --install into a fresh prefix, then
 # the installed programs run without a display, each user with a fresh HOME.
 #
-#   instalacion.sh BUILD WORK instala|escritorio|calculo|edicion|kalp|tolvane|arbol|limpia
+#   instalacion.sh BUILD WORK instala|fallida|escritorio|calculo|edicion|kalp|tolvane|arbol|limpia
 #
 # "instala" makes WORK/prefijo, read-only (the other steps use it); "limpia" removes it.
 set -euo pipefail
@@ -57,6 +57,25 @@ instala)
   done
   [ -n "$(find "$compartida/ayuda/imagenes" -name '*.png' 2> /dev/null | head -1)" ] ||
     falla "la guía se instaló sin sus imágenes"
+  ;;
+
+# An install that cannot complete (a file where share/ must go) stops before it copies
+# anything, naming why: the prefix is left as it was.
+fallida)
+  fallida=$trabajo/fallida
+  rm -rf "$fallida"
+  mkdir -p "$fallida"
+  echo "de otro" >"$fallida/share"
+  antes=$(cd "$fallida" && find . -printf '%p %s %m\n' | sort)
+  if cmake --install "$build" --prefix "$fallida" >"$trabajo/fallida.log" 2>&1; then
+    falla "cmake --install en un prefijo cuyo share/ es un fichero no ha fallado"
+  fi
+  # CMake wraps its messages' lines.
+  tr -s ' \n' '  ' <"$trabajo/fallida.log" | grep -qF "No se puede instalar en $fallida: $fallida/share no es una carpeta" ||
+    falla "el motivo: $(cat "$trabajo/fallida.log")"
+  [ "$(cd "$fallida" && find . -printf '%p %s %m\n' | sort)" = "$antes" ] ||
+    falla "el prefijo ha cambiado: $(cd "$fallida" && find . | sort | head)"
+  rm -rf "$fallida"
   ;;
 
 escritorio)
