@@ -148,6 +148,7 @@ class LoteTest : public EntornoPrograma {
     if (!fs::exists(p->rutaProyecto)) std::ofstream(p->rutaProyecto) << "proyecto";
     ASSERT_TRUE(sellocalculo::Escribe(en("resultados/Casa.sello"), p->rutaProyecto,
                                       sellocalculo::Actuales(p->rutaProyecto), en("temporal/Casa.log")));
+    ASSERT_TRUE(sellocalculo::Anota(en("resultados/Casa.sello"), "CADENA", "CERTIFICACION"));
     Cambios::DameInstancia()->PonIndicador("Calculado", true);
   }
   // A file of the installation; the project's own ("resultados/Casa…", "temporal/Casa…")
@@ -365,6 +366,10 @@ TEST_F(LoteTest, CambiosOFicheroDeZonasQueFaltaRecalculan) {
       {"cambios", [] { Cambios::DameInstancia()->PonIndicador("Cambios", true); }},
       {"sin zonas de la referencia", [this] { fs::remove(en("temporal/CasaRRCC.bin")); }},
       {"sin registro del calculo", [this] { fs::remove(p->RutaSello()); }},
+      {"registro de un calculo de demanda", [this] {
+         ASSERT_TRUE(sellocalculo::Escribe(p->RutaSello(), p->rutaProyecto, sellocalculo::Actuales(p->rutaProyecto),
+                                           en("temporal/Casa.log")));
+       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

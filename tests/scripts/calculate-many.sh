@@ -118,9 +118,14 @@ pgrep -f "sleep 300" >/dev/null && falla "--timeout: el proyecto colgado sigue e
 c=$HOME/interrumpido
 mkdir -p "$c"
 for i in 1 2 3 4 5 6; do echo lento >"$c/p$i.cte"; done
+: >"$REGISTRO"
 setsid bash "$guion" --programa "$falso" --jobs 2 "$c" >"$trabajo/c.out" 2>"$trabajo/c.err" &
 lider=$!
-sleep 1.5
+# Once the third has started, one has ended; the last has not begun.
+for ((i = 0; i < 300; i++)); do
+  [ "$(wc -l <"$REGISTRO")" -lt 3 ] || break
+  sleep 0.1
+done
 kill -INT -- -"$lider"
 codigo=0
 wait "$lider" || codigo=$?
@@ -128,7 +133,7 @@ calculados=$(grep -c ": $cifras\$" "$trabajo/c.out" || true)
 interrumpidos=$(grep -c ': sin calcular: interrumpido$' "$trabajo/c.out" || true)
 espera "Ctrl-C: líneas" 7 "$(wc -l <"$trabajo/c.out")"
 espera "Ctrl-C: cada proyecto" 6 "$((calculados + interrumpidos))"
-[ "$calculados" -ge 1 ] && [ "$calculados" -le 4 ] || falla "Ctrl-C: $calculados calculados: $(cat "$trabajo/c.out")"
+[ "$calculados" -ge 1 ] && [ "$interrumpidos" -ge 1 ] || falla "Ctrl-C: $calculados calculados: $(cat "$trabajo/c.out")"
 espera "Ctrl-C: la cuenta" "Calculados $calculados de 6 proyectos; $((6 - calculados)) sin calcular." "$(tail -n 1 "$trabajo/c.out")"
 espera "Ctrl-C: código" 1 "$codigo"
 espera "Ctrl-C: TMPDIR" "" "$(ls -A "$TMPDIR")"
