@@ -243,7 +243,10 @@ class Comprobacion {
         bool rechazada = false;
         const auto comun = AreaBooleana::Interseccion(areas[i].get(), areas[j].get(), &rechazada);
         const double area = comun ? std::abs(comun->DameAreaMetros()) : 0.0;
-        if (rechazada || area < kSolapeMinimo) continue;
+        // Spaces smaller than the least overlap counted overlap when half the smaller does.
+        const double umbral = std::min(kSolapeMinimo, 0.5 * std::min(std::abs(areas[i]->DameAreaMetros()),
+                                                                      std::abs(areas[j]->DameAreaMetros())));
+        if (rechazada || area < umbral) continue;
         Fallo(espacios[j]->DameNombre(), "SPACE", "POLYGON",
               "POLYGON = \"" + textoDe(espacios[j], "Poligono") + "\": el espacio se solapa con el espacio \"" +
                   espacios[i]->DameNombre() + "\" de su planta en " + cifra(std::round(area * 100) / 100) + " m²");
@@ -307,7 +310,9 @@ void Vecinos(Edificio& edificio, Comprobacion& c) {
       AreaBooleana a(suyo), b(dePlanta);
       bool rechazada = false;
       const auto comun = a.DentroDeRango() && b.DentroDeRango() ? AreaBooleana::Interseccion(&a, &b, &rechazada) : nullptr;
-      if (!rechazada && a.DentroDeRango() && b.DentroDeRango() && (!comun || std::abs(comun->DameAreaMetros()) < kSolapeMinimo))
+      // A space smaller than the least overlap counted lies inside when most of it does.
+      const double umbral = std::min(kSolapeMinimo, 0.5 * std::abs(a.DameAreaMetros()));
+      if (!rechazada && a.DentroDeRango() && b.DentroDeRango() && (!comun || std::abs(comun->DameAreaMetros()) < umbral))
         c.Fallo(nombre, "SPACE", "POLYGON",
                 "POLYGON = \"" + poligono + "\": el espacio queda entero fuera del polígono de su planta \"" +
                     planta->DameNombre() + "\"");
@@ -536,7 +541,12 @@ void Comprueba(Edificio& edificio, const std::vector<compruebalibreria::Fuente>&
       for (int j = 0; j < p->NumeroHijos(); ++j)
         if (auto* e = dynamic_cast<Espacio*>(p->DameHijo(j))) espacios.push_back(e);
     }
-  for (Espacio* e : espacios) c.Dispositivos(*e);
+  for (Espacio* e : espacios) {
+    c.Dispositivos(*e);
+    // Said here, naming its line, rather than by the calculation's check after the open.
+    if (e->NumeroHijos() == 0 && e->tipoEspacio != "No habitable" && e->multiplicado == 0)
+      c.Fallo(e->DameNombre(), "SPACE", "", "el espacio no tiene definido los muros");
+  }
   Apoyos(edificio, c);
   Vecinos(edificio, c);
   Sombras(edificio, c);

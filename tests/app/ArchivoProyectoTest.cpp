@@ -510,6 +510,11 @@ TEST_F(ArchivoProyectoTest, LaGeometriaQueNingunEdificioTieneSeRechazaAlAbrir) {
   const std::string almacen = "\"P01_E04_POL\" = POLYGON\r\n    V1   =( 12, 0 )\r\n    V2   =( 15, 0 )\r\n"
                               "    V3   =( 15, 8 )\r\n    V4   =( 12, 8 )\r\n";
   auto contorno = [&](const std::string& vertices) { return cambia(almacen, "\"P01_E04_POL\" = POLYGON\r\n" + vertices); };
+  // The store room as a conditioned space without walls.
+  std::string sinMuros = casa;
+  const size_t muros = sinMuros.find("            \"P01_E04_MS\" = EXTERIOR-WALL");
+  sinMuros.erase(muros, sinMuros.find("\"P02\" = FLOOR") - muros);
+  sinMuros.replace(sinMuros.find("TYPE              = UNHABITED"), 29, "TYPE              = CONDITIONED");
   struct Caso {
     const char* clase;
     std::string texto, fallo;  // a piece of the message; empty: the project opens
@@ -539,6 +544,10 @@ TEST_F(ArchivoProyectoTest, LaGeometriaQueNingunEdificioTieneSeRechazaAlAbrir) {
        cambia("      Z        = 0.000000\r\n      HEIGHT   = 7.000000\r\n      WIDTH    = 21.000000\r\n      TILT     = 90.000000",
               "      Z        = 0.500000\r\n      HEIGHT   = 1000.000000\r\n      WIDTH    = 1000.000000\r\n      TILT     = 0.000000"),
        "objeto \"Edificio vecino sur\": la sombra atraviesa el espacio"},
+      {"un espacio diminuto dentro de su planta",
+       contorno("    V1   =( 12, 0 )\r\n    V2   =( 12.12, 0 )\r\n    V3   =( 12.12, 0.08 )\r\n    V4   =( 12, 0.08 )\r\n"),
+       ""},
+      {"un espacio habitable sin muros", sinMuros, "objeto \"P01_E04\": el espacio no tiene definido los muros"},
       {"un espacio fuera de su planta",
        contorno("    V1   =( 112, 0 )\r\n    V2   =( 115, 0 )\r\n    V3   =( 115, 8 )\r\n    V4   =( 112, 8 )\r\n"),
        "objeto \"P01_E04\": POLYGON = \"P01_E04_POL\": el espacio queda entero fuera del polígono de su planta \"P01\""},
