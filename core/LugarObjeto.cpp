@@ -1,5 +1,11 @@
 #include "core/LugarObjeto.h"
 
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "core/Texto1252.h"
 
 namespace lugarobjeto {
@@ -33,33 +39,75 @@ bool esClave(std::string_view l, std::string_view clave) {
   return blanco(c) || c == '=';
 }
 
-// Walks the lines: the object's line, and its key's when one is asked for.
+// Where each object line of a text starts, by the object's name: a file of many
+// objects is walked once, not once for every message that names one of them.
+struct Indice {
+  const char* datos = nullptr;
+  size_t tamano = 0;
+  size_t muestra = 0;
+  std::unordered_map<std::string_view, std::vector<std::pair<size_t, int>>> objetos;  // offset, line
+};
+
+// A few of the text's bytes: the same buffer refilled with another text of its size is
+// told apart (and every hit is checked against the text anyway).
+size_t muestraDe(std::string_view texto) {
+  const size_t n = std::min<size_t>(texto.size(), 256);
+  return std::hash<std::string_view>{}(texto.substr(0, n)) ^
+         (std::hash<std::string_view>{}(texto.substr(texto.size() - n)) << 1) ^
+         (std::hash<std::string_view>{}(texto.substr(texto.size() / 2, std::min(n, texto.size() - texto.size() / 2))) << 2);
+}
+
+const Indice& indiceDe(std::string_view texto) {
+  thread_local Indice indice;
+  const size_t muestra = muestraDe(texto);
+  if (indice.datos == texto.data() && indice.tamano == texto.size() && indice.muestra == muestra) return indice;
+  indice = Indice{texto.data(), texto.size(), muestra, {}};
+  size_t inicio = 0;
+  int linea = 1;
+  while (inicio <= texto.size()) {
+    size_t fin = texto.find('\n', inicio);
+    if (fin == std::string_view::npos) fin = texto.size();
+    const std::string_view l = recorta(texto.substr(inicio, fin - inicio));
+    if (l.size() > 2 && l[0] == '"') {
+      const size_t cierre = l.find('"', 1);
+      if (cierre != std::string_view::npos) indice.objetos[l.substr(1, cierre - 1)].emplace_back(inicio, linea);
+    }
+    inicio = fin + 1;
+    ++linea;
+  }
+  return indice;
+}
+
+std::string_view lineaEn(std::string_view texto, size_t inicio) {
+  size_t fin = texto.find('\n', inicio);
+  if (fin == std::string_view::npos) fin = texto.size();
+  return texto.substr(inicio, fin - inicio);
+}
+
+// The object's line, and its key's when one is asked for (in the object's own block).
 void busca(std::string_view texto, const std::string& nombreUtf8, const std::string& palabra,
            const std::string& clave, int& lineaObjeto, int& lineaClave) {
   lineaObjeto = lineaClave = 0;
+  const Indice& indice = indiceDe(texto);
   for (const std::string& nombre : {nombreUtf8, texto1252::desdeUtf8(nombreUtf8)}) {
-    size_t inicio = 0;
-    int linea = 1;
-    bool dentro = false;
-    while (inicio <= texto.size()) {
-      size_t fin = texto.find('\n', inicio);
-      if (fin == std::string_view::npos) fin = texto.size();
-      const std::string_view l = texto.substr(inicio, fin - inicio);
-      if (dentro) {
+    const auto hallado = indice.objetos.find(nombre);
+    if (hallado == indice.objetos.end()) continue;
+    for (const auto& [desde, linea] : hallado->second) {
+      if (!esObjeto(lineaEn(texto, desde), nombre, palabra)) continue;
+      lineaObjeto = linea;
+      if (clave.empty()) return;
+      size_t inicio = texto.find('\n', desde);
+      for (int n = linea + 1; inicio != std::string_view::npos && inicio < texto.size(); ++n) {
+        const std::string_view l = lineaEn(texto, ++inicio);
         if (recorta(l) == "..") return;
-        if (!clave.empty() && esClave(l, clave)) {
-          lineaClave = linea;
+        if (esClave(l, clave)) {
+          lineaClave = n;
           return;
         }
-      } else if (esObjeto(l, nombre, palabra)) {
-        lineaObjeto = linea;
-        if (clave.empty()) return;
-        dentro = true;
+        inicio = texto.find('\n', inicio);
       }
-      inicio = fin + 1;
-      ++linea;
+      return;
     }
-    if (lineaObjeto) return;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "model/Edificio.h"
 
+#include <unordered_map>
+
 #include <utility>
 
 #include "core/ConfiguracionRegional.h"
@@ -244,10 +246,31 @@ std::vector<ObjetoBase*> hijosDe(ObjetoBase* o) {
 }  // namespace
 
 void Edificio::Limpia() {
+  // Each polygon's uses counted once and kept as the objects go: counting them over the
+  // whole building for every space would take minutes on ten thousand of them.
+  std::unordered_map<std::string, int> usos;
+  for (ObjetoBase* planta : hijos) {
+    ++usos[textoDe(planta, "Poligono")];
+    for (ObjetoBase* o : hijosDe(planta))
+      if (auto* espacio = dynamic_cast<Espacio*>(o)) {
+        ++usos[textoDe(espacio, "Poligono")];
+        for (ObjetoBase* hijo : hijosDe(espacio)) ++usos[textoDe(hijo, "Poligono")];
+      }
+  }
+  // A polygon that the object going was the last to use goes with it.
+  auto suelta = [&](const std::string& nombrePoligono) {
+    if (--usos[nombrePoligono] > 0) return;
+    bdPoligonos* lista = bdPoligonos::DameInstancia();
+    ObjetoBase* p = lista->BuscaPorNombre(nombrePoligono);
+    if (!p || p == lista) return;
+    lista->QuitaHijo(p);
+    delete p;
+  };
   for (ObjetoBase* planta : hijosDe(this)) {
     auto* contenedorPlanta = dynamic_cast<Contenedor*>(planta);
     for (ObjetoBase* espacio : hijosDe(planta)) {
       auto* contenedorEspacio = dynamic_cast<Contenedor*>(espacio);
+      const bool contado = dynamic_cast<Espacio*>(espacio) != nullptr;
       for (ObjetoBase* muro : hijosDe(espacio)) {
         muro->Borra3D();
         auto* contenedorMuro = dynamic_cast<Contenedor*>(muro);
@@ -256,17 +279,17 @@ void Edificio::Limpia() {
           contenedorMuro->Contenedor::QuitaHijo(ventana);
           delete ventana;
         }
+        if (contado) --usos[textoDe(muro, "Poligono")];
         contenedorEspacio->Contenedor::QuitaHijo(muro);
         delete muro;
       }
-      // Counted while the space is still in its floor: a polygon only it uses counts 1.
-      BorraPoligonoSinUso(textoDe(espacio, "Poligono"));
+      if (contado) suelta(textoDe(espacio, "Poligono"));
       espacio->Borra3D();
       contenedorPlanta->Contenedor::QuitaHijo(espacio);
       delete espacio;
     }
     planta->Borra3D();
-    BorraPoligonoSinUso(textoDe(planta, "Poligono"));
+    suelta(textoDe(planta, "Poligono"));
     Contenedor::QuitaHijo(planta);
     delete planta;
   }
