@@ -163,8 +163,8 @@ void TforVentanaDescripcion::creaZonificacion(QVBoxLayout* columna, const QFont&
   zonas->addWidget(edAltitud, 1, 3);
   lbZonaSolar = nuevaEtiqueta("lbZonaSolar", "Zona solar:", this);
   lbZonaSolarValor = nuevaEtiqueta("lbZonaSolarValor", "", this);
-  zonas->addWidget(lbZonaSolar, 2, 0);
-  zonas->addWidget(lbZonaSolarValor, 2, 1, 1, 3);
+  zonas->addWidget(lbZonaSolar, 1, 4);
+  zonas->addWidget(lbZonaSolarValor, 1, 5);
   columna->addLayout(zonas);
   GrpLocalizacion = new QGroupBox(QString::fromUtf8("Localización"), this);
   registraControl(GrpLocalizacion, "GrpLocalizacion");

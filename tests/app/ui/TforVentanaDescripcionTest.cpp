@@ -168,11 +168,13 @@ TEST_F(TforVentanaDescripcionTest, LaZonaSolarSaleDelAnoClimaticoDeLaLocalidad) 
   QTest::keyClicks(forma->CBLocalidad, "Alb");
   EXPECT_EQ(t(forma->CBLocalidad), "Albacete");
   EXPECT_EQ(forma->lbZonaSolarValor->text().toStdString(), "IV (H = 4.75 kWh/m² al día)");
-  QTest::keyClicks(forma->CBLocalidad, "Ali");
+  QTest::keyClick(forma->CBLocalidad, Qt::Key_Down);
+  EXPECT_EQ(t(forma->CBLocalidad), "Alicante");
   EXPECT_EQ(forma->lbZonaSolarValor->text().toStdString(), "V (H = 5.12 kWh/m² al día)");
+  // The demand edition has no use for it.
   TearDown();
   SetUp();
-  prepara(4);
+  prepara(Version::Tarvo);
   forma->show();
   EXPECT_FALSE(forma->lbZonaSolarValor->isVisible());
 }
