@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -73,6 +74,8 @@ class ElementosSistemas : public EntornoPrograma {
     v.show();
     v.Programa().btnNuevoClick();
     QApplication::processEvents();
+    // The new project's copy of the library's factors gives way to the tests' own.
+    bdTablas::DameInstancia(catalogos::kPrograma)->Libera();
     proyecto();
     v.Boton("btnSistema")->click();
     QApplication::processEvents();
@@ -550,6 +553,13 @@ TEST_F(ElementosSistemas, NewEquipmentDefaultsAndTheAcceptButtonBack) {
     (ventana->*c.orden)();
     EXPECT_EQ(visibles(), QStringList{c.panel});
     for (const auto& [campo, valor] : c.valores) EXPECT_EQ(texto(campo), valor) << c.panel << " " << campo;
+    // Left on its advanced page, the next new one opens on its first page again.
+    if (auto* paginas = w->findChild<QTabWidget*>(QString(c.panel) + "_Paginas")) {
+      QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+      ASSERT_EQ(paginas->currentIndex(), 1) << c.panel;
+      (ventana->*c.orden)();
+      EXPECT_EQ(paginas->currentIndex(), 0) << c.panel;
+    }
   }
   // The constant-efficiency equipment: both choices "No", the library's energy types
   // with the cooling list on the first and the heating list on the third.
