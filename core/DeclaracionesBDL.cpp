@@ -709,6 +709,7 @@ class Comprobacion {
     const size_t antes = fallos.size();
     std::map<std::string, const Linea*> dadas;
     for (const Linea& l : o.lineas) {
+      if (fallos.size() >= maximo) return;  // enough said: the nearest word costs its time
       const std::string lugar = cabeza(o, l.numero) + texto1252::aUtf8(l.clave) + " = " + texto1252::aUtf8(l.valor) + ": ";
       if (auto [it, nueva] = dadas.emplace(l.clave, &l); !nueva) {
         falla(lugar + "la clave ya se da en la línea " + std::to_string(it->second->numero) +
