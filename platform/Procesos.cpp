@@ -285,4 +285,36 @@ bool Lanza(const std::string& programa, const std::vector<std::string>& argument
   return espera(intermedio) == 0;
 }
 
+int LanzaYEsperaUnRato(const std::string& programa, const std::vector<std::string>& argumentos,
+                       int milisegundos) {
+  if (!ejecutable(programa)) return kNoArranca;
+  std::vector<char*> args = argv(programa, argumentos);
+  // The go-between waits for the program a while and passes its answer on; a program
+  // still running then is left to the system, as Lanza leaves it. Only calls that are
+  // safe after fork in a threaded process.
+  constexpr int kNoArrancaIntermedio = 255;
+  const pid_t intermedio = fork();
+  if (intermedio < 0) return kNoArranca;
+  if (intermedio == 0) {
+    setsid();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programa.c_str(), nullptr, nullptr, args.data(), environ) != 0)
+      _exit(kNoArrancaIntermedio);
+    const struct timespec paso {0, 20 * 1000 * 1000};
+    for (int esperado = 0; esperado <= milisegundos; esperado += 20) {
+      int estado = 0;
+      const pid_t r = waitpid(pid, &estado, WNOHANG);
+      if (r == pid) {
+        if (WIFEXITED(estado)) _exit(WEXITSTATUS(estado) == kNoArrancaIntermedio ? 1 : WEXITSTATUS(estado));
+        _exit(WIFSIGNALED(estado) ? 128 + WTERMSIG(estado) : 1);
+      }
+      if (r < 0 && errno != EINTR) _exit(1);
+      nanosleep(&paso, nullptr);
+    }
+    _exit(0);
+  }
+  const int r = espera(intermedio);
+  return r == kNoArrancaIntermedio ? kNoArranca : r;
+}
+
 }  // namespace procesos

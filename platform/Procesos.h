@@ -52,4 +52,10 @@ long PicoPropioKiB(bool reinicia);
 // program could not be started.
 bool Lanza(const std::string& programa, const std::vector<std::string>& argumentos);
 
+// Lanza, but waits up to milisegundos for the program's answer: its exit code when it
+// ended in that time (128 + the signal's number when a signal ended it), 0 when it is
+// still running (it goes on on its own), kNoArranca when it could not be started.
+int LanzaYEsperaUnRato(const std::string& programa, const std::vector<std::string>& argumentos,
+                       int milisegundos);
+
 }  // namespace procesos

@@ -8,16 +8,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/Escritorio.h"
 #include "platform/Procesos.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string& Abridor() {
-  static std::string abridor;
-  return abridor;
-}
 
 std::string BuscaEnPath(const std::string& programa) {
   const char* path = std::getenv("PATH");
@@ -51,17 +47,12 @@ bool EsEditorDeTexto(const std::string& fichero) {
 int AbreDocumento(const fs::path& documento) {
   std::error_code ec;
   if (documento.empty() || !fs::exists(documento, ec)) return shellabre::kNoEncontrado;
-  std::string abridor = Abridor().empty() ? BuscaEnPath("xdg-open") : Abridor();
-  if (abridor.empty()) return shellabre::kSinAsociacion;
-  // An absolute path never reads as an option of the opener.
-  const fs::path absoluta = fs::absolute(documento, ec);
-  return procesos::Lanza(abridor, {(ec ? documento : absoluta).string()}) ? shellabre::kAbierto
-                                                                         : shellabre::kSinAsociacion;
+  return escritorio::Abre(documento.string()) ? shellabre::kAbierto : shellabre::kSinAsociacion;
 }
 
 }  // namespace
 
-void shellabre::PonAbridor(const std::string& programa) { Abridor() = programa; }
+void shellabre::PonAbridor(const std::string& programa) { escritorio::PonAbridor(programa); }
 
 int ShellAbre(const std::string& fichero, const std::string& parametros, const std::string& directorio,
               int /*modo*/) {
