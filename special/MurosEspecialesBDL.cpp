@@ -305,7 +305,7 @@ void MurosEspeciales::LeeBDL(LeerBDL& bloque) {
     PonPropiedad("Y2", general(Y2));
   }
   if (conErrores) {
-    mensajes::muestra("Se le recomienda que revise el muro \"" + texto1252::aUtf8(nombre.substr(0, 13)) +
+    mensajes::muestra("Se le recomienda que revise el muro \"" + texto1252::aUtf8(NombreMuro()) +
                           "\" puede tener algún error en su definición.",
                       "Atención", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
     conErrores = errorAntes;
