@@ -436,6 +436,9 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
       muestraUso(stdout);
       return cierraSalida(stdout, 0);
+    } else if (std::string(argv[i]) == "--version") {
+      std::fputs(uso::Version(argv[0]).c_str(), stdout);
+      return cierraSalida(stdout, 0);
     }
   Peticion peticion;
   if (const std::string falta = leeLlamada(argc, argv, peticion); !falta.empty()) return llamadaErronea(falta);
