@@ -22,18 +22,6 @@ std::string& abridor() {
   return programa;
 }
 
-std::string buscaEnPath(const std::string& programa) {
-  const char* path = std::getenv("PATH");
-  std::stringstream carpetas(path ? path : "/usr/bin:/bin");
-  std::string carpeta;
-  while (std::getline(carpetas, carpeta, ':')) {
-    if (carpeta.empty()) continue;
-    const fs::path candidato = fs::path(carpeta) / programa;
-    if (::access(candidato.c_str(), X_OK) == 0) return candidato.string();
-  }
-  return {};
-}
-
 bool esDireccion(const std::string& t) {
   return t.rfind("http://", 0) == 0 || t.rfind("https://", 0) == 0 || t.rfind("file://", 0) == 0;
 }
@@ -44,7 +32,7 @@ namespace escritorio {
 
 bool Abre(const std::string& fichero) {
   if (fichero.empty()) return false;
-  const std::string programa = abridor().empty() ? buscaEnPath("xdg-open") : abridor();
+  const std::string programa = abridor().empty() ? procesos::BuscaEnPath("xdg-open") : abridor();
   if (programa.empty()) return false;
   std::string argumento = fichero;
   if (!esDireccion(fichero)) {

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 
@@ -266,6 +267,20 @@ long PicoPropioKiB(bool reinicia) {
       std::fclose(f);
     }
   return kib;
+}
+
+std::string BuscaEnPath(const std::string& programa) {
+  const char* path = std::getenv("PATH");
+  std::string_view carpetas(path ? path : "/usr/bin:/bin");
+  while (!carpetas.empty()) {
+    const size_t dos = carpetas.find(':');
+    const std::string carpeta(carpetas.substr(0, dos));
+    carpetas = dos == std::string_view::npos ? std::string_view() : carpetas.substr(dos + 1);
+    if (carpeta.empty()) continue;
+    const std::string candidato = carpeta + "/" + programa;
+    if (::access(candidato.c_str(), X_OK) == 0) return candidato;
+  }
+  return {};
 }
 
 bool Lanza(const std::string& programa, const std::vector<std::string>& argumentos) {

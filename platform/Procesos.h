@@ -47,6 +47,9 @@ double CpuSegundos(int quien);
 // what it holds now, for the next call.
 long PicoPropioKiB(bool reinicia);
 
+// The program of that name in a folder of PATH that may be run; empty when none.
+std::string BuscaEnPath(const std::string& programa);
+
 // Starts programa with argv = {programa, argumentos...} and returns at once; the child
 // runs detached from this process, which never has to wait for it. False when the
 // program could not be started.

@@ -15,18 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string BuscaEnPath(const std::string& programa) {
-  const char* path = std::getenv("PATH");
-  std::stringstream carpetas(path ? path : "/usr/bin:/bin");
-  std::string carpeta;
-  while (std::getline(carpetas, carpeta, ':')) {
-    if (carpeta.empty()) continue;
-    const fs::path candidato = fs::path(carpeta) / programa;
-    if (::access(candidato.c_str(), X_OK) == 0) return candidato.string();
-  }
-  return {};
-}
-
 std::string Minusculas(std::string t) {
   std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
   return t;
@@ -64,7 +52,7 @@ int ShellAbre(const std::string& fichero, const std::string& parametros, const s
   if (parametros.empty()) return AbreDocumento(Resuelve(fichero, directorio));
   fs::path programa = Resuelve(fichero, directorio);
   if (!programa.has_parent_path()) {
-    const std::string enPath = BuscaEnPath(fichero);
+    const std::string enPath = procesos::BuscaEnPath(fichero);
     if (enPath.empty()) return shellabre::kNoEncontrado;
     programa = enPath;
   }
