@@ -67,7 +67,8 @@ class MurosEspeciales : public Muro {
   // cavity and the geometry; the characterisation variables; the equivalence variables.
   std::string HtmlDatosHojas();
   // The name of the exterior wall it belongs to: its own without the "111" the program
-  // list files it under.
+  // list files it under (else its first 13 characters, the length of the wall names the
+  // program makes).
   std::string NombreMuro() const;
   std::string HtmlVariablesTrombe();
   std::string HtmlVariablesEquivalencia();

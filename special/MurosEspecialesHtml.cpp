@@ -68,7 +68,8 @@ std::string MurosEspeciales::NombreMuro() const {
   constexpr std::string_view kSufijo = "111";
   if (nombre.size() > kSufijo.size() && nombre.compare(nombre.size() - kSufijo.size(), kSufijo.size(), kSufijo) == 0)
     return nombre.substr(0, nombre.size() - kSufijo.size());
-  return nombre;
+  // Not filed under a wall: the wall names' usual 13 characters.
+  return nombre.substr(0, 13);
 }
 
 std::string MurosEspeciales::HtmlDatosHojas() {
