@@ -256,7 +256,7 @@ void Elemento::PonEntrada(float) {}
 void Elemento::AvanzaPolutante(int, float, float) {}
 void Elemento::DameCoeficientesPolutante(int, float*, float*, float*, float*, float*) {}
 void Elemento::DameEmisionPolutante(int, float* emision) { *emision = 0.0f; }
-void Elemento::AnadePerimetro(float) {}
+void Elemento::AnadePerimetro(float, float) {}
 void Elemento::PreparaTerreno() {}
 void Elemento::PonNumero(int) {}
 

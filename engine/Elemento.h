@@ -184,7 +184,8 @@ class Elemento {
   virtual void DameCoeficientesPolutante(int polutante, float* e1, float* e2, float* e3,
                                          float* e4, float* e5);
   virtual void DameEmisionPolutante(int polutante, float* emision);
-  virtual void AnadePerimetro(float longitud);
+  // A length of the exposed perimeter and the thickness of the wall standing on it.
+  virtual void AnadePerimetro(float longitud, float espesorMuro = 0.0f);
   virtual void PreparaTerreno();
   virtual void PonNumero(int numero);
 
