@@ -208,6 +208,7 @@ float Elemento::DameTerminoIndependiente(int, int, float, float, float, float, f
 void Elemento::CalculaGananciaSolarHora(int, float, float, float, float, float*, float*,
                                         float*, float*, float*, float*) {}
 void Elemento::CalculaRespuestasUnitarias(int, int, float*, float*, float*, float*) {}
+bool Elemento::SumasRespuestaUnitaria(int, double*, double*) const { return false; }
 void Elemento::PreparaExcitacion(int) {}
 void Elemento::AnadeArea(float) {}
 void Elemento::CalculaRespuestaClima(int, const float*) {}

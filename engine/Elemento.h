@@ -103,6 +103,10 @@ class Elemento {
                                         float* t2, float* tB, float* tD);
   virtual void CalculaRespuestasUnitarias(int zona, int horas, float* s1, float* s2,
                                           float* s3, float* s4);
+  // The sums over all time of the third and fourth unit responses for the zone (the
+  // faces' temperatures after a unit absorbed pulse), when the element knows them in
+  // closed form; false: the zone sums the responses it has.
+  virtual bool SumasRespuestaUnitaria(int zona, double* s3, double* s4) const;
   virtual void PreparaExcitacion(int codigo);
   virtual void AnadeArea(float area);
   virtual void CalculaRespuestaClima(int zona, const float* temperaturas);

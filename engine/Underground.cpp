@@ -449,6 +449,22 @@ void Underground::CalculaRespuestaUnitaria(int zona, int horasPedidas, float* s1
   restaPuentesPulso(horas, zona, pulsoA, pulsoB, fA, rA, fB, rB, s1, s2);
 }
 
+bool Underground::SumasRespuestaUnitaria(int, double* s3, double* s4) const {
+  if (codigos.size() < 2 || (codigos[0] < 0 && codigos[1] < 0)) return false;
+  const auto& v = entorno::defectos();
+  const double hInterior = double(v.hcInt) + double(v.hrInt);
+  const double A = areas.empty() ? 0.0 : areas[0];
+  if (!(hInterior > 0.0)) return false;
+  double u = 0.0;  // W/m²K from the face to the ground's boundary
+  if (conductanciaTerreno > 0.0f && A > 0.0) {
+    const double resto = A / double(conductanciaTerreno) - 1.0 / hInterior;
+    u = resto > 1e-6 ? 1.0 / resto : 1e6;
+  }
+  *s4 = 1.0 / (hInterior + u);
+  *s3 = 0.0;
+  return true;
+}
+
 void Underground::AplicaRespuestaZona(int horasPedidas, int nDen, const float* den, int nNum,
                                       const float* num, float x, int nNumB, const float* numB, float a,
                                       float b, float xB, float fs, bool periodico) {

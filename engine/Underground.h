@@ -66,6 +66,9 @@ class Underground : public Muro1D {
   void DameCoeficientesFlujoZonal(float* c1, float* c2, float* c3, float* h1,
                                   float* h2) override;
   void ActualizaHistoriaZonal(float tA, float tB) override;
+  // The zone face's steady response passes the ground's steady conductance H: from the
+  // face, 1 / (A / H - Rsi) per m².
+  bool SumasRespuestaUnitaria(int zona, double* s3, double* s4) const override;
   void CalculaRespuestaUnitaria(int zona, int horas, float* s1, float* s2, float* s3,
                                 float* s4, const float* hcA, const float* hrA,
                                 const float* hcB, const float* hrB) override;
