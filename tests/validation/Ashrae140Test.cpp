@@ -278,8 +278,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, Ashrae140Libre,
 // H = 103.5 W/K, 2069 W at 20 K (1985 W with the standard's films 0.17 / 0.04).
 class LosaTerreno : public Instalacion, public testing::WithParamInterface<const char*> {};
 
-// The Denver year with 10 C dry bulb, 0 C dew point, no radiation and a calm overcast sky.
-fs::path climaConstante(const fs::path& destino) {
+// The Denver year with 10 C dry bulb, 0 C dew point, no beam, a constant diffuse sky (none by
+// default) and a calm overcast sky.
+fs::path climaConstante(const fs::path& destino, int difusa = 0) {
   std::istringstream s(lee(kDatos / "DRYCOLDTMY.epw"));
   std::ostringstream o;
   bool datos = false;
@@ -293,6 +294,7 @@ fs::path climaConstante(const fs::path& destino) {
       if (c.size() < 24) break;
       c[6] = "10.0", c[7] = "0.0", c[8] = "50";
       for (int i = 10; i <= 19; ++i) c[size_t(i)] = "0";
+      c[13] = c[15] = std::to_string(difusa);  // global and diffuse horizontal, W/m2
       c[20] = "0", c[21] = "0.0", c[22] = "10", c[23] = "10";
       l.clear();
       for (size_t i = 0; i < c.size(); ++i) l += (i ? "," : "") + c[i];
@@ -390,7 +392,10 @@ const std::pair<const char*, const char*> kCapas[] = {
     {"SOLERA15", "\"HORMIGON15\""},
     {"AISLADA-ABAJO", "\"XPS\", \"HORMIGON10\""},          // insulation on the ground side
     {"AISLADA-ARRIBA", "\"HORMIGON10\", \"XPS\""},         // the same floor listed the other way
+    {"BLOQUE-XPS", "\"XPS\", \"BLOQUE\""},                 // a massive wall insulated outside
 };
+
+constexpr double kAltura = 2.7;
 
 struct ZonaCerrada {
   const char* nombre;
@@ -401,7 +406,9 @@ struct ZonaCerrada {
   double consigna;           // C, set point and reference
   double ganancia;           // W of equipment, constant
   double convectiva;         // its convective share
-  double altura = 2.7;       // m
+  double altura = kAltura;   // m
+  bool ventanas = false;     // two 1.5 x 1.2 m windows in the first wall
+  double referencia = NAN;   // C, the reference temperature when not the set point
 };
 
 std::string descripcionCerrada(const std::vector<ZonaCerrada>& zonas, const std::string& defectos,
@@ -424,6 +431,7 @@ std::string descripcionCerrada(const std::vector<ZonaCerrada>& zonas, const std:
     << kMateriales;
   for (const auto& [nombre, materiales] : kCapas)
     o << "\"" << nombre << "\" = LAYERS\r\n    MATERIAL = (" << materiales << ")\r\n..\r\n";
+  o << "\"VIDRIO\" = GLASS-TYPE\r\n  TYPE = SHADING-COEF\r\n  SHADING-COEF = 0.9047058\r\n  GLASS-CONDUCTANCE = 3\r\n  ..\r\n";
   o << "\"Run Period 1\" = RUN-PERIOD-PD\r\n  END-MONTH = 12\r\n  END-DAY = 31\r\n  ..\r\n"
     << "\"CERRADAS\" = BUILD-PARAMETERS\r\n  LATITUDE = 39.76\r\n  ALTITUDE = 1611\r\n  ISPENINSULAR = YES\r\n"
     << "  AZIMUTH = 0\r\n  CLASE-HIGROMETRIA = 3\r\n  ANGLE = 0\r\n"
@@ -447,10 +455,16 @@ std::string descripcionCerrada(const std::vector<ZonaCerrada>& zonas, const std:
       << "  SPACE-CONDITIONS = \"" << n << "-CO\"\r\n  FLOOR-WEIGHT = 0\r\n  MULTIPLIER = 1\r\n  MULTIPLIED = 0\r\n"
       << "  PILLARS-NUMBERS = 0\r\n  INTERIOR-RADIATION = FIXED\r\n  CLASE-HIGROMETRIA = 3\r\n  AIR-CHANGES/HR = 0\r\n"
       << "  ..\r\n";
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= 4; ++k) {
       cerramiento(n + "_PE" + std::to_string(k), "EXTERIOR-WALL", z.cerramiento,
                   "    TILT = 90\r\n    LOCATION = SPACE-V" + std::to_string(k) + "\r\n    HEIGHT = " +
                       std::to_string(z.altura) + "\r\n");
+      for (int v = 1; z.ventanas && k == 1 && v <= 2; ++v)
+        o << "    \"" << n << "_V" << v << "\" = WINDOW\r\n      X = " << (v == 1 ? 0.3 : 2.2)
+          << "\r\n      Y = 0.5\r\n      SETBACK = 0\r\n      HEIGHT = 1.2\r\n      WIDTH = 1.5\r\n"
+          << "      GLASS-TYPE = \"VIDRIO\"\r\n      FRAME-WIDTH = 0\r\n      FRAME-CONDUCT = 3\r\n"
+          << "      FRAME-ABS = 0.6\r\n      INF-COEF = 0\r\n      ..\r\n";
+    }
     cerramiento(n + "_CU", "EXTERIOR-WALL", z.cerramiento, "    LOCATION = TOP\r\n");
     if (z.enTerreno)
       cerramiento(n + "_SO", "UNDERGROUND-WALL", z.suelo, "    Z-GROUND = 0\r\n    LOCATION = BOTTOM\r\n");
@@ -459,7 +473,7 @@ std::string descripcionCerrada(const std::vector<ZonaCerrada>& zonas, const std:
   }
   for (const ZonaCerrada& z : zonas) {
     const std::string n = z.nombre, consigna = "CONSIGNA-" + std::to_string(int(z.consigna));
-    o << "\"" << n << "-CO\" = SPACE-CONDITIONS\r\n  TEMPERATURE = " << z.consigna
+    o << "\"" << n << "-CO\" = SPACE-CONDITIONS\r\n  TEMPERATURE = " << (std::isnan(z.referencia) ? z.consigna : z.referencia)
       << "\r\n  PEOPLE-SCHEDULE = \"SIEMPRE\"\r\n  PEOPLE-HG-LAT = 0\r\n  PEOPLE-HG-SENS = 0\r\n  PEOPLE-SPLIT-CR = 0\r\n"
       << "  LIGHTING-SCHEDULE = \"SIEMPRE\"\r\n  NUMBER-OF-PEOPLE = 0\r\n  LIGHTING-TYPE = SUS-FLUOR\r\n"
       << "  LIGHTING-W/AREA = 0\r\n  LIGHTING-SPLIT-CR = 0.5\r\n  EQUIP-SCHEDULE = \"SIEMPRE\"\r\n"
@@ -600,11 +614,13 @@ TEST_P(GananciasEstacionarias, ASteadyGainReachesTheLoadLessWhatLeavesThroughThe
   const char* metodo = GetParam();
   fs::create_directories(fs::path(SUITE_TEST_WORK));
   const fs::path epw = climaConstante(fs::path(SUITE_TEST_WORK) / (std::string("ganancias-") + metodo + ".epw"));
-  const std::vector<ZonaCerrada> zonas = {
+  std::vector<ZonaCerrada> zonas = {
       {"LIR", 4, "LIGERO", "LIGERO", false, 10, 1000, 0},     {"LIC", 4, "LIGERO", "LIGERO", false, 10, 1000, 1},
       {"MAR", 4, "MASIVO", "MASIVO", false, 10, 1000, 0},     {"MAC", 4, "MASIVO", "MASIVO", false, 10, 1000, 1},
       {"LOR", 6, "CERRAMIENTO", "SOLERA15", true, 10, 1000, 0, 6}, {"LOC", 6, "CERRAMIENTO", "SOLERA15", true, 10, 1000, 1, 6},
+      {"RM", 4, "BLOQUE-XPS", "BLOQUE-XPS", false, 30, 0, 0},    {"RMR", 4, "BLOQUE-XPS", "BLOQUE-XPS", false, 30, 0, 0},
   };
+  zonas.back().referencia = 20.0;
   const std::string defectos = "   GROUND-K = 1.9\r\n   EMISIVIDAD = 0\r\n   HCINT-HOR = 2.0\r\n";
   calculaTexto("ganancias", descripcionCerrada(zonas, defectos, ""), metodo, "ganancias", epw);
   const std::map<std::string, double> w = potenciasZonas(lee(instalacion / "resultados" / "ganancias.res"));
@@ -624,14 +640,40 @@ TEST_P(GananciasEstacionarias, ASteadyGainReachesTheLoadLessWhatLeavesThroughThe
   const double tf = q * (a22 - a12) / det, to = q * (a11 - a21) / det;
   const double losa = G - Af * uf * tf - Ao * uo * to;
 
-  const std::pair<const char*, double> casos[] = {{"LIR", ligera}, {"LIC", G}, {"MAR", masiva},
-                                                  {"MAC", G},      {"LOR", losa}, {"LOC", G}};
+  // A massive box (block insulated outside) at 30 C, no gain: its faces, all alike, take
+  // from the air by convection alone, UA = A / (R + 1/hc + 1/HCEXT); with its reference
+  // temperature 10 K under the set point the air set must carry the same steady load.
+  const double ua = (2 * 16.0 + 4 * 4.0 * kAltura) / (0.05 / 0.034 + 0.20 / 0.51 + 1.0 / hc + 1.0 / he);
+  const std::pair<const char*, double> casos[] = {{"LIR", ligera}, {"LIC", G},         {"MAR", masiva},
+                                                  {"MAC", G},      {"LOR", losa},      {"LOC", G},
+                                                  {"RM", -ua * 20}, {"RMR", -ua * 20}};
   for (const auto& [zona, esperada] : casos) {
     const auto i = w.find(zona);
     ASSERT_NE(i, w.end()) << zona;
-    std::printf("%s %s: %.1f W de %.0f (a mano %.1f W)\n", *metodo ? metodo : "INDIRECTO", zona, i->second, G, esperada);
-    EXPECT_NEAR(i->second, esperada, 0.01 * esperada) << zona;
+    std::printf("%s %s: %.1f W (a mano %.1f W)\n", *metodo ? metodo : "INDIRECTO", zona, i->second, esperada);
+    EXPECT_NEAR(i->second, esperada, 0.01 * std::fabs(esperada)) << zona;
   }
+}
+
+// Constant diffuse sun (200 W/m2 on the horizontal at every hour) through two windows of
+// a box held at the outdoor 10 C, its shell a 100 m2K/W closure, with and without 0.20 m
+// of block inside: in steady weather the mass stores nothing, so the massive box takes
+// the same load as its light twin (their shells' U differ by 0.4 %).
+TEST_P(GananciasEstacionarias, SteadySunGivesAMassiveZoneTheLoadOfItsLightTwin) {
+  const char* metodo = GetParam();
+  fs::create_directories(fs::path(SUITE_TEST_WORK));
+  const fs::path epw = climaConstante(fs::path(SUITE_TEST_WORK) / (std::string("sol-") + metodo + ".epw"), 200);
+  std::vector<ZonaCerrada> zonas = {{"SLI", 4, "CERRAMIENTO", "CERRAMIENTO", false, 10, 0, 0},
+                                    {"SMA", 4, "MASIVO", "MASIVO", false, 10, 0, 0}};
+  for (ZonaCerrada& z : zonas) z.ventanas = true;
+  const std::string defectos = "   EMISIVIDAD = 0\r\n   HCINT-HOR = 2.0\r\n";
+  calculaTexto("sol", descripcionCerrada(zonas, defectos, ""), metodo, "sol", epw);
+  const std::map<std::string, double> w = potenciasZonas(lee(instalacion / "resultados" / "sol.res"));
+  ASSERT_EQ(w.count("SLI") + w.count("SMA"), 2u);
+  std::printf("%s: sol en la caja ligera %.1f W, en la masiva %.1f W\n", *metodo ? metodo : "INDIRECTO", w.at("SLI"),
+              w.at("SMA"));
+  EXPECT_GT(w.at("SLI"), 100.0) << "the windows let the sun in";
+  EXPECT_NEAR(w.at("SMA"), w.at("SLI"), 0.01 * w.at("SLI"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Metodos, GananciasEstacionarias, testing::Values("", "MATRICIAL"),
@@ -690,3 +732,4 @@ TEST_F(Pareada, TheSemiDetachedHouseWithItsTrombeWallRunsInBothMethodsInsideItsB
 }
 
 }  // namespace
+
