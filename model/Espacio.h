@@ -109,6 +109,11 @@ class Espacio : public Contenedor {
   void QuitaACS() { marcaACS = false; }
   bool TieneCalefaccion() const { return marcaCalefaccion; }
   bool TieneRefrigeracion() const { return marcaRefrigeracion; }
+  // The outdoor air its own air changes ask, m³/h, for a conditioned space (0 for any
+  // other, or a multiplied copy): the air changes per hour the project requires (its own
+  // in a tertiary building when given, else the description's "Renovaciones") times its
+  // volume (its "Volumen" when given, else its area times its height or its floor's).
+  double VentilacionPropia();
 
   // ---- 3D outline.
   // Rebuilds the outline from the plan polygon and the placements of the space, its
@@ -423,6 +428,10 @@ class Espacio : public Contenedor {
   int contornoRelleno = 0;
   int contornoLineas = 0;
 
+  // The operating condition the space is under: its own, else its floor's, else the
+  // building's; empty when none names one.
+  std::string CondicionEfectiva();
+
  private:
   // The entry of the condition catalogue for the space's condition and type; null when none.
   ObjetoBase* CondicionIluminacion();
@@ -464,7 +473,6 @@ class Espacio : public Contenedor {
   void NombraVecino(Muro& muro, Espacio& vecino);
   bool HigrometriaPorDefecto() const;
   void HeredaClaseHigrometria();
-  std::string CondicionEfectiva();
   // The vertex number of the floor outline on which the space stands; 0 when none.
   int VerticeOrigen() const;
   // The SPACE block; variante2 gives the EscribeBDLEspacio2 layout.

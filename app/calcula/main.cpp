@@ -438,6 +438,9 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
       muestraUso(stdout);
       return cierraSalida(stdout, 0);
+    } else if (std::string(argv[i]) == "--version") {
+      std::fputs(uso::Version(argv[0]).c_str(), stdout);
+      return cierraSalida(stdout, 0);
     }
   // Every kind and keyword a project may hold, with its type, range and default.
   if (argc == 2 && std::string(argv[1]) == "--diccionario") {
