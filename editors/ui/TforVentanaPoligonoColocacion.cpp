@@ -339,9 +339,10 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   ventana->PonLinea(linea->DameNombre());
   ventana->CalculaGeometria();
   FinLinea(linea, X, Y);
+  // The plan shows the window where it stands on its wall, however near the side the drag
+  // ran (and up to the wall's end when it ran past it).
+  SituaLineaDeVentana(*linea, *ventana);
   if (recortada) {
-    // The plan shows the window where it stands, up to the wall's end.
-    SituaLineaDeVentana(*linea, *ventana);
     AnunciaHecho("Ventana " + nombre + ": llega hasta el final del muro " + muroVentana->DameNombre() +
                  "; queda de " + fijo(ancho, 1) + " m de ancho.");
   }
