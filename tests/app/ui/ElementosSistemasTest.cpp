@@ -593,9 +593,11 @@ namespace {
 // chosen in the project description: its accept refreshes them.
 TEST_F(ElementosSistemas, TheDescriptionAcceptRefreshesTheMinimumSolarShare) {
   namespace fs = std::filesystem;
-  // A locality of solar zone 3 (its thirteenth column) added to the catalogue.
+  // A locality on Madrid's climate year (solar zone IV, whatever its thirteenth column
+  // says) added to the catalogue.
   fs::remove(dir_ + "meteo");
   fs::create_directories(dir_ + "meteo");
+  fs::copy_file(fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.bin", dir_ + "meteo/zonaD3.bin");
   std::ofstream(dir_ + "meteo/SolarTres", std::ios::binary)
       << "1\r\nSolar3,zonaD3.bin,38.99,-1.86,686,15,111110000111,000001111000,0,0,P,D3,3,13.5"
       << ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
@@ -608,13 +610,13 @@ TEST_F(ElementosSistemas, TheDescriptionAcceptRefreshesTheMinimumSolarShare) {
   EXPECT_FLOAT_EQ(vistaGeneral::DameContribucionSolarMinima(), 0.0f);
   EXPECT_FLOAT_EQ(acs->contribucionSolarMinima, 0.0f);
   Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", "Solar3");
-  EXPECT_FLOAT_EQ(vistaGeneral::DameContribucionSolarMinima(), 50.0f);
+  EXPECT_FLOAT_EQ(vistaGeneral::DameContribucionSolarMinima(), 60.0f);
   TforVentanaDescripcion* descripcion = TforVentanaDescripcion::Instancia();
   ASSERT_NE(descripcion, nullptr);
   ASSERT_TRUE(descripcion->actualizaContribucionSolar);
   descripcion->actualizaContribucionSolar();
-  EXPECT_FLOAT_EQ(acs->contribucionSolarMinima, 50.0f);
-  EXPECT_FLOAT_EQ(mixto->contribucionSolarMinima, 50.0f);
+  EXPECT_FLOAT_EQ(acs->contribucionSolarMinima, 60.0f);
+  EXPECT_FLOAT_EQ(mixto->contribucionSolarMinima, 60.0f);
 }
 
 // "Button1" prints the project's systems model: the systems, the equipment and units they
