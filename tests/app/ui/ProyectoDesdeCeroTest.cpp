@@ -1380,6 +1380,47 @@ TEST_F(ProyectoDesdeCero, UnaVentanaDeLaPlantaDeArribaSeEditaDesdeSuLinea) {
   responde.stop();
   EXPECT_TRUE(otras.empty()) << enLineas(otras);
 }
+
+// "Crear Espacio" as the guide tells it: a click on the first corner closes the space and
+// ends the tool; while a space is drawn the right button keeps its corners and starts the
+// next, whose corners are its own.
+TEST_F(ProyectoDesdeCero, CrearEspacioTerminaAlCerrarYElBotonDerechoEmpiezaOtro) {
+  instalaEntregada(0, {});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(muestra(v));
+  const std::string ruta = dir_ + "datos/espacios.cte";
+  std::vector<std::string> otras;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  TforVentanaPoligono* editor = empiezaProyecto(v, false, 10, 5);
+  ASSERT_NE(editor, nullptr);
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  const auto vertices = [&](const std::string& nombre) {
+    auto* e = dynamic_cast<Espacio*>(planta->BuscaPorNombre(nombre));
+    Poligono* p = e ? bdPoligonos::DameInstancia()->DamePoligono(e->poligono) : nullptr;
+    return p ? p->DameNumeroVertices() : -1;
+  };
+  QTest::mouseClick(editor->btnCrearEspacio, Qt::LeftButton);
+  for (auto [x, y] : {std::pair{0, 0}, {5, 0}, {5, 5}, {0, 5}}) clic(editor->Imagen, px(*editor, x, y));
+  const std::string primero = editor->espacioActual;
+  clic(editor->Imagen, px(*editor, 2, 2), Qt::RightButton);
+  const std::string segundo = editor->espacioActual;
+  EXPECT_NE(segundo, primero);
+  EXPECT_EQ(vertices(primero), 4);
+  EXPECT_TRUE(editor->btnCrearEspacio->isChecked());
+  for (auto [x, y] : {std::pair{5, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 0}}) clic(editor->Imagen, px(*editor, x, y));
+  EXPECT_EQ(vertices(segundo), 4);
+  EXPECT_FALSE(editor->btnCrearEspacio->isChecked());
+  EXPECT_EQ(planta->NumeroHijos(), 2);
+  responde.stop();
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
+}
 }  // namespace
 
 namespace {
