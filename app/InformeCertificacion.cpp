@@ -96,6 +96,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
 
   DocumentoPDFTarvo documento;
   if (!documento.AbreEn(ruta)) return;
+  documento.PonTitulo("Certificación Energética");
   {
     CursorInforme cursor(*this);
 

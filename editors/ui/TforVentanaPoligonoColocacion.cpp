@@ -404,7 +404,9 @@ void TforVentanaPoligono::btnEliminarLineaCubiertaClick() {
     // this handler still takes off the scene below.
     ventana->PonLinea("");
     ventana->Borra3D();
+    // The wall lets go of the window without destroying it.
     if (ObjetoBase* muro = ventana->DamePadre()) muro->QuitaHijo(ventana);
+    delete ventana;
   }
   ventanaSeleccionada = nullptr;
   // The line takes its markers and its 3D drawing with it.
