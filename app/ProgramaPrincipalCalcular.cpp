@@ -57,6 +57,12 @@ void ProgramaPrincipal::PreparaCalculo() {
   Editor3D* editor = subsistemas::DameEditor3D();
   if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
   ActualizaParticiones();
+  if (!condicionesDistintas_.empty())
+    ventana_.MuestraListaInformacion(
+        "Información",
+        "Se calcula con las condiciones operacionales y los horarios de la librería " + RutaLibreriaCondiciones() +
+            "; la copia del proyecto es distinta en:",
+        condicionesDistintas_);
   // A space with nothing over it is calculated open to the sky: said before the results.
   if (!edificio) return;
   const std::vector<std::string> abiertos = comprobaciongeometria::EspaciosSinTecho(*edificio);
