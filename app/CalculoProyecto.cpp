@@ -116,14 +116,8 @@ CalculoProyecto::Fin CalculoProyecto::CalculaCumplimiento() {
   // The English texts define no calculation for these editions.
   if (lengua == Idioma::Ingles) return Fin::Rechazado;
   if (lengua == Idioma::Espanol && !p_.CompruebaInstalacionCalculo()) return Fin::Rechazado;
-  Cambios* cambios = Cambios::DameInstancia();
-  if (!p_.CalculaEdificioObjeto()) {
-    // The results read with the project are not this calculation's: a failed run leaves
-    // none to report or rate.
-    cambios->PonIndicador("Calculado", false);
-    return Fin::Fallido;
-  }
-  cambios->PonIndicador("Calculado", true);
+  // A failed run leaves no result to report or rate (the caller withdraws it).
+  if (!p_.CalculaEdificioObjeto()) return Fin::Fallido;
   // Results that do not verify stand for nothing: the commands stay disabled.
   if (!p_.CargaResultadosTarvo()) return Fin::SinResultados;
   p_.AnotaVeredicto();
@@ -146,8 +140,6 @@ bool CalculoProyecto::CalculaSiNecesario(const std::string& nombre) {
   ExaminaGuardados(nombre);
   if (!CalculaDemandasObjeto(nombre) || !SimulaSistemasObjeto(nombre)) return Termina(false);
   if (!residencial_ && !CalculaReferenciaTerciario(nombre)) return Termina(false);
-  Cambios::DameInstancia()->PonIndicador("Calculado", true);
-  sistemas_->RestauraTrasCalculo();
   return Termina(true);
 }
 

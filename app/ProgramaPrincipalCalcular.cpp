@@ -301,12 +301,14 @@ void ProgramaPrincipal::AnotaRegistro(const std::string& clave, const std::strin
 void ProgramaPrincipal::AnotaVeredicto() {
   sellocalculo::Registro registro;
   ListaCadenas valores;
+  // The regional texts' verdict is the demands' alone: their run log binds nothing.
+  const bool regional = idioma->DameIdioma() == Idioma::Regional;
   if (!resultadosTarvo_ || !ResultadosPropios() || !sellocalculo::Lee(RutaSello(), registro) ||
-      registro.requisitos == registromotor::Veredicto::Ninguno)
+      (!regional && registro.requisitos == registromotor::Veredicto::Ninguno))
     return;
   // The run log can only turn a pass of the demands into a fail.
-  const bool cumple =
-      resultadosTarvo_->FormateaValorEdificio(valores) && registro.requisitos == registromotor::Veredicto::Cumple;
+  const bool cumple = resultadosTarvo_->FormateaValorEdificio(valores) &&
+                      (regional || registro.requisitos == registromotor::Veredicto::Cumple);
   AnotaRegistro("VEREDICTO", cumple ? "CUMPLE" : "NO CUMPLE");
 }
 
@@ -351,7 +353,8 @@ void ProgramaPrincipal::MarcaSinCalcular() {
 }
 
 bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
-  const bool hay = resultado_.HayVeredicto() && resultado_.ConRegistroMotor(RutaRegistroMotor());
+  const bool hay = resultado_.HayVeredicto() &&
+                   (idioma->DameIdioma() == Idioma::Regional || resultado_.ConRegistroMotor(RutaRegistroMotor()));
   if (!hay) {
     if (avisa)
       mensajes::muestra("El registro del cálculo " + RutaSello() +

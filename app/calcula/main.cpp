@@ -56,7 +56,7 @@
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "results/VistaResultadosTB.h"
-#include "results/ui/TforResultadosTB.h"
+#include "results/graficos/EtiquetaCalificacion.h"
 
 namespace fs = std::filesystem;
 
@@ -451,13 +451,13 @@ int main(int argc, char** argv) {
   // Ended by a signal, the run stops its programs, leaves no half-written file and says so.
   procesos::TerminaAlRecibirSenal(1, "CalculaProyecto: detenido por una señal; no se ha escrito ningún informe.\n");
 
-  // The rating label is drawn by the certification results form, as in the program; a
-  // run without a display draws it off screen and never shows it.
+  // The report's chart and the rating label are drawn on pictures, with no widget and no
+  // window: the charts need the application object all the same, and no display.
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication aplicacion(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  TforResultadosTB::Registra(false);
+  FormularioEtiqueta::Registra();
 
   // Standard output carries the figures alone: what the programs of the chain print
   // while they run goes to standard error with the progress.
