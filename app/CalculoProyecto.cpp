@@ -154,8 +154,8 @@ void CalculoProyecto::ExaminaGuardados(const std::string& nombre) {
   zonasReferencia_ = existe(d->DameRutaTemporalProyecto(nombre + "RRCC.bin"));
   // A record whose run log declared no verdict is no result: the engine runs again.
   auto conVeredicto = [this] {
-    sellocalculo::Registro registro;
-    return sellocalculo::Lee(p_.RutaSello(), registro) && registro.requisitos != registromotor::Veredicto::Ninguno;
+    const sellocalculo::Registro* registro = p_.RegistroCalculo();
+    return registro && registro->requisitos != registromotor::Veredicto::Ninguno;
   };
   // Kept results count only when their record says they are this project's as it is now,
   // and the run log that gives the verdict is there with them, as recorded.
