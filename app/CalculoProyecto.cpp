@@ -111,6 +111,21 @@ CalculoProyecto::Fin CalculoProyecto::Cumplimiento() {
   return fin;
 }
 
+CalculoProyecto::Fin CalculoProyecto::DemandaYCargas() {
+  BorraResultados();
+  if (!p_.edificio || !p_.CalculaDemanda() || !p_.CalculaCargasPunta()) return Fin::Fallido;
+  // The demand and peak-load edition keeps no record of its runs: the change tracker says.
+  Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  return Fin::Calculado;
+}
+
+void CalculoProyecto::Preprocesador(bool base, bool capacidades) {
+  if (base || capacidades) p_.proyectosLote.clear();
+  if (base) p_.CalculaProyectoLote("Proyecto base", p_.ficheroBase, p_.ficheroComparacion1);
+  if (capacidades)
+    p_.CalculaProyectoLote("Proyecto con capacidades adicionales", p_.ficheroCapacidades, p_.ficheroComparacion2);
+}
+
 CalculoProyecto::Fin CalculoProyecto::CalculaCumplimiento() {
   const unsigned char lengua = p_.idioma->DameIdioma();
   // The English texts define no calculation for these editions.
@@ -189,7 +204,6 @@ bool CalculoProyecto::CalculaDemandasObjeto(const std::string& nombre) {
 }
 
 bool CalculoProyecto::SimulaSistemasObjeto(const std::string& nombre) {
-  p_.ventana_.MuestraVentanaBlanca();
   if (residencial_) sistemas_->CreaSistemasAutomaticos(p_.resultadosTarvo_.get());
   p_.directorioProyecto = directorioDe(p_.rutaProyecto);
   return sistemas_->EscribeEntradaSimulador(nombre, *p_.edificio, 0, p_.directorioProyecto);

@@ -344,8 +344,11 @@ class ProgramaPrincipal {
                          float longitudRef, float latitud);
   // The value at a solar hour of 24 values taken at the half hours 0.5 to 23.5.
   static float InterpolaHora(float hora, const float* serie);
-  // The calculate command of the demand and peak-load edition, and its two runs.
+  // The calculate command of the demand and peak-load edition (its calculation is
+  // CalculoProyecto::DemandaYCargas), and its two runs.
   void CalculaDemandaYCargas();
+  // Its window before the runs: the results panel put away, the commands released.
+  void PreparaVentanaDemandaYCargas();
   bool CalculaDemanda();
   bool CalculaCargasPunta();
   Resultados* DameResultados() const { return resultados_.get(); }
@@ -675,9 +678,9 @@ class ProgramaPrincipal {
   void AgrupaSoleras();
   void PreparaCalculo();
   void RenuevaTemporal();
-  // The preprocessor edition's calculate button: the chosen projects calculated as
-  // batches, their report, the comparison.
-  void CalculaPreprocesador();
+  // The preprocessor edition's calculate button: the projects chosen, calculated as
+  // batches (CalculoProyecto::Preprocesador), their report, the comparison.
+  void CalculaPreprocesador(CalculoProyecto& calculo);
   void LimpiaYMarcaReferencias();
   void ExportaResumenProyecto();
 

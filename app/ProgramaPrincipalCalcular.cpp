@@ -30,23 +30,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The project summary export and the demand and peak-load runs come with their own
-// commands; until the program has them, the calculation goes on without the export and
-// the demand edition says its run is not available.
+// The project summary export comes with its own command; until the program has it, the
+// calculation goes on without the export.
 template <class P>
 void exportaPcal(P& programa) {
   if constexpr (requires { programa.ExportaPcal(programa.nombreProyecto); })
     programa.ExportaPcal(programa.nombreProyecto);
   else if constexpr (requires { programa.ExportaPcal(); })
     programa.ExportaPcal();
-}
-
-template <class P>
-void calculaDemandaYCargas(P& programa) {
-  if constexpr (requires { programa.CalculaDemandaYCargas(); })
-    programa.CalculaDemandaYCargas();
-  else
-    mensajes::AvisaNoDisponible("El cálculo de demanda y cargas");
 }
 
 }  // namespace
@@ -91,8 +82,8 @@ void ProgramaPrincipal::btnCalcularClick() {
   if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza)) {
     switch (version->DameVersion()) {
       case Version::Hovnar:
-        calculo.BorraResultados();
-        calculaDemandaYCargas(*this);
+        PreparaVentanaDemandaYCargas();
+        MuestraCalculo(calculo, calculo.DemandaYCargas());
         break;
       case Version::Brimsel:
         MuestraCalculo(calculo, calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza));
@@ -102,7 +93,7 @@ void ProgramaPrincipal::btnCalcularClick() {
         MuestraCalculo(calculo, calculo.Cumplimiento());
         break;
       case Version::Preprocesador:
-        CalculaPreprocesador();
+        CalculaPreprocesador(calculo);
         break;
       default:
         break;
@@ -114,6 +105,16 @@ void ProgramaPrincipal::btnCalcularClick() {
 
 void ProgramaPrincipal::MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin) {
   using Fin = CalculoProyecto::Fin;
+  if (version->DameVersion() == Version::Hovnar) {
+    if (fin != Fin::Calculado) return;
+    ventana_.MuestraVentanaBlanca();
+    ventana_.PonPulsado("btnCalcular", false);
+    ventana_.PonPulsado("btnResultados", true);
+    ventana_.PonHabilitado("btnResultados", true);
+    ventana_.PonHabilitado("btnPDF", true);
+    MuestraPanelResultados(1);
+    return;
+  }
   if (version->DameVersion() == Version::Brimsel) {
     if (fin != Fin::Calificado) {
       ventana_.PonHabilitado("btnResultados", false);
@@ -145,13 +146,11 @@ void ProgramaPrincipal::MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto
     btnResultadosClick();
 }
 
-void ProgramaPrincipal::CalculaPreprocesador() {
+void ProgramaPrincipal::CalculaPreprocesador(CalculoProyecto& calculo) {
   bool base = false, modificada = false, pdf = false;
   // A cancelled choice clears the three: only the comparison follows.
   if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) base = modificada = pdf = false;
-  if (base || modificada) proyectosLote.clear();
-  if (base) CalculaProyectoLote("Proyecto base", ficheroBase, ficheroComparacion1);
-  if (modificada) CalculaProyectoLote("Proyecto con capacidades adicionales", ficheroCapacidades, ficheroComparacion2);
+  calculo.Preprocesador(base, modificada);
   if (pdf) InformeCapacidades(6);
   if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos()) comparacion->Mostrar();
 }
