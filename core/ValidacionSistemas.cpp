@@ -23,7 +23,8 @@ std::string minusculas(std::string t) {
 
 std::vector<std::string> CompruebaEquipo(const std::string& clase,
                                          const std::function<bool(const char*, double&)>& valor,
-                                         const std::function<bool(const char*)>& presente) {
+                                         const std::function<bool(const char*)>& presente,
+                                         const std::function<bool(const char*, std::string&)>& texto) {
   std::vector<std::string> fallos;
   for (const Obligatorios& o : ValoresObligatorios())
     if (clase == o.clase)
@@ -35,9 +36,20 @@ std::vector<std::string> CompruebaEquipo(const std::string& clase,
     double v = 0;
     if (clase != r.clase || !valor(r.clave, v)) continue;
     // A value of 0 or below is refused as no efficiency at all by the callers.
-    if (v > r.maximo)
+    if (Supera(v, r.maximo))
       fallos.push_back(std::string(r.clave) + " = " + numero(v) + ": no puede ser mayor que " + numero(r.maximo) + " (" +
                        r.que + ")");
+  }
+  for (const RendimientoPorVector& r : kRendimientosPorVector) {
+    double v = 0;
+    std::string vector, activa;
+    if (clase != r.clase || !texto || !texto(r.activa, activa) || !valor(r.clave, v) || !texto(r.claveVector, vector))
+      continue;
+    if (activa != "True" && activa != "true" && activa != "-1" && activa != "1") continue;
+    if (vector != kVectorElectrico && Supera(v, r.maximo))
+      fallos.push_back(std::string(r.clave) + " = " + numero(v) + ": con " + r.claveVector + " \"" + vector +
+                       "\" no puede ser mayor que " + numero(r.maximo) +
+                       " (una máquina de frío que no es eléctrica es de absorción)");
   }
   for (const Relacion& r : kRelaciones) {
     double cap = 0, con = 0;
@@ -45,7 +57,7 @@ std::vector<std::string> CompruebaEquipo(const std::string& clase,
     if (!(con > 0))
       fallos.push_back(std::string(r.consumo) + " = " + numero(con) + ": el consumo nominal ha de ser mayor que 0 con " +
                        r.capacidad + " = " + numero(cap));
-    else if (cap / con > r.maximo)
+    else if (Supera(cap / con, r.maximo))
       fallos.push_back(std::string(r.capacidad) + " / " + r.consumo + " = " + numero(cap) + " / " + numero(con) + " = " +
                        numero(cap / con) + ": " + r.que + " ha de ser mayor que 0 y no mayor que " + numero(r.maximo));
   }

@@ -31,6 +31,34 @@ inline constexpr Rendimiento kRendimientos[] = {
     {"EQ_RendimientoCte", "renRef", 10, "el rendimiento de refrigeración"},
 };
 
+// A cooling efficiency on any carrier other than electricity is a heat-driven machine's
+// (absorption), whose ratio of cold to heat stays below 2.
+inline constexpr double kEERMaximoNoElectrico = 2.0;
+inline constexpr const char* kVectorElectrico = "Electricidad";
+
+// A cooling efficiency bounded by the carrier another of the element's keys names.
+struct RendimientoPorVector {
+  const char* clase;
+  const char* activa;  // the logical key of the service: unchecked when it is not true
+  const char* clave;
+  const char* claveVector;
+  double maximo;  // when the carrier is not electricity
+};
+inline constexpr RendimientoPorVector kRendimientosPorVector[] = {
+    {"EQ_RendimientoCte", "daRef", "renRef", "tipoEnergiaRef", kEERMaximoNoElectrico},
+};
+
+// A heat recovery's effectiveness: no exchanger gives the outdoor air all the exhaust
+// air's heat; the best counter-flow ones come to 0.95.
+inline constexpr double kEficienciaRecuperadorMaxima = 0.95;
+inline constexpr const char* kEficienciaRecuperadorEsperada =
+    "la eficiencia del recuperador va de 0 a 0.95 (la de los mejores recuperadores en contracorriente)";
+
+// Bounds are compared with this relative tolerance: the stated maximum itself, however
+// its digits round, is within them.
+inline constexpr double kToleranciaRelativa = 1e-9;
+inline bool Supera(double v, double maximo) { return v > maximo * (1 + kToleranciaRelativa); }
+
 // The nominal capacity to nominal input ratio of an equipment class (its COP or EER), in
 // (0, maximo]; an input of 0 under a capacity is refused with it.
 struct Relacion {
@@ -84,9 +112,11 @@ inline constexpr const char* kMultiplicadorEsperado = "ha de ser un número ente
 // gives the number under a key, or false when the element has none or it is no number;
 // 'presente' whether the element has the key at all (a text that is no number is its
 // caller's to report).
+// 'texto' gives the text under a key (a carrier's name, without quotes), false without it.
 std::vector<std::string> CompruebaEquipo(const std::string& clase,
                                          const std::function<bool(const char* clave, double& v)>& valor,
-                                         const std::function<bool(const char* clave)>& presente);
+                                         const std::function<bool(const char* clave)>& presente,
+                                         const std::function<bool(const char* clave, std::string& t)>& texto = {});
 
 // The position of the first byte that is not part of valid UTF-8, or npos.
 size_t PrimerByteNoUtf8(std::string_view texto);

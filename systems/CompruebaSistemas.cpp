@@ -75,7 +75,8 @@ constexpr Rango kSistemas[] = {
     {"tImpulsionACS", 20, 95, false, "la temperatura de preparación del agua caliente va de 20 a 95 °C"},
     {"tImpulsionCal", 20, 95, false, "la temperatura del agua de calefacción va de 20 a 95 °C"},
     {"contribucionSolarMinima", 0, 100, false, "la contribución solar mínima va de 0 a 100 %"},
-    {"eficienciaRecuperador", 0, 1, false, "la eficiencia del recuperador va de 0 a 1"},
+    {"eficienciaRecuperador", 0, validacionsistemas::kEficienciaRecuperadorMaxima, false,
+     validacionsistemas::kEficienciaRecuperadorEsperada},
     {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
     {"vRetorno", 0, kSinLimite, false, "el caudal no puede ser negativo"},
 };
@@ -313,7 +314,11 @@ class Comprobacion {
     for (const std::string& f : validacionsistemas::CompruebaEquipo(clase ? clase : e.name(), [&](const char* clave, double& v) {
            const pugi::xml_node n = e.child(clave);
            return n && numero(sinComillas(n.text().get()), v);
-         }, [&](const char* clave) { return bool(e.child(clave)); })) {
+         }, [&](const char* clave) { return bool(e.child(clave)); }, [&](const char* clave, std::string& t) {
+           const pugi::xml_node n = e.child(clave);
+           if (n) t = sinComillas(n.text().get());
+           return bool(n);
+         })) {
       const pugi::xml_node n = e.child(f.substr(0, f.find_first_of(" :")).c_str());
       Fallo(n ? n : e, e, f);
     }
@@ -423,7 +428,7 @@ class Comprobacion {
         Fallo(n, e, std::string(r.clave) + " = \"" + t + "\": no es un número");
         continue;
       }
-      if ((r.abierto ? v > r.minimo : v >= r.minimo) && v <= r.maximo) continue;
+      if ((r.abierto ? v > r.minimo : v >= r.minimo) && !validacionsistemas::Supera(v, r.maximo)) continue;
       // A range open above says what its lower end is; a value past any size says so.
       const std::string que = v > r.maximo && r.maximo == kSinLimite
                                   ? "es mayor que cualquier valor posible (" + formato(kSinLimite) + ")"

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <utility>
 
+#include "core/ValidacionSistemas.h"
 #include "systems/InformeSistemas.h"
 #include "systems/equipment/TextosNumero.h"
 
@@ -23,7 +24,8 @@ void SIS_Multizona_CD2::PonPropiedad(const std::string& clave, const std::string
   else if (clave == "recuperacionCalor")
     recuperacionCalor = valor;
   else if (clave == "eficienciaRecuperador")
-    AsignaReal(eficienciaRecuperador, estado, valor, 0.0f, 1.0f, 0.0f);
+    AsignaReal(eficienciaRecuperador, estado, valor, 0.0f, float(validacionsistemas::kEficienciaRecuperadorMaxima),
+               0.0f);
   else if (clave != "EquipoAcumulador")
     SIS_Multizona_CD::PonPropiedad(clave, valor);
 }

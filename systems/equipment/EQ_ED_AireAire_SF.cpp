@@ -15,7 +15,7 @@ constexpr float kMaximo = 1e16f;
 
 EQ_ED_AireAire_SF::EQ_ED_AireAire_SF(std::string n) : Equipos(std::move(n)) {
   tipo = kTipo;
-  grupo = "Expansión directa aire-aire sólo frio";
+  grupo = "Expansión directa aire-aire sólo frío";
   multiplicador = 1;
   CreaRoles(5);
 }
