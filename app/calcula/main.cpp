@@ -40,6 +40,7 @@
 #include "app/CerrojoCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/VentanaSinPantalla.h"
+#include "core/DeclaracionesBDL.h"
 #include "app/proveedores/FabricaResultadosSinVentana.h"
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/Directorios.h"
@@ -97,7 +98,8 @@ int muestraUso(std::FILE* salida = stderr) {
   std::fprintf(salida,
                "uso: CalculaProyecto PROYECTO [--pdf INFORME.pdf]\n"
                "     CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion "
-               "CERTIFICADO.pdf]\n");
+               "CERTIFICADO.pdf]\n"
+               "     CalculaProyecto --diccionario   (las clases y claves de un proyecto, sus tipos y rangos)\n");
   std::fputs(uso::kUsoEdicion, salida);
   return 2;
 }
@@ -454,7 +456,15 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
       muestraUso(stdout);
       return cierraSalida(stdout, 0);
+    } else if (std::string(argv[i]) == "--version") {
+      std::fputs(uso::Version(argv[0]).c_str(), stdout);
+      return cierraSalida(stdout, 0);
     }
+  // Every kind and keyword a project may hold, with its type, range and default.
+  if (argc == 2 && std::string(argv[1]) == "--diccionario") {
+    std::fputs(declaracionesbdl::Listado().c_str(), stdout);
+    return cierraSalida(stdout, 0);
+  }
   Peticion peticion;
   if (const std::string falta = leeLlamada(argc, argv, peticion); !falta.empty()) return llamadaErronea(falta);
   // Relative names are the caller's: the program works in its own folder.
