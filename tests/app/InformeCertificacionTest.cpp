@@ -99,8 +99,8 @@ class InformeCertificacionTest : public EntornoPrograma {
     // The untitled project's calculation: its run log and its record, with the verdict
     // its loaded results gave.
     std::ofstream(dir_ + "temporal/Ofi.log") << "CUMPLE\r\n";
-    programa_->SellaResultados();
-    ASSERT_TRUE(sellocalculo::Anota(programa_->RutaSello(), "VEREDICTO", "CUMPLE"));
+    ASSERT_TRUE(programa_->SellaResultados());
+    programa_->AnotaRegistro("VEREDICTO", "CUMPLE");
     programa_->MarcaCalculado();
     subsistemas::PonFabricaResultados(&fabrica_);
     certificacion::PonCatalogos(&catalogos_);
@@ -228,6 +228,8 @@ TEST_F(InformeCertificacionTest, InformeResidencial) {
   programa_->CalculaCalificacion("Ofi");
   ASSERT_TRUE(programa_->Resultado().Calificado());
   programa_->InformeCertificacion();
+  // The certificate names itself so; the compliance report of the edition is another title.
+  EXPECT_EQ(herramientaspdf::Info(informe(), "Title"), "Certificación Energética");
   const std::string texto = herramientaspdf::Texto(informe());
   EXPECT_EQ(texto.find("Iluminación"), std::string::npos);
   EXPECT_EQ(texto.find("iluminación"), std::string::npos);
