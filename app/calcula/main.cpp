@@ -6,6 +6,7 @@
 //
 //   CalculaProyecto PROYECTO [--pdf INFORME.pdf]
 //   CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion CERTIFICADO.pdf]
+//   CalculaProyecto --campos-sistemas | --esquema-sistemas
 //
 // The installation is found as the main program finds its own (platform/Instalacion.h);
 // its config.ini must name the demand-limitation edition (EDICION = 0). With --certificacion
@@ -42,6 +43,7 @@
 #include "app/VentanaSinPantalla.h"
 #include "app/proveedores/FabricaResultadosSinVentana.h"
 #include "app/proveedores/ProveedoresPrograma.h"
+#include "core/CamposSistemas.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/SelloCalculo.h"
@@ -97,7 +99,10 @@ int muestraUso(std::FILE* salida = stderr) {
   std::fprintf(salida,
                "uso: CalculaProyecto PROYECTO [--pdf INFORME.pdf]\n"
                "     CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion "
-               "CERTIFICADO.pdf]\n");
+               "CERTIFICADO.pdf]\n"
+               "     CalculaProyecto --campos-sistemas   (las clases y campos del fichero de sistemas, sus tipos y "
+               "rangos)\n"
+               "     CalculaProyecto --esquema-sistemas  (su esquema XML)\n");
   std::fputs(uso::kUsoEdicion, salida);
   return 2;
 }
@@ -437,6 +442,12 @@ int main(int argc, char** argv) {
       muestraUso(stdout);
       return cierraSalida(stdout, 0);
     }
+  // Every class and field a systems document may hold, as a list or as its XML Schema.
+  if (argc == 2 && (std::string(argv[1]) == "--campos-sistemas" || std::string(argv[1]) == "--esquema-sistemas")) {
+    std::fputs((std::string(argv[1]) == "--campos-sistemas" ? campossistemas::Listado() : campossistemas::Esquema()).c_str(),
+               stdout);
+    return cierraSalida(stdout, 0);
+  }
   Peticion peticion;
   if (const std::string falta = leeLlamada(argc, argv, peticion); !falta.empty()) return llamadaErronea(falta);
   // Relative names are the caller's: the program works in its own folder.

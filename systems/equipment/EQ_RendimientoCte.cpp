@@ -1,5 +1,7 @@
 #include "systems/equipment/EQ_RendimientoCte.h"
 
+#include "core/CamposSistemas.h"
+
 #include "core/BaseDatosSQLite.h"
 #include "systems/InformeSistemas.h"
 #include "systems/XMLSistemas.h"
@@ -12,7 +14,6 @@ using textosnumero::Fijo;
 using textosnumero::Logico;
 
 namespace {
-constexpr float kMaximo = 1e16f;
 }
 
 EQ_RendimientoCte::EQ_RendimientoCte(std::string n) : Equipos(std::move(n)) {
@@ -43,12 +44,12 @@ void EQ_RendimientoCte::PonPropiedad(const std::string& clave, const std::string
   int estado = 0;
   if (clave == "daCal") daCal = textosnumero::LeeLogico(valor);
   else if (clave == "daRef") daRef = textosnumero::LeeLogico(valor);
-  else if (clave == "renCal") AsignaReal(renCal, estado, valor, 0, kMaximo, 0.9f);
-  else if (clave == "renRef") AsignaReal(renRef, estado, valor, 0, kMaximo, 2.5f);
+  else if (clave == "renCal") AsignaCampo(renCal, estado, valor, "EQ_RendimientoCte", "renCal", 0.9f);
+  else if (clave == "renRef") AsignaCampo(renRef, estado, valor, "EQ_RendimientoCte", "renRef", 2.5f);
   else if (clave == "tipoEnergiaCal") tipoEnergiaCal = valor;
   else if (clave == "tipoEnergiaRef") tipoEnergiaRef = valor;
-  else if (clave == "demandaMinLimCal") AsignaReal(demandaMinLimCal, estado, valor, 1.2f, 1.2f, 1.2f);
-  else if (clave == "demandaMinLimRef") AsignaReal(demandaMinLimRef, estado, valor, 1.5f, 1.5f, 1.5f);
+  else if (clave == "demandaMinLimCal") AsignaCampo(demandaMinLimCal, estado, valor, "EQ_RendimientoCte", "demandaMinLimCal", 1.2f);
+  else if (clave == "demandaMinLimRef") AsignaCampo(demandaMinLimRef, estado, valor, "EQ_RendimientoCte", "demandaMinLimRef", 1.5f);
   else if (clave == "multiplicador") PonMultiplicador(valor);
   // "vVentilacion" is the panel's and is ignored here.
 }

@@ -47,7 +47,7 @@ TEST(CompruebaSistemas, UnFactorDefinidoSirveYUnoQueNoSeCargaNo) {
       "   <TablaComportamiento nombre=\"Sin usar\">\n"
       "    <numeroVariablesIndependientes>02</numeroVariablesIndependientes>\n   </TablaComportamiento>\n"
       "  </Contenedor>\n  <Contenedor nombre=\"Equipos\">\n   <EQ_Caldera nombre=\"C\">\n"
-      "    <cap_T>\"Curva T\"</cap_T>\n    <ren_T>\"Tabla cuatro\"</ren_T>\n    <renNom>0,9</renNom><capNom>20</capNom>\n"
+      "    <cap_T>\"Curva T\"</cap_T>\n    <ren_T>\"Tabla cuatro\"</ren_T>\n    <renNom>0.9</renNom><capNom>20</capNom>\n"
       "   </EQ_Caldera>\n  </Contenedor>\n </Edificio>\n</Definicion_Sistema>\n";
   EXPECT_EQ(Comprueba("s.xml", xml, contexto()),
             (std::vector<std::string>{"s.xml, línea 17, EQ_Caldera \"C\": ren_T = \"Tabla cuatro\": el factor de "
@@ -88,7 +88,8 @@ TEST(CompruebaSistemas, LosFactoresFueraDeRangoYLosBytesQueNoSonUTF8SeRechazan) 
        "s.xml, línea 5, CurvaComportamiento \"F\": el factor de corrección da -0.04 con x = 52 y ha de ser un "
        "número finito mayor que 0 en todo su rango"},
       {conFactor(curva("conRef_FCP", "nan;1", "0;1")),
-       "s.xml, línea 5, CurvaComportamiento \"F\": coeficientes: \"nan\" no es un número finito"},
+       "s.xml, línea 5, CurvaComportamiento \"F\": coeficientes = \"nan;1\": no es una lista de números finitos con "
+       "punto decimal separados por \";\""},
       {conFactor(curva("conRef_FCP", "1;1", "0")),
        "s.xml, línea 5, CurvaComportamiento \"F\": la curva tiene 2 coeficientes y 1 exponentes, y ha de tener 1 "
        "exponentes por coeficiente"},
@@ -153,9 +154,9 @@ TEST(CompruebaSistemas, CadaClaseDeEntradaMalaSeRechazaEnElDocumento) {
        "s.xml, línea 3, Edificio \"vivienda\": el documento define los sistemas del edificio \"vivienda\" y el "
        "proyecto es \"oficina\""},
       {"una capacidad nula", cambia("<capCalNom>21</capCalNom>", "<capCalNom>0</capCalNom>"),
-       linea99 + "capCalNom = 0: ha de ser mayor que 0"},
+       linea99 + "capCalNom = \"0\": ha de ser mayor que 0"},
       {"un caudal nulo", cambia("<vImpulsionNom>560</vImpulsionNom>", "<vImpulsionNom>0</vImpulsionNom>"),
-       "s.xml, línea 116, UT_ImpulsionAire \"Impulsion P02_E03\": vImpulsionNom = 0: ha de ser mayor que 0"},
+       "s.xml, línea 116, UT_ImpulsionAire \"Impulsion P02_E03\": vImpulsionNom = \"0\": ha de ser mayor que 0"},
       {"un combustible vacío", cambia("<capCalNom>21</capCalNom>", "<capCalNom>21</capCalNom><tipoEnergia>\"\"</tipoEnergia>"),
        "s.xml, línea 99, EQ_ED_AireAire_BDC \"Bomba de calor compacta\": tipoEnergia = \"\": falta el tipo de energía"},
       {"un sistema sin equipo", cambia("<Equipo>Bomba de calor compacta</Equipo>", ""),
