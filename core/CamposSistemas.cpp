@@ -90,9 +90,9 @@ constexpr Campo kRendimientoCte[] = {
     // A ratio past 1 stands for a heat pump; 10 is past the best of them.
     real("renCal", {0, 10, true, false}, "", "rendimiento de calefacción"),
     real("renRef", {0, 10, true, false}, "", "rendimiento de refrigeración"),
-    // The class's fixed limits of the demand it covers.
-    real("demandaMinLimCal", cerrado(1.2, 1.2), "", "demanda mínima límite de calefacción"),
-    real("demandaMinLimRef", cerrado(1.5, 1.5), "", "demanda mínima límite de refrigeración"),
+    // Written, never read: 0 for a new equipment, the class's fixed value once set.
+    real("demandaMinLimCal", cerrado(0, 10), "", "demanda mínima límite de calefacción"),
+    real("demandaMinLimRef", cerrado(0, 10), "", "demanda mínima límite de refrigeración"),
     nombre("tipoEnergiaCal", "tipo de energía de calefacción"),
     nombre("tipoEnergiaRef", "tipo de energía de refrigeración"),
     caudal("vVentilacion", false, "caudal de ventilación"), kMultiplicadorCampo};
@@ -195,6 +195,8 @@ constexpr Campo kConductos2[] = {kEquipo, kZonaControl, kVentilacion,
                                  real("eficienciaRecuperador", cerrado(0, 0.95), "", "eficiencia del recuperador"),
                                  kUnidades, kZonas, kMultiplicadorCampo};
 constexpr Campo kExpansion[] = {kEquipo, kVentilacion, kUnidades, kZonas, kMultiplicadorCampo};
+constexpr Campo kExpansion2[] = {kEquipo, kVentilacion, texto("recuperacionCalor", "recuperación de calor"), kUnidades,
+                                 kZonas, kMultiplicadorCampo};
 
 constexpr const char* kGrupos[] = {"FactoresDeCorreccion", "Equipos", "UnidadesTerminales", "DemandasACS",
                                    "Sistemas", "PerfilesDiarios", "TiposEnergia"};
@@ -202,6 +204,8 @@ constexpr const char* kGrupos[] = {"FactoresDeCorreccion", "Equipos", "UnidadesT
 constexpr Clase kClases[] = {
     {"FactoresDeCorreccion", "CurvaComportamiento", kCurva, "curva de comportamiento"},
     {"FactoresDeCorreccion", "TablaComportamiento", kTabla, "tabla de comportamiento"},
+    // The name the program's own writer gives a table in the project's document.
+    {"FactoresDeCorreccion", "TablaComportamiento_Niveles", kTabla, "tabla de comportamiento"},
     {"Equipos", "EQ_Caldera", kCaldera, "caldera"},
     {"Equipos", "EQ_ED_AireAire_BDC", kBombaAireAire, "bomba de calor aire-aire"},
     {"Equipos", "EQ_ED_AireAgua_BDC", kAireAgua, "bomba de calor aire-agua"},
@@ -221,7 +225,7 @@ constexpr Clase kClases[] = {
     {"Sistemas", "SIS_MULTIZONA_CD", kConductos, "climatización multizona por conductos"},
     {"Sistemas", "SIS_MULTIZONA_CD2", kConductos2, "climatización multizona por conductos con recuperación"},
     {"Sistemas", "SIS_MULTIZONA_ED", kExpansion, "climatización multizona de expansión directa"},
-    {"Sistemas", "SIS_MULTIZONA_ED2", kExpansion, "climatización multizona de expansión directa con recuperación"},
+    {"Sistemas", "SIS_MULTIZONA_ED2", kExpansion2, "climatización multizona de expansión directa con recuperación"},
     {"PerfilesDiarios", "Perfil_Diario", kPerfil, "perfil diario"},
     {"TiposEnergia", "TipoEnergia", kTipoEnergia, "tipo de energía"},
 };

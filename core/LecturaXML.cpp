@@ -103,6 +103,17 @@ void recoge(void* datos, xmlErrorPtr e) {
       xmlFree(c);
     }
     n = n->parent;
+  } else if (n && n->type == XML_ELEMENT_NODE) {
+    // An attribute's value fault comes at its element, the attribute named in the text.
+    static const std::regex suyo(R"(attribute '([^']*)':)");
+    std::smatch a;
+    if (std::regex_search(f.mensaje, a, suyo)) {
+      atributo = a[1];
+      if (xmlChar* c = xmlGetProp(n, BAD_CAST atributo.c_str())) {
+        valorAtributo = reinterpret_cast<const char*>(c);
+        xmlFree(c);
+      }
+    }
   }
   if (n && n->type == XML_ELEMENT_NODE) {
     // A missing key is told at the element that names it, not at the key's scope.

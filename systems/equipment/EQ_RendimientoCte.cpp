@@ -14,6 +14,7 @@ using textosnumero::Fijo;
 using textosnumero::Logico;
 
 namespace {
+constexpr float kLimiteCal = 1.2f, kLimiteRef = 1.5f;
 }
 
 EQ_RendimientoCte::EQ_RendimientoCte(std::string n) : Equipos(std::move(n)) {
@@ -48,8 +49,9 @@ void EQ_RendimientoCte::PonPropiedad(const std::string& clave, const std::string
   else if (clave == "renRef") AsignaCampo(renRef, estado, valor, "EQ_RendimientoCte", "renRef", 2.5f);
   else if (clave == "tipoEnergiaCal") tipoEnergiaCal = valor;
   else if (clave == "tipoEnergiaRef") tipoEnergiaRef = valor;
-  else if (clave == "demandaMinLimCal") AsignaCampo(demandaMinLimCal, estado, valor, "EQ_RendimientoCte", "demandaMinLimCal", 1.2f);
-  else if (clave == "demandaMinLimRef") AsignaCampo(demandaMinLimRef, estado, valor, "EQ_RendimientoCte", "demandaMinLimRef", 1.5f);
+  // The demand limits are fixed values of the class, not ranges: any other is refused.
+  else if (clave == "demandaMinLimCal") AsignaReal(demandaMinLimCal, estado, valor, kLimiteCal, kLimiteCal, kLimiteCal);
+  else if (clave == "demandaMinLimRef") AsignaReal(demandaMinLimRef, estado, valor, kLimiteRef, kLimiteRef, kLimiteRef);
   else if (clave == "multiplicador") PonMultiplicador(valor);
   // "vVentilacion" is the panel's and is ignored here.
 }

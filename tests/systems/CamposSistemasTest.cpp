@@ -6,11 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FicherosPrueba.h"
 #include "core/CamposSistemas.h"
+#include "core/FabricaHijos.h"
+#include "core/ObjetoBase.h"
+#include "systems/InstanciasCatalogo.h"
+#include "systems/LectoresXML.h"
+#include "systems/demandaACS.h"
+#include "systems/factors/Curvas.h"
+#include "systems/factors/TablasTip1.h"
+#include "systems/factors/TablasTip2.h"
+#include "systems/factors/TablasTip3.h"
 
 namespace {
 
@@ -176,6 +187,43 @@ TEST(CamposSistemas, LosDocumentosDelRepositorioSoloUsanLoDeclarado) {
             << f;
     }
   EXPECT_GE(vistos, 4u);
+}
+
+// What the program writes it can open again: each class of the table, new, through its
+// own project writer, is a sound element of the document.
+TEST(CamposSistemas, LoQueEscribeCadaClaseLoAdmiteElEsquema) {
+  catalogos::RegistraClases();
+  const struct {
+    const char* grupo;
+    lectoresxml::Grupo cual;
+  } kGrupos[] = {{"Equipos", lectoresxml::Grupo::Equipos},
+                 {"UnidadesTerminales", lectoresxml::Grupo::UnidadesTerminales},
+                 {"Sistemas", lectoresxml::Grupo::Sistemas}};
+  size_t escritas = 0;
+  for (const Clase& k : campossistemas::Clases()) {
+    std::unique_ptr<ObjetoBase> o;
+    for (const auto& g : kGrupos)
+      if (std::string_view(k.grupo) == g.grupo)
+        if (const lectoresxml::Lector* l = lectoresxml::Busca(g.cual, k.elemento)) o = FabricaHijos::crea(l->tipo, l->temporal);
+    const std::string_view e = k.elemento;
+    if (e == "DemandaACS") o = std::make_unique<demandaACS>("D");
+    if (e == "CurvaComportamiento") o = std::make_unique<Curvas>("C");
+    if (e == "TablaComportamiento_Niveles") o = std::make_unique<TablasTip2>("T");
+    if (!o) continue;
+    pugi::xml_document d;
+    pugi::xml_node edificio = d.append_child("Definicion_Sistema").append_child("Edificio");
+    edificio.append_attribute("nombre") = "p";
+    pugi::xml_node grupo = edificio.append_child("Contenedor");
+    grupo.append_attribute("nombre") = k.grupo;
+    o->EscribeXML(grupo);
+    ASSERT_TRUE(grupo.child(k.elemento)) << k.elemento;
+    std::ostringstream texto;
+    d.save(texto);
+    EXPECT_EQ(fallos(texto.str()), std::vector<std::string>{}) << texto.str();
+    ++escritas;
+  }
+  // All but the simulator's name of a table, the profile and the carrier.
+  EXPECT_GE(escritas, campossistemas::Clases().size() - 3);
 }
 
 TEST(CamposSistemas, LosLectoresTomanLosLimitesDeLaTabla) {

@@ -168,6 +168,31 @@ TEST(CompruebaSistemas, CadaClaseDeEntradaMalaSeRechazaEnElDocumento) {
               "<SIS_MULTIZONA_CD nombre=\"Climatizacion &quot;todo&quot; aire\">"),
        "s.xml, línea 147, SIS_MULTIZONA_CD \"Climatizacion \"todo\" aire\": el nombre de un sistema no puede llevar "
        "comillas dobles"},
+      {"una inclusión dentro de un valor", cambia("<capCalNom>21</capCalNom>",
+                                                 "<capCalNom><xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" "
+                                                 "href=\"v.xml\"/>1</capCalNom>"),
+       linea99 + "capCalNom: el valor es solo el texto del elemento, y lleva otro elemento dentro"},
+      {"un elemento dentro de un valor", cambia("<capCalNom>21</capCalNom>", "<capCalNom>2<b>9</b>1</capCalNom>"),
+       linea99 + "capCalNom: el valor es solo el texto del elemento"},
+      {"una coma decimal", cambia("<vVentilacion>864</vVentilacion>", "<vVentilacion>1,000</vVentilacion>"),
+       "vVentilacion = \"1,000\": no es un número: se escribe con punto decimal"},
+      {"un campo mal escrito", cambia("<vVentilacion>864</vVentilacion>", "<vVentilacionn>864</vVentilacionn>"),
+       "el elemento vVentilacionn no es ninguno de los que admite el elemento SIS_MULTIZONA_CD (¿quería decir "
+       "vVentilacion?)"},
+      {"un atributo que no es de la clase",
+       cambia("<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\">",
+              "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\" capCalNom=\"2\">"),
+       "el atributo capCalNom no es ninguno de los que admite el elemento EQ_ED_AireAire_BDC"},
+      {"un grupo que no existe", cambia("<Contenedor nombre=\"DemandasACS\" />", "<Contenedor nombre=\"Demandas\" />"),
+       "Contenedor nombre = \"Demandas\": no es ninguno de los valores posibles"},
+      {"una bomba de calor de COP 0.15", cambia("<conCalNom>6.5</conCalNom>", "<conCalNom>140</conCalNom>"),
+       "capCalNom / conCalNom = 21 / 140 = 0.15: el COP nominal ha de ser al menos 1"},
+      {"una curva de capacidad de calefacción donde va una de carga parcial",
+       cambia("<capTotRef_FCP>\"Neutro (1) - bomba de calor aire-aire - capacidad total de refrigeración a carga "
+              "parcial\"</capTotRef_FCP>",
+              "<capTotRef_FCP>\"Neutro (1) - bomba de calor aire-aire - capacidad de calefacción\"</capTotRef_FCP>"),
+       "capTotRef_FCP = \"Neutro (1) - bomba de calor aire-aire - capacidad de calefacción\": el factor de corrección "
+       "corrige capCal_T (tipoPropiedad), y capTotRef_FCP pide un factor de capTotRef_FCP"},
       {"la zona de control sin acondicionar", cambia("<zonaControl>P01_E02", "<zonaControl>P01_E04"),
        "s.xml, línea 149, SIS_MULTIZONA_CD \"Climatizacion todo aire\": zonaControl = \"P01_E04\": el espacio no está "
        "acondicionado"},
