@@ -356,9 +356,6 @@ std::string construyeEsquema() {
       s += "<xs:keyref name=\"ningun-" + std::string(c.clave) + "\" refer=\"" + c.clave + "\"><xs:selector xpath=\"" +
            c.referencia + "\"/><xs:field xpath=\".\"/></xs:keyref>\n";
   }
-  // A terminal unit serves one system.
-  s += "<xs:unique name=\"unidad-en-dos-sistemas\"><xs:selector xpath=\"Contenedor/*/UnidadesTerminales/Terminal | "
-       "Contenedor/*/UnidadesTerminales/UnidadTerminal\"/><xs:field xpath=\".\"/></xs:unique>\n";
   s += "</xs:element></xs:sequence></xs:complexType></xs:element>\n</xs:schema>\n";
   return s;
 }
@@ -477,7 +474,13 @@ std::vector<std::string> Conocidos(const std::string& elemento) {
 }
 
 std::vector<std::string> Fallos(const std::string& fichero, const std::string& texto) {
-  return lecturaxml::Fallos(fichero, texto, Esquema(), Conocidos);
+  lecturaxml::Vocabulario v;
+  v.conocidos = Conocidos;
+  v.esperado = [](const std::string& elemento, const std::string& campo) {
+    const Campo* c = Busca(elemento, campo);
+    return c && (c->tipo == Tipo::Real || c->tipo == Tipo::Entero) ? c->rango.Esperado() : std::string();
+  };
+  return lecturaxml::Fallos(fichero, texto, Esquema(), v);
 }
 
 std::string Listado() {

@@ -125,7 +125,7 @@ void recoge(void* datos, xmlErrorPtr e) {
 }
 
 // A schema's fault in the user's words: what the field holds and what it must hold.
-std::string traduce(const Recogida::Fallo& f, const Conocidos& conocidas) {
+std::string traduce(const Recogida::Fallo& f, const Vocabulario& vocabulario) {
   static const std::regex faceta(R"(\[facet '(\w+)'\] The value '([^']*)'.*'([^']*)'\)?\.?$)");
   static const std::regex esperado(R"(Expected is \( ?([^)]*?) ?\))");
   static const std::regex referencia(R"(key-sequence \['([^']*)'\] of keyref '([^']*)')");
@@ -136,6 +136,10 @@ std::string traduce(const Recogida::Fallo& f, const Conocidos& conocidas) {
   static const std::regex enumeracion(R"(\[facet 'enumeration'\])");
   if (std::regex_search(f.mensaje, m, faceta) || std::regex_search(f.mensaje, m, enumeracion)) {
     const std::string cual = m.size() > 3 ? std::string(m[1]) : "enumeration", limite = m.size() > 3 ? std::string(m[3]) : "";
+    // A number past its range: the range as its declaration words it.
+    if (cual.rfind("min", 0) == 0 || cual.rfind("max", 0) == 0)
+      if (const std::string dicho = vocabulario.esperado ? vocabulario.esperado(f.padre, f.elemento) : ""; !dicho.empty())
+        return f.elemento + " = " + f.valor + ": " + dicho;
     if (cual == "minInclusive") return campo + "ha de ser mayor o igual que " + limite;
     if (cual == "minExclusive") return campo + "ha de ser mayor que " + limite;
     if (cual == "maxInclusive") return campo + "ha de ser menor o igual que " + limite;
@@ -182,7 +186,8 @@ std::string traduce(const Recogida::Fallo& f, const Conocidos& conocidas) {
     // most likely misspelt: the nearest name the schema expects is told.
     if (std::find(f.hermanos.begin(), f.hermanos.end(), f.elemento) == f.hermanos.end()) {
       std::vector<std::string> conocidos = f.hermanos;
-      if (conocidas) for (std::string& c : conocidas(f.padre)) conocidos.push_back(std::move(c));
+      if (vocabulario.conocidos)
+        for (std::string& c : vocabulario.conocidos(f.padre)) conocidos.push_back(std::move(c));
       static const std::regex lista(R"(Expected is (one of )?\( ?([^)]*?) ?\))");
       if (std::regex_search(f.mensaje, m, lista)) {
         const std::string todos = m[2];
@@ -191,6 +196,9 @@ std::string traduce(const Recogida::Fallo& f, const Conocidos& conocidas) {
           conocidos.push_back(i->str());
       }
       const std::string cerca = palabracercana::Cercana(f.elemento, conocidos);
+      if (f.padre == "Contenedor")
+        return "la clase " + f.elemento + " no es ninguna de las que conoce el programa" +
+               (cerca.empty() ? std::string() : " (¿quería decir " + cerca + "?)");
       return "el elemento " + f.elemento + " no es ninguno de los que admite " +
              (f.padre.empty() ? std::string("el documento") : "el elemento " + f.padre) +
              (cerca.empty() ? std::string() : " (¿quería decir " + cerca + "?)");
@@ -215,7 +223,17 @@ std::string traduce(const Recogida::Fallo& f, const Conocidos& conocidas) {
     const bool femenino = que.rfind("unidad", 0) == 0 || que.rfind("demanda", 0) == 0;
     return campo + "no hay " + (femenino ? "ninguna " : "ningún ") + que + " con ese nombre en el fichero de sistemas";
   }
-  if (std::regex_search(f.mensaje, m, doble)) return "el nombre \"" + std::string(m[1]) + "\" se da dos veces, y ha de ser único";
+  if (std::regex_search(f.mensaje, m, doble)) {
+    // The constraint's name says what holds the name: "unidad-terminal" is a terminal unit.
+    static const std::regex restriccion(R"(identity-constraint '([^']*)')");
+    std::smatch r;
+    std::string que = std::regex_search(f.mensaje, r, restriccion) ? std::string(r[1]) : "";
+    std::replace(que.begin(), que.end(), '-', ' ');
+    const bool femenino = que.rfind("unidad", 0) == 0 || que.rfind("demanda", 0) == 0;
+    if (que.empty() || (que.find(' ') != std::string::npos && !femenino))
+      return "el nombre \"" + std::string(m[1]) + "\" se da dos veces, y ha de ser único";
+    return std::string("hay ") + (femenino ? "otra " : "otro ") + que + " con el mismo nombre, y cada nombre ha de ser único";
+  }
   return f.mensaje;
 }
 
@@ -249,7 +267,7 @@ std::string CodificacionDeclarada(const std::string& t) {
 }
 
 std::vector<std::string> Fallos(const std::string& fichero, const std::string& texto, const std::string& esquema,
-                                const Conocidos& conocidos) {
+                                const Vocabulario& vocabulario) {
   std::vector<std::string> fallos;
   const std::string lugar = fichero + ", línea ";
   // The bytes must be what the declaration says: a reader would take them otherwise.
@@ -293,7 +311,7 @@ std::vector<std::string> Fallos(const std::string& fichero, const std::string& t
     if (f.codigo == XML_ERR_DOCUMENT_END)
       que = "hay otro elemento raíz tras el final del documento, y un documento XML tiene un solo elemento raíz";
     else if (f.dominio == XML_FROM_SCHEMASV)
-      que = traduce(f, conocidos);
+      que = traduce(f, vocabulario);
     else
       que = "el texto no es XML bien formado: " + f.mensaje;
     fallos.push_back(lugar + std::to_string(std::max(f.linea, 1)) + (f.nombre.empty() ? "" : ", " + f.nombre) + ": " + que);

@@ -5,6 +5,7 @@
 // element or attribute the schema does not declare.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -89,23 +90,24 @@ TEST(CamposSistemas, CadaClaseRechazaLoQueNoDeclaraYTomaLoQueSi) {
     SCOPED_TRACE(k.elemento);
     EXPECT_EQ(fallos(documento(k, sano(k))), std::vector<std::string>{});
 
-    // Each numeric field just past either end of its range, all at once: one fault each.
+    // Each numeric field just past either end of its range, all at once: one fault each,
+    // the value and the range it has.
     for (const bool debajo : {true, false}) {
+      auto fuera = [&](const Campo& c) {
+        const campossistemas::Rango& r = c.rango;
+        return cifra(debajo ? (r.minimoAbierto ? r.minimo : r.minimo - 1) : (r.maximoAbierto ? r.maximo : r.maximo + 1),
+                     c.tipo == Tipo::Entero);
+      };
       std::string s;
       size_t n = 0;
-      for (const Campo& c : k.campos) {
-        if (!numerico(c)) continue;
-        const campossistemas::Rango& r = c.rango;
-        const double v = debajo ? (r.minimoAbierto ? r.minimo : r.minimo - 1) : (r.maximoAbierto ? r.maximo : r.maximo + 1);
-        s += campo(c.clave, cifra(v, c.tipo == Tipo::Entero));
-        ++n;
-      }
-      const std::vector<std::string> f = fallos(documento(k, s));
-      EXPECT_EQ(f.size(), n) << junta(f);
+      for (const Campo& c : k.campos)
+        if (numerico(c)) s += campo(c.clave, fuera(c)), ++n;
+      const std::string f = junta(fallos(documento(k, s)));
+      EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), long(n)) << f;
       for (const Campo& c : k.campos)
         if (numerico(c))
-          EXPECT_NE(junta(f).find(std::string(c.clave) + " = \""), std::string::npos) << c.clave << "\n" << junta(f);
-      for (const std::string& x : f) EXPECT_NE(x.find(debajo ? "mayor" : "menor"), std::string::npos) << x;
+          EXPECT_NE(f.find(std::string(c.clave) + " = " + fuera(c) + ": " + c.rango.Esperado()), std::string::npos)
+              << c.clave << "\n" << f;
     }
 
     const Campo& c = primerNumero(k);
@@ -148,7 +150,7 @@ TEST(CamposSistemas, GruposNombresYRepeticiones) {
   const Caso casos[] = {
       {"<Contenedor nombre=\"sistemas\"/>", "no es ninguno de los valores posibles"},
       {"<Contenedor nombre=\"Equipos\"><EQ_Calderaa nombre=\"C\"/></Contenedor>",
-       "el elemento EQ_Calderaa no es ninguno de los que admite el elemento Contenedor (¿quería decir EQ_Caldera?)"},
+       "la clase EQ_Calderaa no es ninguna de las que conoce el programa (¿quería decir EQ_Caldera?)"},
       {"<Contenedor nombre=\"Equipos\"><EQ_Caldera nombre=\"C\"><capNom>20</capNom><capNom>21</capNom></EQ_Caldera></Contenedor>",
        "capNom = \"21\": el valor se da otra vez en el elemento"},
       {"<Contenedor nombre=\"Equipos\"><EQ_Caldera nombre=\"C\"><potenciaMagica>2</potenciaMagica></EQ_Caldera></Contenedor>",
@@ -158,7 +160,9 @@ TEST(CamposSistemas, GruposNombresYRepeticiones) {
       {"<Contenedor nombre=\"Sistemas\"><SIS_MULTIZONA_ED nombre=\"S\"><UnidadesTerminales><Terminal>U</Terminal>"
        "</UnidadesTerminales></SIS_MULTIZONA_ED></Contenedor>",
        "Terminal = \"U\": no hay ninguna unidad terminal con ese nombre en el fichero de sistemas"},
-      {caldera + "<Contenedor nombre=\"Equipos\"/>", "se da dos veces"},
+      {caldera + "<Contenedor nombre=\"Equipos\"/>", "hay otro grupo con el mismo nombre"},
+      {"<Contenedor nombre=\"Equipos\"><EQ_Caldera nombre=\"C\"/><EQ_RendimientoCte nombre=\"C\"/></Contenedor>",
+       "hay otro equipo con el mismo nombre"},
   };
   for (const Caso& c : casos) {
     const std::string f = junta(fallos(cabeza + c.cuerpo + pie));
