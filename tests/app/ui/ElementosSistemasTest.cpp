@@ -614,6 +614,8 @@ TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   auto* boton = hijo<QPushButton>("Button1");
   ASSERT_NE(boton, nullptr);
   EXPECT_FALSE(boton->isVisible());
+  // The listing is named to the user, never handed to the tester's own desktop.
+  programa_->Ventana().PonSinPantalla(true);
 
   // An empty project: one page, no section.
   bdEquipos::DameInstancia(3)->QuitaHijo(bdEquipos::DameInstancia(3)->BuscaPorNombre("CalPro"));
