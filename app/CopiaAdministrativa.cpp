@@ -40,7 +40,7 @@ bool Copia(const std::string& nombreProyecto, const std::string& rutaDocumentos,
   const std::string hallado = !informe.empty() ? (fs::is_regular_file(informe, ec) ? informe : std::string())
                                                : buscafichero::busca((documentos / nombreInforme).string());
   if (hallado.empty()) {
-    informa("No se encontro el informe PDF. Debe generarlo antes de continuar");
+    informa("No se encontró el informe PDF. Debe generarlo antes de continuar");
     return true;
   }
   const fs::path origen(hallado);

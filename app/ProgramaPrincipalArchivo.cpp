@@ -734,6 +734,7 @@ void ProgramaPrincipal::btnNuevoClick() {
   c->Inicializa();
   if (edicion == Version::Brimsel) {
     CargaSistemas(vistaGeneral::DameInstancia(), "", false);
+    vistaGeneral::DameInstancia()->OfreceFactoresLibreria();
     ventana_.MuestraVentanaBlanca();
   }
   if (editor) editor->VistaPlanta();

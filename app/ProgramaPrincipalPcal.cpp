@@ -1,5 +1,6 @@
 // The certification summary beside the project ("<name>.pcal"): key, comma and value
 // lines for programs outside the suite. Lines end with a bare line feed.
+#include <ctime>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -74,7 +75,13 @@ bool ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
     s << "nombreProyOriginal, " << propiedad(descripcion, "NombreProyecto") << " \n";
     s << "comunidadAutonoma, " << propiedad(descripcion, "Comunidad") << " \n";
     s << "localidad, " << propiedad(descripcion, "Localidad") << "\n";
-    s << "fechaOriginal, 19/11/09\n";
+    // The day of this rating, not a fixed date that no project was made on.
+    const std::time_t ahora = std::time(nullptr);
+    std::tm dia{};
+    localtime_r(&ahora, &dia);
+    char fecha[16];
+    std::strftime(fecha, sizeof fecha, "%d/%m/%y", &dia);
+    s << "fechaOriginal, " << fecha << "\n";
     s << "areaAcondicionada, " << RealATextoPcal(habitable) << "\n";
     s << "areaNoAcondicionada, " << RealATextoPcal(total - habitable) << "\n";
     s << "autorCalificacion, " << propiedad(descripcion, "Autor") << "\n";

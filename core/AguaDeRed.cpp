@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <fstream>
+
+#include "core/ClimaEmpaquetado.h"
 
 namespace aguadered {
 
@@ -46,25 +46,14 @@ double MediaRed(const std::vector<double>& seca, const std::vector<int>& mes) {
 }
 
 bool LeeSecaEmpaquetada(const std::string& fichero, std::vector<double>& seca, std::vector<int>& mes) {
-  constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  constexpr size_t kRegistro = 6208, kCabecera = 60;
-  std::ifstream f(fichero, std::ios::binary);
-  std::vector<unsigned char> datos(24 * kRegistro);
-  if (!f || !f.read(reinterpret_cast<char*>(datos.data()), std::streamsize(datos.size()))) return false;
+  std::vector<climaempaquetado::Hora> horas;
+  if (!climaempaquetado::LeeHoras(fichero, horas)) return false;
   seca.clear();
   mes.clear();
-  for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= kDiasMes[m - 1]; ++d) {
-      // Two records a month, sixteen days each; four little-endian words an hour.
-      const unsigned char* palabras = datos.data() + size_t(d <= 16 ? 2 * m - 2 : 2 * m - 1) * kRegistro + kCabecera;
-      for (int h = 0; h < 24; ++h) {
-        const unsigned char* p = palabras + size_t(((d - 1) % 16) * 96 + h * 4) * 4;
-        const std::int32_t w1 = std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                             std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-        seca.push_back((double(w1 % 256 - 99) - 32.0) * 5.0 / 9.0);
-        mes.push_back(m);
-      }
-    }
+  for (const climaempaquetado::Hora& h : horas) {
+    seca.push_back(climaempaquetado::Seca(h));
+    mes.push_back(h.mes);
+  }
   return true;
 }
 

@@ -191,8 +191,8 @@ constexpr Campo kConductos2[] = {kEquipo, kZonaControl, kVentilacion,
                                  caudal("vRetorno", false, "caudal de retorno"),
                                  texto("enfriamientoGratuito", "enfriamiento gratuito"),
                                  texto("recuperacionCalor", "recuperación de calor"),
-                                 // The best counter-flow exchangers.
-                                 real("eficienciaRecuperador", cerrado(0, 0.95), "", "eficiencia del recuperador"),
+                                 real("eficienciaRecuperador", cerrado(0, kEficienciaRecuperadorMaxima), "",
+                                      "eficiencia del recuperador"),
                                  kUnidades, kZonas, kMultiplicadorCampo};
 constexpr Campo kExpansion[] = {kEquipo, kVentilacion, kUnidades, kZonas, kMultiplicadorCampo};
 constexpr Campo kExpansion2[] = {kEquipo, kVentilacion, texto("recuperacionCalor", "recuperación de calor"), kUnidades,

@@ -52,6 +52,16 @@ struct Clase {
   const char* que;
 };
 
+// A cooling efficiency on any carrier other than electricity is a heat-driven machine's
+// (absorption), whose ratio of cold to heat stays below 2: a bound across two fields.
+inline constexpr double kEERMaximoNoElectrico = 2.0;
+inline constexpr const char* kVectorElectrico = "Electricidad";
+// A heat recovery's effectiveness: the best counter-flow exchangers come to 0.95.
+inline constexpr double kEficienciaRecuperadorMaxima = 0.95;
+// The checks beside the schema compare their bounds with this relative tolerance, so the
+// stated maximum itself is within them however its digits round.
+inline constexpr double kToleranciaRelativa = 1e-9;
+
 // A ratio of two fields of an equipment class (its COP or EER): above minimo (or 0) and
 // at most maximo. A cross-field bound: checked beside the schema.
 struct Relacion {

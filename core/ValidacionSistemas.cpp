@@ -23,7 +23,8 @@ std::string minusculas(std::string t) {
 
 std::vector<std::string> CompruebaEquipo(const std::string& clase,
                                          const std::function<bool(const char*, double&)>& valor,
-                                         const std::function<bool(const char*)>& presente) {
+                                         const std::function<bool(const char*)>& presente,
+                                         const std::function<bool(const char*, std::string&)>& texto) {
   std::vector<std::string> fallos;
   for (const Obligatorios& o : ValoresObligatorios())
     if (clase == o.clase)
@@ -37,17 +38,28 @@ std::vector<std::string> CompruebaEquipo(const std::string& clase,
       double v = 0;
       if (c.tipo != campossistemas::Tipo::Real || std::string_view(c.clave).rfind("ren", 0) != 0 || !valor(c.clave, v))
         continue;
-      if (!(c.rango.maximoAbierto ? v < c.rango.maximo : v <= c.rango.maximo))
+      if (c.rango.maximoAbierto ? v >= c.rango.maximo : Supera(v, c.rango.maximo))
         fallos.push_back(std::string(c.clave) + " = " + numero(v) + ": no puede ser mayor que " + numero(c.rango.maximo) +
                          " (" + c.que + ")");
     }
+  for (const RendimientoPorVector& r : kRendimientosPorVector) {
+    double v = 0;
+    std::string vector, activa;
+    if (clase != r.clase || !texto || !texto(r.activa, activa) || !valor(r.clave, v) || !texto(r.claveVector, vector))
+      continue;
+    if (activa != "True" && activa != "true" && activa != "-1" && activa != "1") continue;
+    if (vector != kVectorElectrico && Supera(v, r.maximo))
+      fallos.push_back(std::string(r.clave) + " = " + numero(v) + ": con " + r.claveVector + " \"" + vector +
+                       "\" no puede ser mayor que " + numero(r.maximo) +
+                       " (una máquina de frío que no es eléctrica es de absorción)");
+  }
   for (const campossistemas::Relacion& r : campossistemas::Relaciones()) {
     double cap = 0, con = 0;
     if (clase != r.clase || !valor(r.capacidad, cap) || !valor(r.consumo, con) || !(cap > 0)) continue;
     if (!(con > 0))
       fallos.push_back(std::string(r.consumo) + " = " + numero(con) + ": el consumo nominal ha de ser mayor que 0 con " +
                        r.capacidad + " = " + numero(cap));
-    else if (cap / con > r.maximo || cap / con < r.minimo)
+    else if (Supera(cap / con, r.maximo) || QuedaBajo(cap / con, r.minimo))
       fallos.push_back(std::string(r.capacidad) + " / " + r.consumo + " = " + numero(cap) + " / " + numero(con) + " = " +
                        numero(cap / con) + ": " + r.que + " ha de ser " +
                        (r.minimo > 0 ? "al menos " + numero(r.minimo) : std::string("mayor que 0")) + " y no mayor que " +

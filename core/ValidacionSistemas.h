@@ -16,6 +16,31 @@
 
 namespace validacionsistemas {
 
+// The cooling efficiency bounded by the carrier another of the element's keys names: a
+// cross-field bound, its constant the systems table's (core/CamposSistemas.h).
+using campossistemas::kEERMaximoNoElectrico;
+using campossistemas::kEficienciaRecuperadorMaxima;
+using campossistemas::kToleranciaRelativa;
+using campossistemas::kVectorElectrico;
+struct RendimientoPorVector {
+  const char* clase;
+  const char* activa;  // the logical key of the service: unchecked when it is not true
+  const char* clave;
+  const char* claveVector;
+  double maximo;  // when the carrier is not electricity
+};
+inline constexpr RendimientoPorVector kRendimientosPorVector[] = {
+    {"EQ_RendimientoCte", "daRef", "renRef", "tipoEnergiaRef", kEERMaximoNoElectrico},
+};
+
+inline constexpr const char* kEficienciaRecuperadorEsperada =
+    "la eficiencia del recuperador va de 0 a 0.95 (la de los mejores recuperadores en contracorriente)";
+
+// Bounds are compared with this relative tolerance: the stated maximum itself, however
+// its digits round, is within them.
+inline bool Supera(double v, double maximo) { return v > maximo * (1 + kToleranciaRelativa); }
+inline bool QuedaBajo(double v, double minimo) { return v < minimo * (1 - kToleranciaRelativa); }
+
 // The nominal values an equipment class cannot do without: a file that leaves one out
 // is refused, never given a default.
 struct Obligatorios {
@@ -49,9 +74,11 @@ inline constexpr const char* kMultiplicadorEsperado = "ha de ser un número ente
 // gives the number under a key, or false when the element has none or it is no number;
 // 'presente' whether the element has the key at all (a text that is no number is its
 // caller's to report).
+// 'texto' gives the text under a key (a carrier's name, without quotes), false without it.
 std::vector<std::string> CompruebaEquipo(const std::string& clase,
                                          const std::function<bool(const char* clave, double& v)>& valor,
-                                         const std::function<bool(const char* clave)>& presente);
+                                         const std::function<bool(const char* clave)>& presente,
+                                         const std::function<bool(const char* clave, std::string& t)>& texto = {});
 
 // The position of the first byte that is not part of valid UTF-8, or npos.
 size_t PrimerByteNoUtf8(std::string_view texto);

@@ -371,6 +371,18 @@ double Edificio::DameSuperficieHabitable() {
   return total;
 }
 
+double Edificio::DameVentilacionEspacios() {
+  double total = 0.0;
+  for (ObjetoBase* planta : hijos) {
+    double deLaPlanta = 0.0;
+    for (int i = 0; i < planta->NumeroHijos(); ++i)
+      if (auto* e = dynamic_cast<Espacio*>(planta->DameHijo(i)))
+        deLaPlanta += e->VentilacionPropia() * enteroDe(e, "Repetidor", 1);
+    total += enteroDe(planta, "Multiplicador", 1) * deLaPlanta;
+  }
+  return total;
+}
+
 void Edificio::DameConsumoEspacios(double& primero, double& segundo) {
   double a = 0.0, b = 0.0, superficie = 0.0;
   for (ObjetoBase* planta : hijos) {

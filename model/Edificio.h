@@ -67,6 +67,9 @@ class Edificio : public Contenedor {
   // Lighting use per square metre of the floors' areas (0 over no area).
   void DameConsumoEspacios(double& primero, double& segundo) override;
   void DameConsumoEspacios2(double& primero, double& segundo) override;
+  // The outdoor air the conditioned spaces' own air changes ask, m³/h: each space's
+  // (Espacio::VentilacionPropia) times its repetitions and its floor's "Multiplicador".
+  double DameVentilacionEspacios();
 
   // The building's entry in the check log.
   virtual void Comprueba();

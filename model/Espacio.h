@@ -109,6 +109,11 @@ class Espacio : public Contenedor {
   void QuitaACS() { marcaACS = false; }
   bool TieneCalefaccion() const { return marcaCalefaccion; }
   bool TieneRefrigeracion() const { return marcaRefrigeracion; }
+  // The outdoor air its own air changes ask, m³/h, for a conditioned space (0 for any
+  // other, or a multiplied copy): the air changes per hour the project requires (its own
+  // in a tertiary building when given, else the description's "Renovaciones") times its
+  // volume (its "Volumen" when given, else its area times its height or its floor's).
+  double VentilacionPropia();
 
   // ---- 3D outline.
   // Rebuilds the outline from the plan polygon and the placements of the space, its

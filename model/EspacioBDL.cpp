@@ -199,6 +199,19 @@ bool Espacio::RenovacionesAEscribir() {
   return true;
 }
 
+double Espacio::VentilacionPropia() {
+  if (tipoEspacio != "Acondicionado" || multiplicado != 0) return 0.0;
+  Edificio* edificio = DameEdificio();
+  float renovacionesHora = renovaciones;
+  if (edificio && (textoDe(edificio, "Tipo edificio") != "Terciario" || estadoRenovaciones == kPorDefecto))
+    edificio->DamePropiedad("Renovaciones", renovacionesHora);
+  float h = altura;
+  if (estadoAltura == kPorDefecto)
+    if (ObjetoBase* planta = DamePlanta()) planta->DamePropiedad("AlturaEspacios", h);
+  const double v = estadoVolumen != kPorDefecto && volumen > 0.0f ? double(volumen) : DameSuperficie() * double(h);
+  return double(renovacionesHora) * v;
+}
+
 void Espacio::EscribeIluminacion(std::ostream& s, unsigned char e) {
   if (!edicionCTE(e)) return;
   const bool terciario = textoDe(DameEdificio(), "Tipo edificio") == "Terciario";

@@ -163,7 +163,9 @@ bool DocumentoPDFTarvo::AbreEn(const std::string& ruta) {
       pdf->set_info("Creator", DameCreadorHovnar());
       break;
     case Version::Brimsel:
-      pdf->set_info("Title", "Certificación Energética");
+      // This is the compliance report, which the certifying edition writes too: the
+      // certificate is another document.
+      pdf->set_info("Title", "Limitación de demanda energética");
       pdf->set_info("Creator", "BRIMSEL_V");
       break;
     case Version::Duskarel:

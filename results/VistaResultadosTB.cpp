@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <utility>
 
 #include "core/ConfiguracionRegional.h"
@@ -11,9 +12,11 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/LeerBDL.h"
+#include "core/NumeroC.h"
 #include "core/ObjetoBase.h"
 #include "core/TextoBDL.h"
 #include "core/Texto1252.h"
+#include "core/ValidacionSistemas.h"
 #include "model/Edificio.h"
 #include "platform/Mensajes.h"
 #include "results/PatronTarvo.h"
@@ -86,6 +89,10 @@ const std::string& nombreDemanda() {
 }
 const std::string& nombreAireExterior() {
   static const std::string n = "Global Aire Exterior";
+  return n;
+}
+const std::string& nombreCaudalAireExterior() {
+  static const std::string n = "Global Caudal Aire Exterior";
   return n;
 }
 const std::string& nombreNoCubierta() {
@@ -235,7 +242,7 @@ bool VistaResultadosTB::LeeResultados(const std::string& nombre, bool referencia
   for (std::array<float, 6>* a : {&demandaSistemas, &noCubierta, &aireExterior, &finalSustitucion,
                                   &primariaSustitucion, &emisionesSustitucion})
     for (size_t s = 0; s < 3; ++s) (*a)[s + (referencia ? 3 : 0)] = 0.0f;
-  if (!referencia) sistemasObjeto.clear();
+  if (!referencia) sistemasObjeto.clear(), caudalAireExterior = 0.0;
   const std::string ruta = directorios->DameRutaResultadosProyecto(nombre + (referencia ? "Ref.res" : "Obj.res"));
   auto sinResultados = [&](const char* que) {
     motivoSinResultados_ = "el informe del simulador de sistemas " + ruta + " " + que;
@@ -279,6 +286,15 @@ bool VistaResultadosTB::LeeBloquesGlobales(const LeerBDL& bloque, const std::str
     return false;
   }
   if (!referencia && LeeSistemaInforme(bloque, nombreObjeto)) return false;
+  if (nombreObjeto == nombreCaudalAireExterior()) {
+    std::string texto;
+    double v = 0.0;
+    if (!referencia && bloque.LeeCadena("CAUDAL ", texto) == 0) {
+      ConfiguracionRegional::AjustaSeparadorDecimal(texto);
+      if (ConfiguracionRegional::TextoAReal(texto, v) && std::isfinite(v)) caudalAireExterior = v;
+    }
+    return false;
+  }
   // The unmet energy's objects: by service, kWh or per m².
   std::array<float, 6>* apartado = nullptr;
   bool porMetro = true;
@@ -381,6 +397,7 @@ void VistaResultadosTB::LeeDatosZona() {
   totalPrimariaReferencia.i2 = totalPrimariaObjeto.i2;
 
   peninsular = edificio->EsPeninsular();
+  ventilacionEspacios = edificio->DameVentilacionEspacios();
   superficie = static_cast<float>(edificio->DameSuperficie());
   superficieUtil = static_cast<float>(edificio->DameSuperficieHabitable());
   // The lighting's CO2 as every other figure per m²: the lighting's final energy per m²
@@ -755,6 +772,9 @@ std::string VistaResultadosTB::DameClaseTerciario(float r) {
 // ---- Tertiary rating ------------------------------------------------------------------------
 
 void VistaResultadosTB::CalculaACS() {
+  // The reference's hot water less the minimum solar share of the locality's solar zone,
+  // whatever share a system kept from another locality.
+  const std::optional<int> minima = contribucionsolar::Minima();
   Real total = 0.0L, a = 0.0L, w = 0.0L, b = 0.0L, v = 0.0L, sistemaSuma = 0.0L;
   recorreDemandasACS(
       [&](ObjetoBase& sistema) {
@@ -763,7 +783,7 @@ void VistaResultadosTB::CalculaACS() {
         sistemaSuma = 0.0L;
       },
       [&](ObjetoBase& sistema, ObjetoBase& d) {
-        const Real s = real(sistema, "contribucionSolarMinima");
+        const Real s = minima ? Real(*minima) : Real(real(sistema, "contribucionSolarMinima"));
         const Real c = real(d, "conACSDiario"), m = real(d, "multiplicador");
         // The mains water of the climate year, as the systems simulator heats it.
         const Real red = std::isfinite(temperaturaRed) ? Real(temperaturaRed) : Real(real(d, "Tred"));
@@ -861,14 +881,16 @@ std::vector<std::string> VistaResultadosTB::AvisosNoCubierta() const {
                   k < 3 ? "objeto" : "de referencia", 100.0 * n / d, servicios[k % 3], double(n), double(d), deQue);
     avisos.emplace_back(b);
   }
-  // A tertiary building's systems that bring no outdoor air heat and cool none: its
-  // ventilation is in neither its figures nor its reference's, which takes the same flows.
-  if (tipoEdificio == "Terciario" && demandaSistemas[0] + demandaSistemas[1] > 0.0f &&
-      !(aireExterior[0] + aireExterior[1] > 0.0f))
-    avisos.emplace_back(
-        "Los sistemas del edificio objeto no traen aire exterior (ninguno tiene caudal de ventilación): ni su "
-        "calificación ni la del edificio de referencia, que toma los mismos caudales, cuentan la energía de ventilar "
-        "el edificio.");
+  // A tertiary building's systems that bring less outdoor air than its spaces' own
+  // ventilation, however little: what they do not bring is in neither its figures nor its
+  // reference's, which takes the same flows.
+  if (tipoEdificio == "Terciario" && demandaSistemas[0] + demandaSistemas[1] > 0.0f && ventilacionEspacios > 0.0 &&
+      validacionsistemas::Supera(ventilacionEspacios, caudalAireExterior))
+    avisos.push_back(numeroc::formato(
+        "Los sistemas del edificio objeto traen %.1f m³/h de aire exterior, menos que los %.1f m³/h de la ventilación "
+        "de sus espacios (las renovaciones hora que requieren por su volumen): ni su calificación ni la del edificio "
+        "de referencia, que toma los mismos caudales, cuentan la energía de ventilar lo que falta.",
+        caudalAireExterior, ventilacionEspacios));
   for (std::string& aviso : AvisosAutomaticos()) avisos.push_back(std::move(aviso));
   return avisos;
 }

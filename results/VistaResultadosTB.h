@@ -209,9 +209,14 @@ class VistaResultadosTB : public Vista {
   std::array<float, 6> demandaSistemas{}, noCubierta{};
   // Of the demand, what the systems' outdoor air asks, kWh a year.
   std::array<float, 6> aireExterior{};
+  // The outdoor air the object's systems bring, and the one its conditioned spaces' own
+  // air changes ask (the air changes per hour the project requires times their volume),
+  // m³/h.
+  double caudalAireExterior = 0.0, ventilacionEspacios = 0.0;
   std::array<float, 6> finalSustitucion{}, primariaSustitucion{}, emisionesSustitucion{};
   // One sentence for each service of a building whose unmet share passes 5 % of its
-  // demand, one for a tertiary building whose systems bring no outdoor air, and one for
+  // demand, one for a tertiary building whose systems bring less outdoor air than its
+  // spaces' own ventilation, with both flows, and one for
   // each service the program's automatic systems served (the program tells them once for
   // the same results, however often it rates them).
   std::vector<std::string> AvisosNoCubierta() const;
@@ -224,14 +229,16 @@ class VistaResultadosTB : public Vista {
     std::string nombre, tipo;  // tipo: the project system's type label
     bool automatico = false;
     std::array<float, 3> entregada{}, final{};  // kWh a year, heating, cooling, DHW
+    std::array<float, 3> recuperada{};          // of its demand, its heat recovery's
     std::array<std::string, 3> vectores;         // the carriers drawn on, joined by commas
   };
   std::vector<SistemaInforme> sistemasObjeto;
   // Reads a "Sistema <name>" object of the object building's report; false for another.
   bool LeeSistemaInforme(const LeerBDL& bloque, const std::string& nombreObjeto);
-  enum class Origen { Proyecto, Automatico, Sustitutivo };
-  // What served a service: a project system, the automatic systems of one carrier
-  // together, or the substitute system for the unmet energy. Delivered and final energy
+  enum class Origen { Proyecto, Recuperacion, Automatico, Sustitutivo };
+  // What served a service: a project system, a project system's heat recovery (no
+  // carrier, no efficiency), the automatic systems of one carrier together, or the
+  // substitute system for the unmet energy. Delivered and final energy
   // kWh a year, efficiency their ratio (NaN without final energy), share of the service's
   // demand in %; together they make the whole demand.
   struct Atencion {

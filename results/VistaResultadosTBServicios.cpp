@@ -64,6 +64,7 @@ bool VistaResultadosTB::LeeSistemaInforme(const LeerBDL& bloque, const std::stri
     };
     s.entregada[k] = real("ENTREGADA");
     s.final[k] = real("FINAL");
+    s.recuperada[k] = real("RECUPERADA");
     std::string vectores;
     if (bloque.LeeCadena(std::string("VECTOR_") + kSufijos[k] + " ", vectores) == 0)
       s.vectores[k] = texto1252::aUtf8(sinComillas(vectores));
@@ -84,6 +85,11 @@ std::vector<VistaResultadosTB::Atencion> VistaResultadosTB::Atenciones() const {
     std::vector<Atencion> automaticos;
     std::vector<std::vector<std::string>> nombresAutomaticos;
     for (const SistemaInforme& s : sistemasObjeto) {
+      // What a system's recovery gives the outdoor air is part of the service's demand
+      // served, by no carrier.
+      if (s.recuperada[k] > 0.0f)
+        filas.push_back({k, s.nombre, Origen::Recuperacion, "recuperación de calor", "", NAN, s.recuperada[k], 0.0f,
+                         parte(s.recuperada[k])});
       if (!(s.entregada[k] > 0.0f)) continue;
       if (!s.automatico) {
         filas.push_back({k, s.nombre, Origen::Proyecto, s.tipo, s.vectores[k], rendimiento(s.entregada[k], s.final[k]),
@@ -128,6 +134,7 @@ std::string VistaResultadosTB::DescribeAtencion(const Atencion& a) {
       quien = (a.cuantos == 1 ? "sistema automático " : "sistemas automáticos ") + a.sistema + " (" + a.clase + ")";
       break;
     case Origen::Sustitutivo: quien = "sistema sustitutivo (" + a.clase + "), por la energía no cubierta"; break;
+    case Origen::Recuperacion: quien = "recuperador de calor de " + a.sistema + ", al aire exterior"; break;
   }
   const std::string rendimiento = std::isfinite(a.rendimiento) ? numeroc::formato("%.2f", double(a.rendimiento)) : "-";
   return numeroc::formato("%s, %s, rendimiento %s: %.1f kWh, el %.1f %% de la demanda", quien.c_str(),
@@ -189,6 +196,7 @@ void VistaResultadosTB::EscribePDFAtencion(DocumentoPDFTarvo& documento) const {
       automaticos.push_back(numeroc::formato("Sistemas automáticos de %s: ", minuscula(kServicios[a.servicio]).c_str()) +
                             lista + ".");
     }
+    if (a.origen == Origen::Recuperacion) quien = "Recuperador: " + a.sistema;
     if (a.origen == Origen::Sustitutivo) {
       quien = "Sustitutivo";
       clase = "Rendimiento constante, por la energía no cubierta";

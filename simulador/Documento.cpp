@@ -98,7 +98,11 @@ void compruebaEquipo(const Equipo& q) {
     if (!q.valores.Tiene(clave)) return false;
     v = q.valores.Real(clave);
     return true;
-  }, [&](const char* clave) { return q.valores.Tiene(clave); });
+  }, [&](const char* clave) { return q.valores.Tiene(clave); }, [&](const char* clave, std::string& t) {
+    if (!q.valores.Tiene(clave)) return false;
+    t = q.valores.Texto(clave);
+    return true;
+  });
   if (!fallos.empty()) throw ErrorSimulacion(q.valores.Quien(), fallos.front());
 }
 

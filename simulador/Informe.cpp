@@ -71,6 +71,9 @@ std::string TextoInforme(const Resultados& r) {
   t.Cierra();
   t.Servicios("Global Demanda", r.demanda);
   t.Servicios("Global Aire Exterior", r.aireExterior);
+  t.Abre("Global Caudal Aire Exterior");
+  t.Clave("CAUDAL", r.caudalAireExterior);
+  t.Cierra();
   t.Servicios("Global Energía No Cubierta", r.noCubierta);
   t.Servicios("Global Energía Sin Sistema", r.sinSistema);
   t.Servicios("Sustitución Energía Final", r.finalSustitucion);
@@ -92,6 +95,8 @@ std::string TextoInforme(const Resultados& r) {
     }
     t.Clave("AIRE_EXTERIOR_CAL", s.aireExterior[kCalefaccion]);
     t.Clave("AIRE_EXTERIOR_REF", s.aireExterior[kRefrigeracion]);
+    t.Clave("RECUPERADA_CAL", s.recuperada[kCalefaccion]);
+    t.Clave("RECUPERADA_REF", s.recuperada[kRefrigeracion]);
     t.Clave("PERDIDAS_ACUMULADOR", s.perdidasAcumulador);
     t.Clave("ESCALA_DIMENSIONADO", s.escalaDimensionado);
     t.Cierra();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/ValidacionSistemas.h"
 #include "simulador/Equipos.h"
 #include "simulador/ErrorSimulacion.h"
 
@@ -215,7 +216,7 @@ std::string condicion(const Muestra& m, const Condiciones& c, double carga) {
 
 // Capacity, input and efficiency at every checked condition and load of the service.
 void muestrea(Generador& g, bool calor) {
-  const double maximo = EficienciaMaxima(g.Clase());
+  const double maximo = EficienciaMaxima(g, calor);
   if (maximo <= 0) return;
   const Muestra m = muestraDe(g, calor);
   int usadas = 0;
@@ -248,9 +249,7 @@ void muestrea(Generador& g, bool calor) {
     mayor->clear();
     for (int k = 0; k < niveles; ++k) mayor->push_back(m.minimo[x] + (m.maximo[x] - m.minimo[x]) * k / (niveles - 1));
   }
-  const char* que = g.Clase() == "EQ_Caldera" || g.Clase() == "EQ_CalefaccionElectrica" ? "el rendimiento"
-                    : calor                                                             ? "el COP"
-                                                                                        : "el EER";
+  const char* que = QueEficiencia(g, calor);
   const std::string conFactores = g.TextoFactores(calor);
   auto falla = [&](const std::string& fallo, const Condiciones& c, double carga) {
     throw ErrorSimulacion(g.Quien(), conFactores + ", " + fallo + " " + condicion(m, c, carga));
@@ -280,7 +279,7 @@ void muestrea(Generador& g, bool calor) {
         if (!(a.final > 0) || !std::isfinite(a.final))
           falla("el consumo da " + TextoNumero(a.final) + " por " + TextoNumero(a.entregada) + " kWh entregados", c, carga);
         const double eficiencia = a.entregada / a.final;
-        if (eficiencia > maximo)
+        if (validacionsistemas::Supera(eficiencia, maximo))
           falla(std::string(que) + " da " + TextoNumero(eficiencia) + ", y no puede ser mayor que " + TextoNumero(maximo),
                 c, carga);
       }
@@ -301,13 +300,23 @@ std::string TextoCondiciones(const Generador& g, bool calor, const Condiciones& 
   return condicion(rangosDe(g, calor), c, carga);
 }
 
-double EficienciaMaxima(const std::string& clase) {
-  if (clase == "EQ_Caldera") return 1.10;  // on net calorific value
-  if (clase == "EQ_CalefaccionElectrica") return 1.05;
-  if (clase == "EQ_ED_AireAgua_BDC" || clase == "EQ_ED_AireAire_BDC" || clase == "EQ_ED_AireAire_SF" ||
-      clase == "EQ_ED_UnidadExterior")
-    return 10;
-  return 0;
+double EficienciaMaxima(const Generador& g, bool calor) {
+  const std::string& clase = g.Clase();
+  double maximo = 0;
+  if (clase == "EQ_Caldera") maximo = 1.10;  // on net calorific value
+  else if (clase == "EQ_CalefaccionElectrica") maximo = 1.05;
+  else if (clase == "EQ_ED_AireAgua_BDC" || clase == "EQ_ED_AireAire_BDC" || clase == "EQ_ED_AireAire_SF" ||
+           clase == "EQ_ED_UnidadExterior" || clase == "EQ_RendimientoCte")
+    maximo = 10;
+  if (!calor && g.Vector(kRefrigeracion) != validacionsistemas::kVectorElectrico)
+    maximo = maximo > 0 ? std::min(maximo, validacionsistemas::kEERMaximoNoElectrico)
+                        : validacionsistemas::kEERMaximoNoElectrico;
+  return maximo;
+}
+
+const char* QueEficiencia(const Generador& g, bool calor) {
+  if (g.Clase() == "EQ_Caldera" || g.Clase() == "EQ_CalefaccionElectrica") return "el rendimiento";
+  return calor ? "el COP" : "el EER";
 }
 
 void CompruebaLimites(const Documento& d) {

@@ -11,9 +11,12 @@ namespace simulador {
 // Throws ErrorSimulacion naming the element, the factor and the condition at fault.
 void CompruebaLimites(const Documento& documento);
 
-// The efficiency an equipment class can reach at most at any hour (a boiler on net
-// calorific value, a heat pump's COP or EER); 0 for a class without a bound here.
-double EficienciaMaxima(const std::string& clase);
+// The efficiency an equipment can reach at most at any hour in heating (calor) or
+// cooling, by its class and the carrier of that service (a boiler on net calorific value,
+// a heat pump's COP or EER, cooling on a fuel a heat-driven machine's); 0 for none here.
+double EficienciaMaxima(const Generador& g, bool calor);
+// "el rendimiento", "el COP" or "el EER" of the equipment, for a message.
+const char* QueEficiencia(const Generador& g, bool calor);
 
 // The conditions the factors of an equipment's service use, at c, and its load, for a
 // message: "con 6 °C exteriores y al 50 % de su capacidad".

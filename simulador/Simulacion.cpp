@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/AguaDeRed.h"
+#include "core/ValidacionSistemas.h"
 #include "simulador/Equipos.h"
 #include "simulador/ErrorSimulacion.h"
 #include "simulador/Limites.h"
@@ -176,8 +177,10 @@ class SimulaSistema {
       resultado_.entregada[size_t(s)] *= multiplicador_;
       resultado_.final[size_t(s)] *= multiplicador_;
       resultado_.noCubierta[size_t(s)] *= multiplicador_;
+      resultado_.recuperada[size_t(s)] *= multiplicador_;
     }
     resultado_.perdidasAcumulador *= multiplicador_;
+    for (const Unidad& u : unidades_) resultado_.caudalAireExterior += u.ventilacion * multiplicador_;
     resultados_.sistemas.push_back(resultado_);
   }
 
@@ -240,8 +243,10 @@ class SimulaSistema {
     if (sistema_.clase == "SIS_MULTIZONA_CD2") {
       const std::string rec = v.Texto("recuperacionCalor", "No tiene");
       if (rec != "No tiene") eficienciaRecuperador_ = v.Real("eficienciaRecuperador");
-      if (eficienciaRecuperador_ < 0 || eficienciaRecuperador_ > 1)
-        throw ErrorSimulacion(quien_, "la eficiencia del recuperador ha de estar entre 0 y 1");
+      if (eficienciaRecuperador_ < 0 ||
+          validacionsistemas::Supera(eficienciaRecuperador_, validacionsistemas::kEficienciaRecuperadorMaxima))
+        throw ErrorSimulacion(quien_, "eficienciaRecuperador = " + TextoNumero(eficienciaRecuperador_) + ": " +
+                                          validacionsistemas::kEficienciaRecuperadorEsperada);
       gratuito_ = v.Texto("enfriamientoGratuito", "No tiene");
       if (gratuito_ != "No tiene" && gratuito_ != "Control por temperatura" && gratuito_ != "Control por entalpía")
         throw ErrorSimulacion(quien_, "el enfriamiento gratuito \"" + gratuito_ + "\" no es de ninguna clase conocida");
@@ -313,9 +318,8 @@ class SimulaSistema {
   // No hour's efficiency beyond its kind's bound: a curve that gives free heat anywhere
   // stops the year.
   void CompruebaEficiencia(const Generador& g, bool calor, const Atencion& a, int h, const Condiciones& c) const {
-    const double maximo = EficienciaMaxima(g.Clase());
-    if (!(maximo > 0) || !(a.entregada > 0) || a.entregada <= maximo * a.final) return;
-    const bool rendimiento = g.Clase() == "EQ_Caldera" || g.Clase() == "EQ_CalefaccionElectrica";
+    const double maximo = EficienciaMaxima(g, calor);
+    if (!(maximo > 0) || !(a.entregada > 0) || !validacionsistemas::Supera(a.entregada, maximo * a.final)) return;
     const double capacidad = g.CapacidadHora(calor, c);
     const int dia = h / 24;
     static const int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -327,7 +331,7 @@ class SimulaSistema {
     std::snprintf(cuando, sizeof cuando, "el %d de %s a las %d h (hora %d del año),", delMes + 1, kMeses[mes], h % 24,
                   h + 1);
     throw ErrorSimulacion(g.Quien(), g.TextoFactores(calor) + ", " +
-                                         (rendimiento ? "el rendimiento" : calor ? "el COP" : "el EER") + " da " +
+                                         QueEficiencia(g, calor) + " da " +
                                          TextoNumero(a.entregada / a.final) + ", y no puede ser mayor que " +
                                          TextoNumero(maximo) + ", " + cuando + " " +
                                          TextoCondiciones(g, calor, c, a.entregada / capacidad));
@@ -400,7 +404,7 @@ class SimulaSistema {
     cal += aireCal - aireSinCal;
     ref += aireRef - aireSinRef;
     const double calPedida = cal, refPedida = ref;
-    if (zonaControl_) AireExterior(h, c, cal, ref);
+    if (zonaControl_) AireExterior(h, c, aireCal - aireSinCal, aireRef - aireSinRef, cal, ref);
 
     const double acs = (acsHora_.empty() ? 0.0 : acsHora_[size_t(h)] * fraccionNoSolar_) + perdidas_;
     resultado_.demanda[kACS] += acs;
@@ -460,14 +464,19 @@ class SimulaSistema {
     if (capacidad > 0 && std::isfinite(capacidad)) escalaNecesaria_ = std::max(escalaNecesaria_, pedida / capacidad);
   }
 
-  // Heat recovery on the outdoor air and free cooling with outdoor air beyond it, against
-  // the control zone's air.
-  void AireExterior(int h, const Condiciones& c, double& cal, double& ref) {
+  // Heat recovery on the outdoor air and free cooling with outdoor air beyond it. The
+  // recovery takes at most its effectiveness times the hour's own load of the outdoor air
+  // the system treats (aireCal, aireRef: the same flows and zone temperatures), never
+  // any of the zones' own load; what it takes is delivered by the recovery.
+  void AireExterior(int h, const Condiciones& c, double aireCal, double aireRef, double& cal, double& ref) {
     const double salto = c.zona - c.seca;  // > 0: outdoor air colder than the zone
-    if (eficienciaRecuperador_ > 0 && ventilacion_ > 0) {
-      const double recuperado = eficienciaRecuperador_ * kCalorAireKW * ventilacion_ * std::fabs(salto);
-      if (cal > 0 && salto > 0) cal -= std::min(cal, recuperado);
-      if (ref > 0 && salto < 0) ref -= std::min(ref, recuperado);
+    if (eficienciaRecuperador_ > 0) {
+      const double calor = std::min(cal, eficienciaRecuperador_ * aireCal);
+      const double frio = std::min(ref, eficienciaRecuperador_ * aireRef);
+      cal -= calor;
+      ref -= frio;
+      resultado_.recuperada[kCalefaccion] += calor;
+      resultado_.recuperada[kRefrigeracion] += frio;
     }
     if (ref > 0 && gratuito_ != "No tiene") {
       const bool util = gratuito_ == "Control por temperatura" ? salto > 0 : clima_.humeda[size_t(h)] < c.humedaZona;
@@ -539,6 +548,7 @@ void SumaSistemas(Resultados& r) {
   r.noCubierta = r.sinSistema;
   for (const ResultadoSistema& s : r.sistemas) {
     r.demanda[kACS] += s.demanda[kACS];
+    r.caudalAireExterior += s.caudalAireExterior;
     for (size_t k = 0; k < 3; ++k) {
       r.aireExterior[k] += s.aireExterior[k];
       r.demanda[k] += s.aireExterior[k];

@@ -25,6 +25,10 @@ struct ResultadoSistema {
   PorServicio final{};       // final energy, kWh
   PorServicio noCubierta{};  // left unmet, kWh
   PorServicio aireExterior{};  // of the demand, its outdoor air's, kWh
+  // Of the demand, what its heat recovery gave the outdoor air (demand = delivered +
+  // recovered + unmet), kWh.
+  PorServicio recuperada{};
+  double caudalAireExterior = 0;  // the outdoor air its units bring, m³/h, of all its copies
   std::array<int, 3> horasNoCubiertas{};
   std::array<std::set<std::string>, 3> vectores;  // the carriers its equipment drew on
   double perdidasAcumulador = 0;  // storage-tank losses (in the hot-water demand), kWh
@@ -47,6 +51,7 @@ struct Resultados {
   std::array<PorServicio, 12> finalMensual{};            // kWh by month
   PorServicio demanda{};     // the zones', the systems' outdoor air's and the hot water's, kWh
   PorServicio aireExterior{};  // of it, the systems' outdoor air's
+  double caudalAireExterior = 0;  // the outdoor air the systems bring, m³/h
   PorServicio noCubierta{};  // left unmet, kWh: by the systems and by no system
   PorServicio sinSistema{};  // of it, what none of a zone's systems gives
   // What the substitute system draws for the unmet energy (in the totals above).

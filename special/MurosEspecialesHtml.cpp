@@ -80,7 +80,7 @@ std::string MurosEspeciales::HtmlDatosHojas() {
     } else {
       h << "<TR><TD>Tipo de hoja exterior</TD> <TD>Opaca </TD></TR>";
       h << "<TR><TD>Construcción</TD> <TD>" << construccionExt << "</TD></TR>";
-      h << "<TR><TD>Absotividad</TD> <TD>" << ALPHAExt << "</TD></TR>";
+      h << "<TR><TD>Absortividad</TD> <TD>" << ALPHAExt << "</TD></TR>";
       h << "<TR><TD>Color</TD> <TD>" << colorExt << "</TD></TR>";
     }
     h << "<TR><TD>Transmitancia térmica</TD><TD>" << Uee << " W/m²K</TD></TR>";
@@ -92,7 +92,7 @@ std::string MurosEspeciales::HtmlDatosHojas() {
       } else {
         h << "<TR><TD>Tipo de hoja interior</TD><TD>Opaca </TD></TR>";
         h << "<TR><TD>Construcción</TD><TD>" << construccionInt << "</TD></TR>";
-        h << "<TR><TD>Absotividad</TD><TD>" << ALPHAInt << "</TD></TR>";
+        h << "<TR><TD>Absortividad</TD><TD>" << ALPHAInt << "</TD></TR>";
         h << "<TR><TD>Color</TD><TD>" << colorInt << "</TD></TR>";
       }
       h << "<TR><TD>Transmitancia térmica</TD><TD>" << U << " W/m²K</TD></TR>";
@@ -107,7 +107,7 @@ std::string MurosEspeciales::HtmlDatosHojas() {
     h << "<TR><TD>Nombre del Muro</TD> <TD>" << nombre13 << "</TD></TR>";
     h << "<TR><TD>Construcción</TD> <TD>" << construccionInt << "</TD></TR>";
     h << "<TR><TD>Transmitancia térmica</TD><TD>" << U << " W/m²K</TD></TR>";
-    h << "<TR><TD><B>Parte semitansparente de la envuelta exterior</B></TD></TR>";
+    h << "<TR><TD><B>Parte semitransparente de la envuelta exterior</B></TD></TR>";
     h << "<TR><TD>Tipo de hoja exterior</TD> <TD>Transparente </TD></TR>";
     h << "<TR><TD>Hueco</TD> <TD>" << construccionExt << "</TD></TR>";
     h << "<TR><TD>Factor solar</TD> <TD>" << g << "</TD></TR>";
@@ -130,7 +130,7 @@ std::string MurosEspeciales::HtmlVariablesEquivalencia() {
   const std::string& t = tipoElementoCA;
   const char* etiquetaCamara = camara ? "Cámara ventilada exterior-exterior" : "Cámara no ventilada";
   if (t == GaleriaAcristalada()) {
-    h << "<p>PARAMETROS DE EQUIVALENCIA.<TABLE BORDER=3>";
+    h << "<p>PARÁMETROS DE EQUIVALENCIA.<TABLE BORDER=3>";
     h.fila("<TD>Coeficiente convectivo</TD>", h_cv_ext, kWm2K);
     h.fila("<TD>Coeficiente radiante</TD>", h_rv_ext, kWm2K);
     h.celdas("<TD><B>Parte opaca</B></TD>");

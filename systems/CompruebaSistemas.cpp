@@ -244,7 +244,11 @@ class Comprobacion {
     for (const std::string& f : validacionsistemas::CompruebaEquipo(clase ? clase : e.name(), [&](const char* clave, double& v) {
            const pugi::xml_node n = e.child(clave);
            return n && numero(sinComillas(n.text().get()), v);
-         }, [&](const char* clave) { return bool(e.child(clave)); })) {
+         }, [&](const char* clave) { return bool(e.child(clave)); }, [&](const char* clave, std::string& t) {
+           const pugi::xml_node n = e.child(clave);
+           if (n) t = sinComillas(n.text().get());
+           return bool(n);
+         })) {
       const pugi::xml_node n = e.child(f.substr(0, f.find_first_of(" :")).c_str());
       Fallo(n ? n : e, e, f);
     }

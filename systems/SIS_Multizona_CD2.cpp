@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <utility>
 
+#include "core/ValidacionSistemas.h"
 #include "systems/InformeSistemas.h"
 #include "systems/equipment/TextosNumero.h"
 

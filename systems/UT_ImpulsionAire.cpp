@@ -67,6 +67,6 @@ std::int64_t UT_ImpulsionAire::InsertaSQL(BaseDatosSQLite& bd, std::int64_t) {
 void UT_ImpulsionAire::ImprimePropiedadesPDF(InformeSistemas& documento) {
   FilasCabecera(documento);
   Grupo(documento, {"Caudal nominal del", "aire impulsado (m³/h)"}, vImpulsionNom);
-  FilaNormal(documento, "Ancho de banda del termostato (°C)", dtTermostato);
+  // No thermostat band: the unit's panel and file have none to print.
   documento.BajaLinea();
 }

@@ -346,6 +346,12 @@ class vistaGeneral : public vistaSistemas {
   // The factor lists of an equipment class's panel: the project factors of that class, each
   // in the list of the property it corrects.
   void LlenaTablasEquipo(const std::string& claseEquipo);
+  // Every equipment panel's factor lists again from the project's factors, each keeping
+  // the factor it showed: one just imported is offered at once.
+  void RellenaListasFactores();
+  // A new project holds a copy of every factor of the library (the neutral ones too), so
+  // that its lists offer them as an example's do.
+  void OfreceFactoresLibreria();
   // That drop-down list given every library energy type, in catalogue order.
   void LlenaTiposEnergia(const std::string& lista);
   // The cooling-only unit's factor lists from the library's "Autónomo aire-aire" factors.

@@ -355,6 +355,16 @@ void vistaGeneral::BorraSistema() {
 
 // ---------------------------------------------------------------- imports
 
+namespace {
+
+void yaEnProyecto(const std::string& nombre) {
+  mensajes::muestra("El factor de corrección \"" + nombre +
+                        "\" ya está en el proyecto: no se importa de nuevo. Se elige en las listas de los equipos.",
+                    "Información", mensajes::Icono::Informacion);
+}
+
+}  // namespace
+
 std::string vistaGeneral::ImportaElemento(ObjetoBase* elemento, bool renombra) {
   std::string copia;
   if (auto* e = dynamic_cast<Equipos*>(elemento)) {
@@ -379,11 +389,18 @@ void vistaGeneral::ImportaDesdeLibreria(const std::string& boton) {
     if (boton == b) catalogo = bdTablas::DameInstancia(catalogos::kEstandar);
   for (const char* b : kUnidades)
     if (boton == b) catalogo = bdUnidadesTerminales::DameInstancia(catalogos::kEstandar);
-  if (ObjetoBase* elemento = catalogo->BuscaPorNombre(nombre))
-    ImportaElemento(elemento, false);
-  else
+  const bool factor = catalogo == bdTablas::DameInstancia(catalogos::kEstandar);
+  ObjetoBase* elemento = catalogo->BuscaPorNombre(nombre);
+  if (!elemento) {
     mensajes::muestra("Error en la importación. Nombre no encontrado.", "");
+  } else if (factor && bdTablas::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(nombre)) {
+    yaEnProyecto(nombre);
+    return;
+  } else {
+    ImportaElemento(elemento, false);
+  }
   ActualizaArbolProyecto();
+  if (factor) RellenaListasFactores();
   OcultaPaneles();
 }
 
@@ -404,16 +421,17 @@ void vistaGeneral::ImportaFactor(const std::string& rotulo) {
   const std::string nombre = SinAcelerador(rotulo);
   ObjetoBase* f = bdTablas::DameInstancia(catalogos::kEstandar)->BuscaPorNombre(nombre);
   if (!f) {
-    mensajes::muestra("factor de corrección no encontrado", "");
-  } else if (!bdTablas::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(nombre)) {
-    ImportaElemento(f, false);
-  } else {
-    const std::string copia = ImportaElemento(f, true);
-    mensajes::muestra("La tabla '" + nombre + "' que esta intentando importar ya se encuentra en el proyecto.\n" +
-                          " se renombrara a " + copia,
-                      "");
+    mensajes::muestra("Factor de corrección no encontrado", "");
+    return;
   }
+  // A second import would only store a renamed copy of the same table.
+  if (bdTablas::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(nombre)) {
+    yaEnProyecto(nombre);
+    return;
+  }
+  ImportaElemento(f, false);
   ActualizaArbolProyecto();
+  RellenaListasFactores();
 }
 
 void vistaGeneral::ImportaUnidadTerminal(const std::string& rotulo) {
@@ -455,7 +473,7 @@ int vistaGeneral::IconoTipoEquipo(const std::string& nombre) {
 std::string vistaGeneral::ClaseDeTextoEditor(const std::string& texto) {
   static const char* const kPares[][2] = {
       {"Equipo de calefacción eléctrica unizona", "EQ_CalefaccionElectrica"},
-      {"Equipo de expansión directa aire-aire sólo frio", "EQ_ED_AireAire_SF"},
+      {"Equipo de expansión directa aire-aire sólo frío", "EQ_ED_AireAire_SF"},
       {"Equipo de expansión directa aire-aire bomba de calor", "EQ_ED_AireAire_BDC"},
       {"Equipo caldera eléctrica o combustible", "EQ_Caldera"},
       {"Equipo de expansión directa bomba de calor aire-agua", "EQ_ED_AireAgua_BDC"},

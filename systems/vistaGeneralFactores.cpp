@@ -2,6 +2,8 @@
 // and the curve and table editors stored into the project's factors. The window hands
 // over its controls' texts and grid cells.
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/Mensajes.h"
 #include "systems/Catalogos.h"
@@ -92,6 +94,26 @@ void vistaGeneral::LlenaTablasEquipo(const std::string& claseEquipo) {
     const std::string propiedad = DamePropiedadFactor(Proyecto()->BuscaPorNombre(n));
     for (const ListaFactor& l : clase->listas)
       if (propiedad == l.propiedad) ventana_->AnadeALista(l.lista, n);
+  }
+}
+
+void vistaGeneral::RellenaListasFactores() {
+  if (!ventana_) return;
+  for (const FactoresDeClase& c : kFactoresDeClase) {
+    std::vector<std::string> elegidos;
+    for (const ListaFactor& l : c.listas) elegidos.push_back(ventana_->TextoControl(l.lista));
+    LlenaTablasEquipo(c.clase);
+    size_t i = 0;
+    for (const ListaFactor& l : c.listas)
+      if (const std::string& elegido = elegidos[i++]; !elegido.empty()) ventana_->PonTextoControl(l.lista, elegido);
+  }
+}
+
+void vistaGeneral::OfreceFactoresLibreria() {
+  bdTablas* libreria = bdTablas::DameInstancia(catalogos::kEstandar);
+  for (int i = 0; i < libreria->NumeroHijos(); ++i) {
+    ObjetoBase* f = libreria->DameHijo(i);
+    if (!Proyecto()->BuscaPorNombre(f->nombre)) ImportaElemento(f, false);
   }
 }
 
@@ -225,7 +247,7 @@ TablaFactor* NuevaTablaNumerada(VentanaSistemas& w, int tipo) {
   auto* tabla = dynamic_cast<TablaFactor*>(Proyecto()->BuscaPorNombre(Proyecto()->CreaHijo("tabla", tipo)));
   if (!tabla) return nullptr;
   if (ocupado)
-    mensajes::muestra("Ya existe un factor de corrección con ese nombre se renombrara a: " + tabla->nombre, "");
+    mensajes::muestra("Ya existe un factor de corrección con ese nombre: se renombrará a " + tabla->nombre, "");
   else if (!escrito.empty())
     tabla->nombre = escrito;
   return tabla;

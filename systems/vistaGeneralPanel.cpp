@@ -47,7 +47,7 @@ float vistaGeneral::DameContribucionSolarMinima() { return static_cast<float>(SI
 std::string vistaGeneral::DameNombreTipoEquipo(const std::string& clase) {
   static const char* const kPares[][2] = {
       {"EQ_CalefaccionElectrica", "Calefacción eléctrica unizona"},
-      {"EQ_ED_AireAire_SF", "Expansión directa aire-aire sólo frio"},
+      {"EQ_ED_AireAire_SF", "Expansión directa aire-aire sólo frío"},
       {"EQ_ED_AireAire_BDC", "Expansión directa aire-aire bomba de calor"},
       {"EQ_Caldera", "Caldera eléctrica o de combustible"},
       {"EQ_ED_AireAgua_BDC", "Expansión directa bomba de calor aire-agua"},

@@ -28,6 +28,7 @@
 #include "schedules/bdCondicionOperacion.h"
 #include "site/Ciudad.h"
 #include "site/Comunidades.h"
+#include "site/ContribucionSolar.h"
 #include "site/Descripcion.h"
 #include "platform/ui/BotonesDialogo.h"
 
@@ -160,6 +161,10 @@ void TforVentanaDescripcion::creaZonificacion(QVBoxLayout* columna, const QFont&
   zonas->addWidget(edLatitud, 1, 1);
   zonas->addWidget(lbAltitud, 1, 2);
   zonas->addWidget(edAltitud, 1, 3);
+  lbZonaSolar = nuevaEtiqueta("lbZonaSolar", "Zona solar:", this);
+  lbZonaSolarValor = nuevaEtiqueta("lbZonaSolarValor", "", this);
+  zonas->addWidget(lbZonaSolar, 1, 4);
+  zonas->addWidget(lbZonaSolarValor, 1, 5);
   columna->addLayout(zonas);
   GrpLocalizacion = new QGroupBox(QString::fromUtf8("Localización"), this);
   registraControl(GrpLocalizacion, "GrpLocalizacion");
@@ -400,6 +405,9 @@ void TforVentanaDescripcion::disponPorIdiomaYEdicion() {
   if (seleccionar >= 0) CBLocalidad->setCurrentIndex(seleccionar);
 
   std::vector<std::string> usos;
+  // The solar zone rates the hot water of the certification edition only.
+  lbZonaSolar->setVisible(edicion() == Version::Brimsel);
+  lbZonaSolarValor->setVisible(edicion() == Version::Brimsel);
   switch (edicion()) {
     case Version::Hovnar:
       lbMeteorologia->setVisible(true);
@@ -548,6 +556,7 @@ void TforVentanaDescripcion::cargaDatosEdificio() {
   CBLocalidad->setCurrentIndex(l >= 0 ? l : (CBLocalidad->count() > 0 ? 0 : -1));
   climaAnterior_ = CBLocalidad->currentText();
   ciudad_->AsignaValorCadena("Ciudad", texto("Localidad"));
+  lbZonaSolarValor->setText(q(contribucionsolar::TextoZonaSolar()));
   UtilUi::PonColorEstado(CBLocalidad, estado("Localidad"));
   edAngulo->setText(q(ConfiguracionRegional::RealATextoFijo(angulo, 2)));
   edAltitud->setText(q(ConfiguracionRegional::RealATextoFijo(altitud, 2)));
@@ -628,6 +637,7 @@ void TforVentanaDescripcion::CBLocalidadChange() {
   std::string zona;
   ciudad_->DameValorCadena("Zona", zona);
   cbZonas->setCurrentIndex(cbZonas->findText(deModelo(zona)));
+  lbZonaSolarValor->setText(q(contribucionsolar::TextoZonaSolar()));
   SigueLocalidad(latitud != Ciudad::kSinLocalidad);
 }
 

@@ -83,6 +83,8 @@ class TforVentanaDescripcion : public QWidget, public FormularioDescripcion {
 
   QLabel *lbZonificacion, *lbZona, *lbLocalidad, *lbLatitud, *lbAltitud, *Label10, *Label11, *Label24,
       *lbMeteorologia, *lbComunidad, *lbLocalidadD, *lbAutor, *lbRefCatastral, *Image1;
+  // The locality's solar zone, from its climate year (the certification edition's).
+  QLabel *lbZonaSolar, *lbZonaSolarValor;
   QComboBox *cbZonas, *CBLocalidad, *cbNuevo, *cbTipoUso;
   QLineEdit *edLatitud, *edAltitud, *edtBuildingAzimut, *edAngulo, *edRefCatastral, *edRenovaciones;
   QGroupBox *GrpLocalizacion, *GroupBox1, *gbVivienda, *rgClase;

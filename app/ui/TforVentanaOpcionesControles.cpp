@@ -179,7 +179,7 @@ void TforVentanaOpciones::creaCerramientos(QWidget* pagina) {
   // The heading above each box, and the kind of closure in the box's own caption.
   const char* const primeras[] = {"Muro: ", nullptr, nullptr, nullptr, nullptr, nullptr,
                                   "Cerramiento horizontal en contacto con el aire exterior:",
-                                  "Cerramiento o partición interior geometricamente singular."};
+                                  "Cerramiento o partición interior geométricamente singular."};
   int fila = 0;
   for (size_t i = 0; i < std::size(kConstrucciones); ++i) {
     const CampoConstruccion& c = kConstrucciones[i];

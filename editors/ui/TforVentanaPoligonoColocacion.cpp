@@ -399,6 +399,9 @@ void TforVentanaPoligono::btnEliminarLineaCubiertaClick() {
   lineaSeleccionada = nullptr;
   // A window's line is its window on the plan: both go, so the plan and the file agree.
   if (Ventana* ventana = linea->tipoLinea == 2 ? VentanaDeLinea(*linea) : nullptr) {
+    // The window lets go of the line first: its 3D clean-up would delete the line, which
+    // this handler still takes off the scene below.
+    ventana->PonLinea("");
     ventana->Borra3D();
     if (ObjetoBase* muro = ventana->DamePadre()) muro->QuitaHijo(ventana);
   }

@@ -15,6 +15,7 @@
 #include "core/Contenedor.h"
 #include "core/Defectos.h"
 #include "core/HijosObjeto.h"
+#include "core/Texto1252.h"
 #include "core/ObjetoBase.h"
 #include "editors/ui/PlanoComun.h"
 #include "editors/ui/TforVentanaNombre.h"
@@ -23,6 +24,7 @@
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
+#include "model/Ventana.h"
 #include "model/bdPoligonos.h"
 #include "platform/Mensajes.h"
 
@@ -130,14 +132,22 @@ void TforVentanaPoligono::btnCrearEspacioClick(bool conEmisor) {
 void TforVentanaPoligono::btnEliminarEspacioClick() {
   PonAbajo(btnCrearEspacio, false);
   if (espacioActual.empty()) return;
-  if (mensajes::muestra("¿Está seguro de que desea eliminar el espacio " + espacioActual + "?",
-                        "Confirmación", mensajes::Icono::Pregunta,
-                        mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
-    return;
   BuscaModelo();
   ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
   ObjetoBase* espacio = planta ? hijos::Llamado(*planta, espacioActual) : nullptr;
   if (!espacio) return;
+  // The windows of its walls go with the space: the question says how many.
+  int ventanas = 0;
+  for (ObjetoBase* elemento : hijos::Todos(espacio))
+    for (ObjetoBase* h : hijos::Todos(elemento)) ventanas += dynamic_cast<Ventana*>(h) != nullptr;
+  const std::string conVentanas =
+      ventanas == 0 ? "" : ventanas == 1 ? "\nSe elimina con él la ventana de sus muros."
+                                         : "\nSe eliminan con él las " + std::to_string(ventanas) + " ventanas de sus muros.";
+  if (mensajes::muestra("¿Está seguro de que desea eliminar el espacio " + texto1252::aUtf8(espacioActual) + "?" +
+                            conVentanas,
+                        "Confirmación", mensajes::Icono::Pregunta,
+                        mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
+    return;
   for (ObjetoBase* elemento : hijos::Todos(espacio)) QuitaElemento(espacio, elemento);
   espacio->Borra3D();
   if (Poligono* contorno = contornoDe(bdPoligonos_, espacio)) {

@@ -12,6 +12,7 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "core/HijosObjeto.h"
+#include "core/Texto1252.h"
 #include "core/ObjetoBase.h"
 #include "editors/ui/PlanoComun.h"
 #include "editors/ui/TforVentanaPoligono.h"
@@ -212,7 +213,7 @@ void TforVentanaPoligono::btnEliminarPlantaClick() {
   BuscaModelo();
   ObjetoBase* planta = edificio ? edificio->BuscaPorNombre(plantaActual) : nullptr;
   if (!planta) return;
-  if (mensajes::muestra("¿Está seguro de que desea eliminar la planta " + plantaActual + "?",
+  if (mensajes::muestra("¿Está seguro de que desea eliminar la planta " + texto1252::aUtf8(plantaActual) + "?",
                         "Confirmación", mensajes::Icono::Pregunta,
                         mensajes::Botones::SiNo) != mensajes::Respuesta::Si)
     return;

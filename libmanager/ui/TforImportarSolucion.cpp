@@ -80,12 +80,14 @@ TforImportarSolucion::TforImportarSolucion(QWidget* padre, VistaGestorBD* c) : Q
   connect(edEspesor, &QLineEdit::textEdited, this, [this] {
     if (controlador) controlador->AcoplaEspesorResistencia(1);
   });
+  connect(cbMateriales, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+    if (controlador) controlador->AcoplaEspesorResistencia(1);
+  });
   connect(SG_Camaras, &QTableWidget::cellClicked, this, [this](int, int) {
     if (controlador) controlador->FijaFilaAislante();
   });
   connect(btnAceptar, &QPushButton::clicked, this, [this] {
-    if (controlador) controlador->AceptaSolucion();
-    accept();
+    if (!controlador || controlador->AceptaSolucion()) accept();
   });
   connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -925,6 +925,9 @@ void VistaGestorBD::MuestraSolucion() {
     g->setItem(0, c, t);
   }
   ::Contenedor* materiales = soluciones->DameMateriales();
+  // The layer the insulation goes to: the placeholder, else the solution's own insulation.
+  int primerAislante = -1;
+  ObjetoBase* aislanteActual = nullptr;
   for (int i = 0; i < n; ++i) {
     const int r = i + 1;
     const std::string& capa = capasSolucion[i];
@@ -934,7 +937,12 @@ void VistaGestorBD::MuestraSolucion() {
     if (!m) m = hijoCompleto(materiales, capa);
     if (esHueco(capa)) filaAislante = r;
     if (!m) continue;
-    std::string tipologia, t;
+    std::string tipologia, t, grupoCapa;
+    m->DamePropiedad("Grupo", grupoCapa);
+    if (grupoCapa == "Aislantes" && !esHueco(capa) && primerAislante == -1) {
+      primerAislante = r;
+      aislanteActual = m;
+    }
     m->DamePropiedad("Tipologia", tipologia);
     if (tipologia == "PROPIEDADES" || esHueco(capa)) {
       g->setItem(r, 2, CeldaTabla(i < static_cast<int>(espesoresSolucion.size()) ? espesoresSolucion[i] : "", true));
@@ -954,7 +962,10 @@ void VistaGestorBD::MuestraSolucion() {
   }
   g->setItem(n + 1, 0, CeldaTabla(std::to_string(n + 1), true));
   g->setItem(n + 1, 1, CeldaTabla("", false));
+  if (filaAislante == -1) filaAislante = primerAislante;
+  else aislanteActual = nullptr;
   if (filaAislante != -1) g->setCurrentCell(filaAislante, 1);
+  else g->setCurrentItem(nullptr);
   // The insulation materials: the catalogue's "Aislantes", obsolete ones and "AT" left out.
   ListaCadenas aislantes;
   for (int i = 0; materiales && i < materiales->NumeroHijos(); ++i) {
@@ -969,6 +980,16 @@ void VistaGestorBD::MuestraSolucion() {
   dialogoSolucion->cbMateriales->setCurrentIndex(aislantes.empty() ? -1 : 0);
   dialogoSolucion->edEspesor->setText(aQt(texto3(0.02)));
   dialogoSolucion->edResistencia->setText(aQt(texto3(0.135)));
+  // A solution with its own insulation shows it: accepted as it stands, it is the catalogue's.
+  if (aislanteActual) {
+    const int indice = dialogoSolucion->cbMateriales->findText(aQt(nombreVisible(aislanteActual)));
+    const size_t capa = static_cast<size_t>(filaAislante - 1);
+    if (indice >= 0 && capa < espesoresSolucion.size()) {
+      dialogoSolucion->cbMateriales->setCurrentIndex(indice);
+      dialogoSolucion->edEspesor->setText(aQt(texto3(numeroEditado(aQt(espesoresSolucion[capa])))));
+      AcoplaEspesorResistencia(1);
+    }
+  }
 }
 
 void VistaGestorBD::AcoplaEspesorResistencia(int sentido) {
@@ -988,29 +1009,54 @@ void VistaGestorBD::AcoplaEspesorResistencia(int sentido) {
 }
 
 void VistaGestorBD::FijaFilaAislante() {
-  if (dialogoSolucion && filaAislante != -1) dialogoSolucion->SG_Camaras->setCurrentCell(filaAislante, 1);
+  if (!dialogoSolucion) return;
+  QTableWidget* g = dialogoSolucion->SG_Camaras;
+  // A layer's row, or the empty row after the last to add the insulation there; the
+  // titles' row keeps the choice made.
+  const int r = g->currentRow();
+  if (r >= 1 && r <= static_cast<int>(capasSolucion.size()) + 1) filaAislante = r;
+  else if (filaAislante != -1) g->setCurrentCell(filaAislante, 1);
 }
 
-void VistaGestorBD::AceptaSolucion() {
-  if (!dialogoSolucion || !soluciones || !ventana) return;
-  if (dialogoSolucion->cbMateriales->count() == 0 || dialogoSolucion->cbMateriales->currentText().isEmpty()) return;
+bool VistaGestorBD::AceptaSolucion() {
+  if (!dialogoSolucion || !soluciones || !ventana) return true;
   ObjetoBase* plantilla =
       hijoLlamado(soluciones->DameCerramientos(), deQt(dialogoSolucion->cbSolucion->currentText()));
-  ObjetoBase* aislante = hijoCompleto(soluciones->DameMateriales(), deQt(dialogoSolucion->cbMateriales->currentText()));
-  if (!plantilla || !aislante) return;
-  auto b = std::find(capasSolucion.begin(), capasSolucion.end(), std::string(kAquiAislante));
-  if (b == capasSolucion.end()) b = std::find(capasSolucion.begin(), capasSolucion.end(), std::string("AT"));
-  const double d = numeroEditado(dialogoSolucion->edEspesor->text());
-  if (b != capasSolucion.end()) {
-    const size_t i = static_cast<size_t>(b - capasSolucion.begin());
-    capasSolucion.erase(b);
-    if (i < espesoresSolucion.size()) espesoresSolucion.erase(espesoresSolucion.begin() + static_cast<long>(i));
-    std::string tipologia;
-    aislante->DamePropiedad("Tipologia", tipologia);
-    capasSolucion.insert(capasSolucion.begin() + static_cast<long>(i), nombreVisible(aislante));
-    espesoresSolucion.insert(espesoresSolucion.begin() + static_cast<long>(std::min(i, espesoresSolucion.size())),
-                             tipologia == "RESISTENCIA" ? std::string("0.05") : texto3(d));
+  if (!plantilla) {
+    mensajes::muestra("Elija una solución técnica.", "Información", mensajes::Icono::Informacion);
+    return false;
   }
+  ObjetoBase* aislante = hijoCompleto(soluciones->DameMateriales(), deQt(dialogoSolucion->cbMateriales->currentText()));
+  if (!aislante) {
+    mensajes::muestra("Elija el material aislante.", "Información", mensajes::Icono::Informacion);
+    return false;
+  }
+  if (filaAislante < 1 || filaAislante > static_cast<int>(capasSolucion.size()) + 1) {
+    mensajes::muestra("Elija en la tabla la capa que ocupa el aislante (la fila vacía del final lo añade como "
+                      "última capa).",
+                      "Información", mensajes::Icono::Informacion);
+    return false;
+  }
+  std::string tipologia;
+  aislante->DamePropiedad("Tipologia", tipologia);
+  const double d = numeroEditado(dialogoSolucion->edEspesor->text());
+  if (tipologia != "RESISTENCIA" && !(d > 0)) {
+    mensajes::muestra("El espesor del aislante ha de ser un número mayor que cero.", "Información",
+                      mensajes::Icono::Informacion);
+    return false;
+  }
+  // The chosen layer becomes the insulation; the empty last row adds it after the others.
+  const size_t i = static_cast<size_t>(filaAislante - 1);
+  espesoresSolucion.resize(capasSolucion.size());
+  if (i < capasSolucion.size()) {
+    capasSolucion.erase(capasSolucion.begin() + static_cast<long>(i));
+    espesoresSolucion.erase(espesoresSolucion.begin() + static_cast<long>(i));
+  }
+  capasSolucion.insert(capasSolucion.begin() + static_cast<long>(i), nombreVisible(aislante));
+  espesoresSolucion.insert(espesoresSolucion.begin() + static_cast<long>(i),
+                           tipologia == "RESISTENCIA" ? std::string("0.05") : texto3(d));
+  // Imported, the closure is the user's own: it can be changed like any other.
+  plantilla->QuitaDeLibreria();
   plantilla->PonLista("Materiales", {});
   plantilla->PonLista("Espesores", {});
   plantilla->PonCatalogoMateriales(soluciones->DameMateriales());
@@ -1030,7 +1076,7 @@ void VistaGestorBD::AceptaSolucion() {
       mensajes::muestra("La librería ya tiene el cerramiento \"" + texto1252::aUtf8(n) +
                             "\" con estas mismas capas: no se añade nada.",
                         "Información", mensajes::Icono::Informacion);
-      return;
+      return true;
     }
     const std::string libre = nombreLibre(baseDatos->DameCerramientos(), pedido);
     if (plantilla->nombreCompleto == plantilla->nombre) plantilla->nombreCompleto = libre;
@@ -1046,6 +1092,7 @@ void VistaGestorBD::AceptaSolucion() {
                           texto1252::aUtf8(nombreVisible(aislante)) + " de " + texto3(d) + " m, es el cerramiento \"" +
                           texto1252::aUtf8(plantilla->nombre) + "\".",
                       "Información", mensajes::Icono::Informacion);
+  return true;
 }
 
 void VistaGestorBD::Elimina() {

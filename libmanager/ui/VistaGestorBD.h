@@ -154,7 +154,8 @@ class VistaGestorBD : public Vista {
   void MuestraSolucion();
   // 1: the resistance from the typed thickness; 0: the thickness from the resistance.
   void AcoplaEspesorResistencia(int sentido);
-  void AceptaSolucion();
+  // False, having said why, when the dialog's choice is incomplete: the dialog stays.
+  bool AceptaSolucion();
   void FijaFilaAislante();
   TforImportarSolucion* DameDialogoSolucion() const { return dialogoSolucion; }
 

@@ -53,8 +53,9 @@ void EQ_Caldera::PonPropiedad(const std::string& clave, const std::string& valor
 
 void EQ_Caldera::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {
   pugi::xml_node nodo = CreaNodo(padre, "EQ_Caldera", simulador, true);
-  AnadeValor(nodo, "capNom", ComaAPunto(Fijo(capNom, 2)));
-  AnadeValor(nodo, "renNom", ComaAPunto(Fijo(renNom, 2)));
+  // The digits the user gave: a boiler of 1.099 is not one of 1.10.
+  AnadeGeneral(nodo, "capNom", capNom);
+  AnadeGeneral(nodo, "renNom", renNom);
   AnadeValor(nodo, "ren_FCP_Potencia", PonComillas(DameTabla(2)));
   AnadeValor(nodo, "ren_FCP_Tiempo", PonComillas(DameTabla(3)));
   AnadeValor(nodo, "ren_T", PonComillas(DameTabla(1)));

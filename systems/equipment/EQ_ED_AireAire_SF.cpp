@@ -16,7 +16,7 @@ constexpr std::array<const char*, 5> kRoles{"capTotRef_T", "capTotRef_FCP", "cap
 
 EQ_ED_AireAire_SF::EQ_ED_AireAire_SF(std::string n) : Equipos(std::move(n)) {
   tipo = kTipo;
-  grupo = "Expansión directa aire-aire sólo frio";
+  grupo = "Expansión directa aire-aire sólo frío";
   multiplicador = 1;
   CreaRoles(5);
 }

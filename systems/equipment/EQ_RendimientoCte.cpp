@@ -60,8 +60,9 @@ void EQ_RendimientoCte::EscribeXMLNodo(pugi::xml_node& padre, bool simulador) {
   pugi::xml_node nodo = CreaNodo(padre, "EQ_RendimientoCte", simulador, true);
   AnadeValor(nodo, "daCal", Logico(daCal));
   AnadeValor(nodo, "daRef", Logico(daRef));
-  if (daCal) AnadeValor(nodo, "renCal", ComaAPunto(Fijo(renCal, 2)));
-  if (daRef) AnadeValor(nodo, "renRef", ComaAPunto(Fijo(renRef, 2)));
+  // The digits the user gave, as every other equipment's values.
+  if (daCal) AnadeGeneral(nodo, "renCal", renCal);
+  if (daRef) AnadeGeneral(nodo, "renRef", renRef);
   AnadeValor(nodo, "demandaMinLimCal", ComaAPunto(Fijo(demandaMinLimCal, 2)));
   AnadeValor(nodo, "demandaMinLimRef", ComaAPunto(Fijo(demandaMinLimRef, 2)));
   AnadeValor(nodo, "tipoEnergiaRef", PonComillas(tipoEnergiaRef));

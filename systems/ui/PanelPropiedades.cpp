@@ -347,11 +347,11 @@ void PanelPropiedades::LlenaCombo(TCombo* combo, const panel::LineaPanel& l) {
     static const std::vector<std::pair<std::string, std::vector<std::string>>> kEquipos = {
         {"ListaEquiposTipo1",
          {"Calefacción eléctrica unizona", "Rendimiento Constante", "Expansión directa aire-aire bomba de calor",
-          "Expansión directa aire-aire sólo frio"}},
+          "Expansión directa aire-aire sólo frío"}},
         {"ListaEquiposTipo2", {"Caldera eléctrica o de combustible", "Expansión directa bomba de calor aire-agua"}},
         {"ListaEquiposTipo3", {"Unidad exterior en expansión directa"}},
         {"ListaEquiposTipo4",
-         {"Expansión directa aire-aire sólo frio", "Expansión directa aire-aire bomba de calor"}},
+         {"Expansión directa aire-aire sólo frío", "Expansión directa aire-aire bomba de calor"}},
     };
     const std::string& clave = l.listaPrograma;
     for (const auto& [lista, etiquetas] : kEquipos) {

@@ -40,8 +40,8 @@ struct ClaseFactor {
 
 const ClaseFactor kClases[] = {
     {"Equipo de calefacción eléctrica unizona", "Calefacción eléctrica unizona", {{"con_FCP", 1}}},
-    {"Equipo de expansión directa aire-aire sólo frio",
-     "Expansión directa aire-aire sólo frio",
+    {"Equipo de expansión directa aire-aire sólo frío",
+     "Expansión directa aire-aire sólo frío",
      {{"capTotRef_T", 2}, {"capTotRef_FCP", 1}, {"capSenRef_T", 3}, {"conRef_T", 2}, {"conRef_FCP", 1}}},
     {"Equipo de expansión directa aire-aire bomba de calor",
      "Expansión directa aire-aire bomba de calor",
@@ -300,7 +300,7 @@ void TFormVentanaSistemas::CreaEditoresCurva() {
   controles_["Cur_MaxMin"] = Cur_MaxMin;
   MarcaFactorAlEditar(GridCurvas);
   MarcaFactorAlEditar(Cur_MaxMin);
-  auto* grupo = new QGroupBox("Formula", curva);
+  auto* grupo = new QGroupBox(QString::fromUtf8("Fórmula"), curva);
   grupo->setGeometry(16, 400, 450, 72);
   auto* formula = new QPlainTextEdit(grupo);
   formula->setObjectName("formula");

@@ -341,7 +341,7 @@ void TFormVentanaSistemas::MuestraFactor(Contenedor* catalogo, bool elemento, bo
 std::string TFormVentanaSistemas::DescripcionClaseTabla(const std::string& clase) {
   static const char* const kPares[][2] = {
       {"EQ_CalefaccionElectrica", "Equipo de calefacción eléctrica unizona"},
-      {"EQ_ED_AireAire_SF", "Equipo de expansión directa aire-aire sólo frio"},
+      {"EQ_ED_AireAire_SF", "Equipo de expansión directa aire-aire sólo frío"},
       {"EQ_ED_AireAire_BDC", "Equipo de expansión directa aire-aire bomba de calor"},
       {"EQ_Caldera", "Equipo caldera eléctrica o combustible"},
       {"EQ_ED_AireAgua_BDC", "Equipo de expansión directa bomba de calor aire-agua"},

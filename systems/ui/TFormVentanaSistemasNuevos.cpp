@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -54,7 +55,12 @@ QFrame* TFormVentanaSistemas::PreparaNuevo(const char* panel) {
   OcultaPaneles();
   nuevoElemento = true;
   QFrame* p = DamePanel(panel);
-  if (p) p->show();
+  if (!p) return p;
+  // A new element starts on its first page, where its capacities are: what the user types
+  // never goes to a page left open by the element shown before.
+  if (auto* paginas = p->findChild<QTabWidget*>(QString(panel) + "_Paginas", Qt::FindDirectChildrenOnly))
+    paginas->setCurrentIndex(0);
+  p->show();
   return p;
 }
 

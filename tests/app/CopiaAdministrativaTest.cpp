@@ -62,7 +62,7 @@ TEST_F(CopiaAdministrativaTest, CopiaElInformeYSuCodigo) {
   fs::remove(elegido);
   sumidero_->limpia();
   EXPECT_TRUE(copiaadministrativa::Copia("Casa Uno", docs_, destino_, elegido));
-  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "No se encontro el informe PDF. Debe generarlo antes de continuar");
+  EXPECT_EQ(sumidero_->mensajes.at(0).texto, "No se encontró el informe PDF. Debe generarlo antes de continuar");
   // The documents folder itself as the destination leaves the files as they are.
   EXPECT_TRUE(copiaadministrativa::Copia("Casa Uno", docs_, docs_));
   EXPECT_EQ(lee(docs_ + "/Casa Uno.PDF"), "%PDF-1.4 segundo");
@@ -77,7 +77,7 @@ TEST_F(CopiaAdministrativaTest, SinDestinoOSinInforme) {
   // No report: the user is told and the window closes, nothing written.
   EXPECT_TRUE(copiaadministrativa::Copia("Casa Uno", docs_, destino_));
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  EXPECT_EQ(sumidero_->mensajes[0].texto, "No se encontro el informe PDF. Debe generarlo antes de continuar");
+  EXPECT_EQ(sumidero_->mensajes[0].texto, "No se encontró el informe PDF. Debe generarlo antes de continuar");
   EXPECT_TRUE(fs::is_empty(docs_));
   EXPECT_TRUE(fs::is_empty(destino_));
 }

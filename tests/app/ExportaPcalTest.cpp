@@ -1,5 +1,6 @@
 // The certification summary beside the project: its identification lines, areas and
 // type, the rating's coefficient lines and the spaces of a tertiary building.
+#include <ctime>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -116,10 +117,22 @@ TEST_F(ExportaPcalTest, ViviendaTerminaEnLosLimitesDeClase) {
   std::string tipo;
   e->DamePropiedad("Tipo edificio", tipo);
   ASSERT_TRUE(tipo == "Unifamiliar" || tipo == "Bloque") << tipo;
+  const auto hoy = [] {
+    const std::time_t ahora = std::time(nullptr);
+    std::tm dia{};
+    localtime_r(&ahora, &dia);
+    char fecha[16];
+    std::strftime(fecha, sizeof fecha, "%d/%m/%y", &dia);
+    return std::string(fecha);
+  };
+  const std::string antes = hoy();
   p->ExportaPcal(p->nombreProyecto);
-  const std::string texto = pcal();
+  std::string texto = pcal();
+  // The rating's day (the day before, should it run across midnight).
+  if (const std::string dicho = "fechaOriginal, " + antes + "\n"; texto.find(dicho) != std::string::npos)
+    texto.replace(texto.find(dicho), dicho.size(), "fechaOriginal, " + hoy() + "\n");
   const std::string cabecera = "nombreProyOriginal, Casa de prueba \ncomunidadAutonoma, Madrid \nlocalidad, Madrid\n"
-                               "fechaOriginal, 19/11/09\nareaAcondicionada, " + numero(static_cast<float>(h)) +
+                               "fechaOriginal, " + hoy() + "\nareaAcondicionada, " + numero(static_cast<float>(h)) +
                                "\nareaNoAcondicionada, " + numero(static_cast<float>(t) - static_cast<float>(h)) +
                                "\nautorCalificacion, Estudio\ntipoEdificio, " +
                                (tipo == "Unifamiliar" ? "Vivienda unifamiliar" : "Vivienda en bloque") + "\n";

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -347,6 +348,62 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
       << pagina;
 }
 
+// The office with 100 L a day of hot water at 60 °C from a gas boiler of 0.92, and its
+// systems bringing 1 m³/h of outdoor air where its six rooms of 4 × 8 × 3 m at the
+// description's 0.63 air changes an hour ask 362.88. Its hot water is rated against the
+// reference's, worked here by hand: the same water over the year's mean mains water, less
+// Madrid's minimum solar share (60 %, its climate year's solar zone IV), on electricity
+// (0.649 kg of CO2 and 2.603 kWh of primary energy a kWh); the outdoor air is warned with
+// both flows.
+TEST(Certificacion, LaOficinaConACSSeCalificaYSuPocoAireSeAvisa) {
+  const fs::path w = trabajo("acs");
+  const fs::path proyecto = oficinaCon(
+      w, {{"<vVentilacion>864</vVentilacion>", "<vVentilacion>1</vVentilacion>"},
+          {"<Contenedor nombre=\"Equipos\">",
+           "<Contenedor nombre=\"Equipos\"><EQ_Caldera nombre=\"Caldera ACS\"><capNom>24</capNom><renNom>0.92</renNom>"
+           "<ren_FCP_Potencia>\"Sin Definir\"</ren_FCP_Potencia><ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo>"
+           "<ren_T>\"Sin Definir\"</ren_T><cap_T>\"Sin Definir\"</cap_T><tipoEnergia>\"Gas Natural\"</tipoEnergia>"
+           "</EQ_Caldera>"},
+          {"<Contenedor nombre=\"DemandasACS\" />",
+           "<Contenedor nombre=\"DemandasACS\"><DemandaACS nombre=\"Aseos\"><perfilDiario>Demanda_Hor</perfilDiario>"
+           "<conACSDiario>100</conACSDiario><multiplicador>1</multiplicador><TUso>60</TUso></DemandaACS></Contenedor>"},
+          {"<Contenedor nombre=\"Sistemas\">",
+           "<Contenedor nombre=\"Sistemas\"><SIS_ACS nombre=\"Agua caliente\"><Equipos><Equipo>Caldera ACS</Equipo>"
+           "</Equipos><EquipoAcumulador>ninguno</EquipoAcumulador><porcentajeES>0</porcentajeES><tImpulsion>60"
+           "</tImpulsion><multiplicador>1</multiplicador><DemandasACS><DemandaACS>Aseos</DemandaACS></DemandasACS>"
+           "</SIS_ACS>"}});
+  const Salida s = certifica(proyecto, w);
+  ASSERT_EQ(s.codigo, 0) << s.salida << s.error;
+  const std::string obj = prueba::lee(prueba::propio(w / "instalacion" / "resultados", "oficina", "oficinaObj.res"));
+  const double area = 6 * 32.0;
+  const double red = valorInforme(obj, "Global Clima", "TEMPERATURA_RED_MEDIA");
+  ASSERT_GT(red, 5.0);
+  ASSERT_LT(red, 25.0);
+  const double referencia = (1 - 0.60) * 100 * 4.182 * 365 / 3600 * (60 - red);  // kWh a year
+  const double co2Obj = valorInforme(obj, "Global Emisiones CO2", "ACS");
+  const double priObj = valorInforme(obj, "Global Energ\xED" "a Primaria", "ACS");
+  ASSERT_GT(co2Obj, 0.0);
+  for (const auto& [titulo, valorObj, factor] :
+       {std::tuple{"Emisiones CO2 ACS", co2Obj, 0.649}, std::tuple{"Consumo energía primaria ACS", priObj, 2.603}}) {
+    SCOPED_TRACE(titulo);
+    std::string letra;
+    double valor = NAN;
+    ASSERT_TRUE(fila(s.salida, titulo, letra, valor)) << s.salida;
+    EXPECT_EQ(letra, claseTerciario(valorObj / (referencia * factor))) << valorObj << " / " << referencia * factor;
+    EXPECT_NEAR(valor, valorObj / area, 0.051);
+  }
+  // Rated whole: the totals have their letters.
+  for (const char* t : {"Emisiones CO2 totales", "Consumo energía primaria totales"}) {
+    std::string letra;
+    double valor = NAN;
+    ASSERT_TRUE(fila(s.salida, t, letra, valor)) << t;
+    EXPECT_NE(letra, "-") << t;
+  }
+  EXPECT_NE(s.error.find("Los sistemas del edificio objeto traen 1.0 m³/h de aire exterior, menos que los 362.9 m³/h"),
+            std::string::npos)
+      << s.error;
+}
+
 // The house calculates to its demands, but its locality has no values of the rating
 // scale: every figure is given and both reports are written, the rating said not to be
 // available with the locality and why, and the exit code says the rating was not made.
@@ -367,15 +424,15 @@ TEST(Certificacion, LaViviendaSinValoresDeEscalaTieneSusInformesSinCalificacion)
     EXPECT_EQ(letra, "-") << t;
     EXPECT_GT(valor, 0.0) << t;
   }
-  // Its reference's hot water needs Madrid's minimum solar share, which the catalogue has
-  // no source for: not computed, nor the reference's totals, and the reason is given.
-  EXPECT_NE(s.salida.find("(HE-4) no está disponible"), std::string::npos) << s.salida;
+  // Its reference's hot water takes Madrid's minimum solar share, 60 % in the solar zone
+  // IV of its climate year: computed with the reference's totals, though without letters.
+  EXPECT_EQ(s.salida.find("HE-4"), std::string::npos) << s.salida;
   for (const char* t : {"Emisiones CO2 ACS: - ", "Emisiones CO2 totales: - ", "Consumo energía primaria ACS: - ",
                         "Consumo energía primaria totales: - "}) {
     const size_t i = s.salida.find(t);
     ASSERT_NE(i, std::string::npos) << t;
     const std::string linea = s.salida.substr(i, s.salida.find('\n', i) - i);
-    EXPECT_NE(linea.find("| - no disponible"), std::string::npos) << linea;
+    EXPECT_EQ(linea.find("no disponible"), std::string::npos) << linea;
   }
   ASSERT_TRUE(fs::is_regular_file(w / "viviendaBRM.pdf"));
   ASSERT_TRUE(fs::is_regular_file(w / "vivienda.pdf"));

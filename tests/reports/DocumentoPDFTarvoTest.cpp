@@ -48,7 +48,7 @@ TEST_F(DocumentoPDFTarvoTest, InformacionDelDocumentoSegunEdicionEIdioma) {
       {0, 0, {"Title=TARVO", "Creator=TARVO"}},
       {0, 2, {"Title=PLOX_KW", "Creator=PLOX_KW"}},
       {1, 1, {"Title=Hovnar", "Creator=HOVNAR"}},
-      {4, 0, {"Title=Certificación Energética", "Creator=BRIMSEL_V"}},
+      {4, 0, {"Title=Limitación de demanda energética", "Creator=BRIMSEL_V"}},
       {7, 0, {"Title=Comportamiento Térmico de Carpinterias y Acristalamientos", "Creator=DUSKAREL"}},
       {8, 0, {}},
       {9, 2, {}},
@@ -87,7 +87,7 @@ TEST_F(DocumentoPDFTarvoTest, InformacionDelDocumentoSegunEdicionEIdioma) {
     doc.NuevaPagina();
     ASSERT_TRUE(doc.Cierra());
   }
-  EXPECT_EQ(hp::Info(documento("certificacion"), "Title"), "Certificación Energética");
+  EXPECT_EQ(hp::Info(documento("certificacion"), "Title"), "Limitación de demanda energética");
   EXPECT_EQ(hp::Info(documento("certificacion"), "Creator"), "BRIMSEL_V");
   EXPECT_TRUE(sumidero_->mensajes.empty());
 }

@@ -52,7 +52,7 @@ TEST_F(InformeSistemasTarvoTest, DirectExpansionAndHeaterRowsKeepTheirSigns) {
   }
   const std::string pdf = dir_ + "documentos/expansion.pdf";
   const std::string texto = hp::Texto(pdf);
-  for (const char* t : {"Expansión directa aire-aire sólo frio", "impulsión nominal", "1200.00 m³/h",
+  for (const char* t : {"Expansión directa aire-aire sólo frío", "impulsión nominal", "1200.00 m³/h",
                         "Calefacción eléctrica unizona", "Dif. temperatura del termostato (°C)"})
     EXPECT_NE(texto.find(t), std::string::npos) << t;
   EXPECT_EQ(hp::Paginas(pdf), 3);  // each starts a page of its own

@@ -8,10 +8,12 @@
 #include <map>
 #include <sstream>
 
+#include "AnoSolarPrueba.h"
 #include "EntornoResultados.h"
 #include "core/Contenedor.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
+#include "model/Espacio.h"
 #include "results/VistaResultadosTB.h"
 #include "site/Ciudad.h"
 
@@ -57,7 +59,8 @@ class Catalogos : public CatalogosCertificacion {
 // Columns 15-18 and 21-38 of the locality line, in the catalogue's key order.
 const float kEscala[22] = {50, 10, 40, 8, 80, 15, 25, 4, 3, 60, 70, 12, 22, 3.5f, 2.5f, 50, 110, 16, 12, 100, 14, 11};
 
-// Solar zone II (a minimum solar share of 30 %), then the placeholder mean temperature.
+// On the climate year x.bin (solar zone II, a minimum solar share of 30 %; the solar zone
+// column is not read), then the placeholder mean temperature.
 std::string linea(const std::string& nombre, const std::string& region, const std::string& zona) {
   std::string l = nombre + ",x.bin,40,-3,600,0,111100000011,000001110000,0.93,0.59," + region + "," + zona + ",2,15";
   for (int i = 0; i < 4; ++i) l += "," + std::to_string(kEscala[i]);
@@ -66,9 +69,9 @@ std::string linea(const std::string& nombre, const std::string& region, const st
   return l;
 }
 
-// As the catalogue is shipped: no scale values and no solar zone (its placeholder 0).
+// No scale values, and a climate file that cannot be read: no solar zone either.
 std::string sinEscala(const std::string& nombre, const std::string& zona) {
-  std::string l = nombre + ",x.bin,40,-3,600,0,111100000011,000001110000,0.93,0.59,P," + zona + ",0,15,0,0,0,0,1,2";
+  std::string l = nombre + ",falta.bin,40,-3,600,0,111100000011,000001110000,0.93,0.59,P," + zona + ",0,15,0,0,0,0,1,2";
   for (int i = 4; i < 22; ++i) l += ",0";
   return l;
 }
@@ -78,6 +81,7 @@ class VistaResultadosTBTest : public EntornoResultados {
   void SetUp() override {
     EntornoResultados::SetUp();
     std::filesystem::create_directories(dir_ + "clima");
+    prueba::EscribeAnoSolar(dir_ + "clima/x.bin", 4.0);
     std::ofstream(dir_ + "config.ini", std::ios::app) << "MET = \"clima\\\"\r\n";
     Directorios::Libera();
     Directorios::PonDirectorioPrograma(dir_);
@@ -450,23 +454,41 @@ TEST_F(VistaResultadosTBTest, TertiaryRatiosAndLighting) {
 }
 
 // The office's outdoor air as its pair of runs reads it: the object's and the reference's
-// systems with the same flows. With none, the certificate and the print say so.
-TEST_F(VistaResultadosTBTest, TertiarySystemsWithoutOutdoorAirAreWarned) {
-  edificio("Terciario", "Madrid");
+// systems with the same flows. Below its spaces' own ventilation (one conditioned space
+// of 576 m³ at the description's 0.63 air changes an hour: 362.88 m³/h), however little
+// they bring, the certificate and the print say so with both flows.
+TEST_F(VistaResultadosTBTest, TertiarySystemsBelowTheSpacesOwnVentilationAreWarned) {
+  PlantaPrueba* p = edificio("Terciario", "Madrid");
+  Edificio::DameInstancia("Edificio")->PonPropiedad("Renovaciones", "0.63");
+  auto* espacio = new Espacio("E1");
+  p->AnadeHijo(espacio);
+  espacio->PonPropiedad("Volumen", "576");
   const std::string emisiones = informe("Global Emisiones CO2", claves("900", "100", "0", "1000")) +
                                 informe("Global Energía Primaria", claves("2000", "300", "0", "2300"));
-  const char* aviso = "Los sistemas del edificio objeto no traen aire exterior";
-  for (const char* aire : {"0", "950.5"}) {
-    SCOPED_TRACE(aire);
+  struct Caso {
+    const char *caudal, *aviso;
+  };
+  for (const Caso& c : {Caso{"0", "traen 0.0 m³/h de aire exterior, menos que los 362.9 m³/h"},
+                        Caso{"1", "traen 1.0 m³/h de aire exterior, menos que los 362.9 m³/h"},
+                        Caso{"362.8", "traen 362.8 m³/h de aire exterior, menos que los 362.9 m³/h"},
+                        Caso{"362.88", nullptr}, Caso{"864", nullptr}}) {
+    SCOPED_TRACE(c.caudal);
     for (const char* res : {"OfiObj.res", "OfiRef.res"})
       escribeResultado(res, emisiones + informe("Global Demanda", claves("5000", "3000", "0", "8000")) +
-                                informe("Global Aire Exterior", claves(aire, "0", "0", aire)));
+                                informe("Global Caudal Aire Exterior", std::string("   CAUDAL = ") + c.caudal + "\n"));
     VistaResultadosTB v;
     ASSERT_TRUE(v.CalculaTerciario("Ofi"));
+    EXPECT_NEAR(v.ventilacionEspacios, 0.63 * 576, 1e-3);
     const std::vector<std::string> avisos = v.AvisosNoCubierta();
-    const bool dicho = std::any_of(avisos.begin(), avisos.end(),
-                                   [&](const std::string& a) { return a.find(aviso) != std::string::npos; });
-    EXPECT_EQ(dicho, std::string(aire) == "0");
+    const auto dicho = std::find_if(avisos.begin(), avisos.end(), [](const std::string& a) {
+      return a.find("Los sistemas del edificio objeto traen") != std::string::npos;
+    });
+    if (!c.aviso) {
+      EXPECT_TRUE(dicho == avisos.end()) << (dicho == avisos.end() ? "" : *dicho);
+      continue;
+    }
+    ASSERT_NE(dicho, avisos.end());
+    EXPECT_NE(dicho->find(c.aviso), std::string::npos) << *dicho;
   }
 }
 
@@ -492,9 +514,10 @@ TEST_F(VistaResultadosTBTest, TheTertiaryReferenceHotWaterShownIsTheOneRated) {
   EXPECT_NEAR(v.emisiones[5], acs, 1e-3);
 }
 
-// The reference's hot water needs the locality's minimum solar share (HE-4), which the
-// shipped catalogue has no source for: with hot water it is not computed, nor any total
-// or letter made from it, and the reason is said; without hot water the rating is made.
+// The reference's hot water needs the locality's minimum solar share (HE-4), from the
+// solar zone of its climate year: where that cannot be read, with hot water it is not
+// computed, nor any total or letter made from it, and the reason is said; without hot
+// water the rating is made.
 TEST_F(VistaResultadosTBTest, WithoutTheMinimumSolarShareTheReferenceHotWaterIsNotComputed) {
   auto conACS = [&] {
     catalogos.demandas.AnadeHijo(
@@ -586,8 +609,9 @@ TEST_F(VistaResultadosTBTest, TwoSystemsEachMultiplyTheirOwnDemands) {
   VistaResultadosTB v;
   v.LeeDatosZona();
   v.CalculaACS();
+  // Less the 30 % of the locality's solar zone II, whatever the systems hold.
   const double e = 100 * 4.182 * 365 / 3600 * 50;
-  EXPECT_NEAR(v.energiaFinal[5], (2 * e + 3 * e) / 100, 1e-3);
+  EXPECT_NEAR(v.energiaFinal[5], 0.7 * (2 * e + 3 * e) / 100, 1e-3);
 }
 
 TEST_F(VistaResultadosTBTest, CargaDatosRunsTheStepsInOrderAndKeepsTertiaryLetters) {
@@ -618,6 +642,33 @@ TEST_F(VistaResultadosTBTest, CargaDatosRunsTheStepsInOrderAndKeepsTertiaryLette
   EXPECT_TRUE(nueva.claseEmisiones[0].empty());
   EXPECT_EQ(nueva.emisiones[0], 0.0f);
   EXPECT_EQ(nueva.DameFormulario(), nullptr);
+}
+
+// A system's heat recovery serves its outdoor air: named with its share beside the
+// system's equipment, the shares adding to the whole demand.
+TEST_F(VistaResultadosTBTest, TheHeatRecoveryIsNamedWithItsShare) {
+  edificio("Terciario", "Madrid");
+  auto* s = new ObjetoPrueba("Conductos", VistaResultadosTB::kSisAcs, {});
+  s->grupo = "Climatización multizona por conductos";
+  catalogos.sistemas.AnadeHijo(s);
+  escribeResultado("OfiObj.res", informe("Global Energía Final", claves("1000", "0", "0", "1000")) +
+                                     informe("Global Demanda", claves("4000", "0", "0", "4000")) +
+                                     informe("Sistema Conductos", "   ENTREGADA_CAL = 3000\n   FINAL_CAL = 1000\n"
+                                                                  "   RECUPERADA_CAL = 1000\n   VECTOR_CAL = "
+                                                                  "\"Electricidad\"\n"));
+  VistaResultadosTB v;
+  v.LeeDatosZona();
+  ASSERT_TRUE(v.LeeResultados("Ofi", false));
+  const auto filas = v.Atenciones();
+  ASSERT_EQ(filas.size(), 2u);
+  EXPECT_EQ(filas[0].origen, VistaResultadosTB::Origen::Recuperacion);
+  EXPECT_NEAR(filas[0].parte + filas[1].parte, 100.0f, 1e-4);
+  const auto lineas = v.TextosAtencion();
+  ASSERT_EQ(lineas.size(), 1u);
+  EXPECT_EQ(lineas[0],
+            "Calefacción: recuperador de calor de Conductos, al aire exterior, sin consumo, rendimiento -: 1000.0 kWh, el "
+            "25.0 % de la demanda; Conductos (Climatización multizona por conductos), Electricidad, rendimiento 3.00: "
+            "3000.0 kWh, el 75.0 % de la demanda");
 }
 
 // Whatever served a service is named: the project's systems by their kind, the automatic

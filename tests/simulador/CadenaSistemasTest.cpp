@@ -181,6 +181,7 @@ TEST_F(CadenaSistemas, CadaClaseDeSistemaYDeEquipoLlegaAlInforme) {
   }
   EXPECT_NEAR(valor(informe, "Sistema CD2", "FINAL_REF"), cd2, 1e-3);
   EXPECT_NEAR(valor(informe, "Sistema CD2", "AIRE_EXTERIOR_REF"), aireCd2, 1e-3);
+  EXPECT_NEAR(valor(informe, "Sistema CD2", "RECUPERADA_REF"), 0.5 * aireCd2, 1e-3);
   EXPECT_GT(aireCd2, 10.0);
   EXPECT_LT(cd2, 8760 * 0.5 - 100);  // free cooling does take a share
   // The globals are the sums by service, the unmet heating of Calefaccion and Unizona3

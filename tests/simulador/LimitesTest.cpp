@@ -156,4 +156,56 @@ TEST(Limites, UnaHoraMasAllaDelLimiteParaLaSimulacion) {
   }
 }
 
+// A constant-efficiency machine cooling 1.5 kW every hour on the given carrier at the
+// given EER.
+std::string frioCte(const std::string& vector, const std::string& eer) {
+  return "<SIS_UNIZONA nombre=\"S_Sala\"><zona>\"Z1\"</zona><vVentilacion>0</vVentilacion><multiplicador>1"
+         "</multiplicador><EQ_RendimientoCte nombre=\"EQ_Cte\"><daCal>False</daCal><daRef>True</daRef><renRef>" +
+         eer + "</renRef><tipoEnergiaRef>\"" + vector + "\"</tipoEnergiaRef><tipoEnergiaCal>\"Electricidad\""
+         "</tipoEnergiaCal></EQ_RendimientoCte></SIS_UNIZONA>";
+}
+
+// No heat-driven machine cools at 3: on a fuel the EER is held to 2, at the read and in
+// every hour; on electricity 3 is a heat pump's. A bound is compared with a relative
+// tolerance, so the stated maximum itself calculates.
+TEST(Limites, LaEficienciaDeFrioSegunSuVectorYElMaximoMismoCalcula) {
+  const std::string ruta = std::string(SUITE_TEST_WORK) + "/vector.xml";
+  try {
+    leeTexto(documento(frioCte("Gas Natural", "3")), ruta);
+    ADD_FAILURE() << "aceptado";
+  } catch (const simulador::ErrorSimulacion& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "equipo \"Cte\" del sistema \"Sala\": renRef = 3: con tipoEnergiaRef \"Gas Natural\" no puede ser mayor "
+              "que 2 (una máquina de frío que no es eléctrica es de absorción)");
+  }
+  std::map<std::string, simulador::ZonaTarvo> zonas{{"Z1", zona("Z1", 1500)}};
+  const simulador::Clima clima = climaConstante(30);
+  // 8760 h × 1.5 kWh over 2 of gas, over 3 of electricity.
+  for (const auto& [vector, eer] : {std::pair{"Gas Natural", 2.0}, std::pair{"Electricidad", 3.0}}) {
+    const simulador::Resultados r =
+        simulador::Simula(leeTexto(documento(frioCte(vector, eer == 2 ? "2.0" : "3")), ruta), clima, zonas);
+    EXPECT_NEAR(r.finalPorVector.at(vector)[simulador::kRefrigeracion], 8760 * 1.5 / eer, 1e-6) << vector;
+  }
+  // Whatever let the document through, the hour stops the year.
+  simulador::Documento d = leeTexto(documento(frioCte("Gas Natural", "2")), ruta);
+  d.sistemas.at(0).equipos.at(0).valores.Pon("renRef", "3");
+  try {
+    simulador::Simula(d, clima, zonas);
+    ADD_FAILURE() << "simulado";
+  } catch (const simulador::ErrorSimulacion& e) {
+    EXPECT_NE(std::string(e.what()).find("equipo \"Cte\" del sistema \"Sala\": sin factores de corrección, el EER da 3, "
+                                         "y no puede ser mayor que 2, el 1 de enero a las 0 h (hora 1 del año)"),
+              std::string::npos)
+        << e.what();
+  }
+  // The boiler at its stated maximum, 1.10, and just under it: 10 kW asked every hour.
+  for (const char* ren : {"1.10", "1.1", "1.099"}) {
+    SCOPED_TRACE(ren);
+    const std::string sistema = cambia(caldera("Sin Definir"), "<renNom>0.90<", std::string("<renNom>") + ren + "<");
+    std::map<std::string, simulador::ZonaTarvo> calor{{"Z1", zona("Z1", -10000)}};
+    const simulador::Resultados r = simulador::Simula(leeTexto(documento(sistema), ruta), climaConstante(5), calor);
+    EXPECT_NEAR(r.finalPorVector.at("Gas Natural")[simulador::kCalefaccion], 8760 * 10 / std::stod(ren), 1e-6);
+  }
+}
+
 }  // namespace

@@ -725,4 +725,56 @@ TEST_F(LoQuePideElMotor, UnaCalderaConLosDosFactoresDeCargaParcialPagaUnaVez) {
   cerca(r.final[kCalefaccion], 8760 * 5 / (0.9 * 0.9), "final");
 }
 
+// A ducted system bringing 100 m³/h of outdoor air to two zones in the share of their
+// supply air (300 m³/h each): Z1, its control zone, at 24 °C and Z2 at 16 °C, each asking
+// 1 kW of heating every hour with 10 °C outdoors, heated at 1 on electricity.
+std::string conducto(const std::string& eficiencia) {
+  auto unidad = [](const char* nombre, const char* zona) {
+    return std::string("<UT_ImpulsionAire nombre=\"") + nombre + "\"><zona>\"" + zona +
+           "\"</zona><vImpulsionNom>300</vImpulsionNom><multiplicador>1</multiplicador></UT_ImpulsionAire>";
+  };
+  return "<SIS_MULTIZONA_CD2 nombre=\"CD2\"><multiplicador>1</multiplicador><vVentilacion>100</vVentilacion>"
+         "<zonaControl>\"Z1\"</zonaControl><recuperacionCalor>\"Rotativo\"</recuperacionCalor><eficienciaRecuperador>" +
+         eficiencia + "</eficienciaRecuperador><enfriamientoGratuito>\"No tiene\"</enfriamientoGratuito>" +
+         unidad("UT_A", "Z1") + unidad("UT_B", "Z2") +
+         "<EQ_RendimientoCte nombre=\"EQ_Cte\"><daCal>True</daCal><daRef>False</daRef><renCal>1</renCal>"
+         "<tipoEnergiaRef>\"Electricidad\"</tipoEnergiaRef><tipoEnergiaCal>\"Electricidad\"</tipoEnergiaCal>"
+         "</EQ_RendimientoCte></SIS_MULTIZONA_CD2>";
+}
+
+// The recovery takes at most its effectiveness times the hour's own outdoor-air load:
+// 1.2 × 1.005 / 3600 × (50 × (24 − 10) + 50 × (16 − 10)) kW, never the control zone's
+// 14 K over the whole 100 m³/h, which would take 0.95 × 1400 / 1000 of the air's load
+// and some of the zones' own heating. What it recovers is delivered by it, inside the
+// system's balance; above 0.95 it is refused naming the bound.
+TEST_F(LoQuePideElMotor, ElRecuperadorRecuperaComoMuchoSuEficienciaPorLaCargaDelAire) {
+  clima = climaConstante(10);
+  zonas["Z1"] = zona("Z1", -1000);
+  zonas["Z2"] = zona("Z2", -1000);
+  zonas["Z1"].temperatura.assign(simulador::kHoras, 24.0);
+  zonas["Z2"].temperatura.assign(simulador::kHoras, 16.0);
+  const double aire = 1.2 * 1.005 / 3600 * 1000;  // 0.335 kW an hour
+  const simulador::Resultados r = simula(conducto("0.95"));
+  const simulador::ResultadoSistema& s = r.sistemas.at(0);
+  cerca(s.aireExterior[kCalefaccion], 8760 * aire, "aire exterior");
+  cerca(s.recuperada[kCalefaccion], 8760 * 0.95 * aire, "recuperada");
+  cerca(s.entregada[kCalefaccion], 8760 * (2 + 0.05 * aire), "entregada por el equipo");
+  cerca(s.final[kCalefaccion], 8760 * (2 + 0.05 * aire), "final");
+  cerca(s.entregada[kCalefaccion] + s.recuperada[kCalefaccion] + s.noCubierta[kCalefaccion], s.demanda[kCalefaccion],
+        "balance del sistema");
+  cerca(s.noCubierta[kCalefaccion], 0, "no cubierta");
+  for (const simulador::ResultadoZona& z : r.zonas)
+    cerca(z.entregada[kCalefaccion] + z.noCubierta[kCalefaccion], z.demanda[kCalefaccion], z.nombre.c_str());
+  for (const char* eficiencia : {"0.99", "1"}) {
+    try {
+      simula(conducto(eficiencia));
+      ADD_FAILURE() << eficiencia;
+    } catch (const simulador::ErrorSimulacion& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("sistema \"CD2\": eficienciaRecuperador = ") + eficiencia +
+                                           ": la eficiencia del recuperador va de 0 a 0.95 (la de los mejores "
+                                           "recuperadores en contracorriente)");
+    }
+  }
+}
+
 }  // namespace

@@ -1,13 +1,16 @@
 // The locality files shipped in the installation's climate folder.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
+#include "AnoSolarPrueba.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "platform/Mensajes.h"
 #include "site/Ciudad.h"
+#include "site/ContribucionSolar.h"
 
 namespace {
 
@@ -153,4 +156,52 @@ TEST(DatosLocalidades, NamesKeepTheirAccentsAndTheOldSpellingsFindThem) {
     }
     EXPECT_EQ(c->NombreEnCatalogo("Atlantida"), "Atlantida");
   }
+}
+
+// Each locality's solar zone comes from its climate year: the annual mean of the daily
+// global horizontal irradiation, in the thresholds of zones I to V (3.8, 4.2, 4.6 and
+// 5.0 kWh/m² a day). Each shipped year holds the irradiation of the monthly normals it
+// was generated from (their means weighted by the days of each month, by hand from
+// meteo/normales.csv).
+TEST(DatosLocalidades, TheSolarZoneOfEachClimateYear) {
+  struct Caso {
+    double h;
+    int zona;
+  };
+  for (const Caso& c : {Caso{3.79, 1}, Caso{3.8, 2}, Caso{4.19, 2}, Caso{4.2, 3}, Caso{4.599, 3}, Caso{4.6, 4},
+                        Caso{4.99, 4}, Caso{5.0, 5}, Caso{7.5, 5}, Caso{0, 1}})
+    EXPECT_EQ(contribucionsolar::ZonaDeIrradiacion(c.h), c.zona) << c.h;
+  const std::string escrito = std::string(SUITE_TEST_WORK) + "/solar.bin";
+  prueba::EscribeAnoSolar(escrito, 4.4);
+  EXPECT_NEAR(contribucionsolar::IrradiacionMediaDelFichero(escrito).value_or(0), prueba::irradiacionEscrita(4.4),
+              1e-9);
+  EXPECT_FALSE(contribucionsolar::IrradiacionMediaDelFichero(escrito + ".falta"));
+
+  struct Clima {
+    const char* zona;
+    double normales;  // kWh/m² a day
+    int solar;
+  };
+  for (const Clima& c : {Clima{"A3", 5.116, 5}, Clima{"A4", 5.266, 5}, Clima{"B3", 4.741, 4}, Clima{"B4", 5.125, 5},
+                         Clima{"C1", 3.423, 1}, Clima{"C2", 4.157, 2}, Clima{"C3", 5.067, 5}, Clima{"C4", 4.726, 4},
+                         Clima{"D1", 3.841, 2}, Clima{"D2", 4.493, 3}, Clima{"D3", 4.751, 4}, Clima{"E1", 4.192, 2}}) {
+    const std::string fichero = std::string(SUITE_DATA_DIR) + "/meteo/zona" + c.zona + ".bin";
+    const std::optional<double> h = contribucionsolar::IrradiacionMediaDelFichero(fichero);
+    ASSERT_TRUE(h) << fichero;
+    EXPECT_NEAR(*h, c.normales, 0.01) << c.zona;
+    EXPECT_EQ(contribucionsolar::ZonaDeIrradiacion(*h), c.solar) << c.zona;
+  }
+
+  // The selected locality's, from the file the catalogue gives it.
+  Instalacion instalacion(4, 0);
+  Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", "Madrid");
+  EXPECT_EQ(contribucionsolar::ZonaSolar(), 4);
+  EXPECT_EQ(contribucionsolar::Minima(), 60);
+  EXPECT_EQ(contribucionsolar::TextoZonaSolar(), "IV (H = 4.75 kWh/m² al día)");
+  EXPECT_EQ(contribucionsolar::MotivoSinMinima(), "");
+  Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", "Bilbao");
+  EXPECT_EQ(contribucionsolar::Minima(), 30);
+  Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", "Ninguna");
+  EXPECT_FALSE(contribucionsolar::Minima());
+  EXPECT_EQ(contribucionsolar::TextoZonaSolar(), "no disponible");
 }

@@ -54,7 +54,7 @@ TEST_F(DescripcionesMuro, LeavesOfACavityWallAndOfAGallery) {
               "<TR><TD>Transmitancia térmica</TD><TD>2,80 W/m²K</TD></TR>"
               "<TR><TD><B>Datos de la hoja interior</B></TD></TR>"
               "<TR><TD>Tipo de hoja interior</TD><TD>Opaca </TD></TR><TR><TD>Construcción</TD><TD>Ladrillo</TD></TR>"
-              "<TR><TD>Absotividad</TD><TD>0,60</TD></TR><TR><TD>Color</TD><TD>Blanco</TD></TR>"
+              "<TR><TD>Absortividad</TD><TD>0,60</TD></TR><TR><TD>Color</TD><TD>Blanco</TD></TR>"
               "<TR><TD>Transmitancia térmica</TD><TD>1,25 W/m²K</TD></TR>"
               "<TR><TD><B>Parámetros descriptivos</B></TD></TR><TR><TD>Altura del muro</TD><TD>2,50 m</TD></TR>"
               "<TR><TD>Espesor cámara de aire</TD><TD>0,05 m</TD></TR>"
@@ -71,7 +71,7 @@ TEST_F(DescripcionesMuro, LeavesOfACavityWallAndOfAGallery) {
   m.tipoElementoCA = GaleriaAcristalada();
   m.X1 = 1, m.FS = 0.5f;
   const std::string galeria = m.HtmlDatosHojas();
-  EXPECT_NE(galeria.find(w("<TR><TD><B>Parte semitansparente de la envuelta exterior</B></TD></TR>"
+  EXPECT_NE(galeria.find(w("<TR><TD><B>Parte semitransparente de la envuelta exterior</B></TD></TR>"
                            "<TR><TD>Tipo de hoja exterior</TD> <TD>Transparente </TD></TR>")),
             std::string::npos);
   EXPECT_NE(galeria.find("<TR><TD>Nombre del Muro</TD> <TD>P01_E01_PE001</TD></TR>"), std::string::npos);

@@ -136,6 +136,14 @@ TEST(CompruebaSistemas, CadaClaseDeEntradaMalaSeRechazaEnElDocumento) {
     std::string fallo;  // a piece of the one fault; empty: sound
   };
   const std::string linea99 = "s.xml, línea 99, EQ_ED_AireAire_BDC \"Bomba de calor compacta\": ";
+  auto frio = [](const char* eer, const char* vector) {
+    return std::string("<EQ_RendimientoCte nombre=\"Absorcion\"><daCal>False</daCal><daRef>True</daRef><renRef>") +
+           eer + "</renRef><tipoEnergiaRef>\"" + vector + "\"</tipoEnergiaRef><tipoEnergiaCal>\"Electricidad\"" +
+           "</tipoEnergiaCal></EQ_RendimientoCte>";
+  };
+  auto conEquipo = [&](const std::string& equipo) {
+    return cambia("<Contenedor nombre=\"Equipos\">", "<Contenedor nombre=\"Equipos\">" + equipo);
+  };
   const Caso casos[] = {
       {"el documento tal cual", oficina, ""},
       {"un texto partido por una sección CDATA se lee entero",
@@ -193,6 +201,12 @@ TEST(CompruebaSistemas, CadaClaseDeEntradaMalaSeRechazaEnElDocumento) {
               "<capTotRef_FCP>\"Neutro (1) - bomba de calor aire-aire - capacidad de calefacción\"</capTotRef_FCP>"),
        "capTotRef_FCP = \"Neutro (1) - bomba de calor aire-aire - capacidad de calefacción\": el factor de corrección "
        "corrige capCal_T (tipoPropiedad), y capTotRef_FCP pide un factor de capTotRef_FCP"},
+      // No heat-driven machine cools at 3; at 2, or on electricity, it is sound.
+      {"frío de absorción imposible", conEquipo(frio("3", "Gas Natural")),
+       "s.xml, línea 94, EQ_RendimientoCte \"Absorcion\": renRef = 3: con tipoEnergiaRef \"Gas Natural\" no puede ser "
+       "mayor que 2"},
+      {"frío de absorción", conEquipo(frio("2", "Gas Natural")), ""},
+      {"frío eléctrico", conEquipo(frio("3", "Electricidad")), ""},
       {"la zona de control sin acondicionar", cambia("<zonaControl>P01_E02", "<zonaControl>P01_E04"),
        "s.xml, línea 149, SIS_MULTIZONA_CD \"Climatizacion todo aire\": zonaControl = \"P01_E04\": el espacio no está "
        "acondicionado"},

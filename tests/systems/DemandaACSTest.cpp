@@ -15,11 +15,13 @@ using pruebassistemas::texto;
 
 class DemandaACS : public pruebassistemas::EntornoSistemas {
  protected:
-  // The localities' climate file becomes Madrid's climate year, whose mains water averages
-  // 18.436853 °C over the year by the correlation (worked by hand for that year).
+  // The localities' climate files become Madrid's climate year, whose mains water
+  // averages 18.436853 °C over the year by the correlation (worked by hand for that year).
   void climaDeMadrid() {
-    std::filesystem::copy_file(std::string(SUITE_DATA_DIR) + "/meteo/zonaD3.bin", dir_ / "clima" / "x.bin",
-                               std::filesystem::copy_options::overwrite_existing);
+    for (int zona = 0; zona <= 6; ++zona)
+      std::filesystem::copy_file(std::string(SUITE_DATA_DIR) + "/meteo/zonaD3.bin",
+                                 dir_ / "clima" / ("solar" + std::to_string(zona) + ".bin"),
+                                 std::filesystem::copy_options::overwrite_existing);
   }
 };
 

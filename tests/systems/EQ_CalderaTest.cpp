@@ -84,6 +84,19 @@ TEST_F(Caldera, BothXmlFormsDifferOnlyInTheName) {
                             "<Otro/></Equipos>");
 }
 
+// The document keeps the user's digits: 1.099 rounded to two decimals would be the
+// bound 1.10 itself.
+TEST_F(Caldera, TheEfficiencyIsWrittenWithTheDigitsGiven) {
+  for (const char* ren : {"1.099", "1.1", "0.925"}) {
+    EQ_Caldera b("B1");
+    b.PonPropiedad("renNom", ren);
+    pugi::xml_document doc;
+    pugi::xml_node grupo = doc.append_child("Equipos");
+    b.EscribeXMLNodo(grupo, true);
+    EXPECT_STREQ(grupo.first_child().child("renNom").text().get(), ren);
+  }
+}
+
 TEST_F(Caldera, ReaderTakesBackWhatTheWriterWrote) {
   ConfiguracionRegional::PonSeparadorDecimal(',');
   EQ_Caldera b("B1");

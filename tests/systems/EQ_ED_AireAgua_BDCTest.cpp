@@ -78,7 +78,7 @@ TEST_F(AireAgua, ElementComesAfterTheSystemsChildrenAndReadsBack) {
   b.EscribeXMLNodo(sistema, true);
   EQ_Caldera("B1").EscribeXMLNodo(sistema, true);
   EXPECT_EQ(xml(sistema),
-            "<Sistema><EQ_Caldera nombre=\"EQ_B1\"><capNom>11.00</capNom><renNom>0.92</renNom>"
+            "<Sistema><EQ_Caldera nombre=\"EQ_B1\"><capNom>11</capNom><renNom>0.92</renNom>"
             "<ren_FCP_Potencia>\"Sin Definir\"</ren_FCP_Potencia><ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo>"
             "<ren_T>\"Sin Definir\"</ren_T><cap_T>\"Sin Definir\"</cap_T><tipoEnergia>\"Electricidad\"</tipoEnergia>"
             "</EQ_Caldera><Otro/><EQ_ED_AireAgua_BDC nombre=\"EQ_BC1\"><capNom>11</capNom>"

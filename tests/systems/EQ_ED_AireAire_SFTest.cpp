@@ -18,7 +18,7 @@ class AireAireSF : public Entorno {};
 TEST_F(AireAireSF, KeysDefaultsAndRejectedValues) {
   EQ_ED_AireAire_SF u("F1");
   EXPECT_EQ(u.DameTipo(), 74);
-  EXPECT_EQ(u.grupo, "Expansión directa aire-aire sólo frio");
+  EXPECT_EQ(u.grupo, "Expansión directa aire-aire sólo frío");
   EXPECT_EQ(u.capSenRefNom, 2.6f);
   EXPECT_EQ(u.conRefNom, 1.6f);
   const std::pair<const char*, const char*> esperado[] = {
@@ -110,7 +110,7 @@ TEST_F(AireAireSF, DatabaseRowsReportAndCopy) {
   const std::string sd = "Sin Definir";
   const std::vector<std::string> esperado = {
       "fin", "nueva",
-      fila("Nombre", "F1"), fila("Tipo", "Expansión directa aire-aire sólo frio"), "linea",
+      fila("Nombre", "F1"), fila("Tipo", "Expansión directa aire-aire sólo frío"), "linea",
       pequena("Capacidad total", "4.00 kW"), otra("refrigeración nominal"), "linea",
       pequena("Capacidad sensible refrigeración nominal", "2.60 kW"), "linea",
       pequena("Consumo refrigeración", "1.60 kW"), otra("nominal"), "linea",

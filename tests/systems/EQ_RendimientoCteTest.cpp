@@ -101,7 +101,7 @@ TEST_F(RendimientoCte, SimulatorElementCarriesOnlyTheGivenServices) {
   const pugi::xml_node primero = sistema.first_child();
   EXPECT_STREQ(primero.attribute("nombre").value(), "EQ_AutoRef");
   EXPECT_FALSE(primero.child("renCal"));
-  EXPECT_STREQ(primero.child("renRef").text().get(), "1.70");
+  EXPECT_STREQ(primero.child("renRef").text().get(), "1.7");
   EXPECT_STREQ(primero.child("daRef").next_sibling().name(), "renRef");
   EXPECT_STREQ(primero.next_sibling().attribute("nombre").value(), "EQ_AutoCal");
 }

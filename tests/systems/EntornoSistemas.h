@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "AnoSolarPrueba.h"
 #include "EntornoEquipos.h"
 #include "core/Directorios.h"
 #include "core/Version.h"
@@ -72,11 +73,14 @@ class EntornoSistemas : public pruebasequipos::Entorno {
     dir_ = std::filesystem::path(SUITE_TEST_WORK) / "sistemas";
     std::filesystem::create_directories(dir_ / "clima");
     std::ofstream(dir_ / "config.ini") << "MET = \"clima\\\"\r\nLIB = \"lib\\\"\r\n";
-    // Localities "Zona0" to "Zona6": solar zone n and a mean temperature of 10 + n.
+    // Localities "Zona0" to "Zona6" on the climate files "solar0.bin" to "solar6.bin"
+    // (none there until a test writes them: AnosSolares) and a mean temperature of 10 + n.
+    for (int zona = 0; zona <= 6; ++zona)
+      std::filesystem::remove(dir_ / "clima" / ("solar" + std::to_string(zona) + ".bin"));
     std::ofstream f(dir_ / "clima" / "Localidades", std::ios::binary);
     f << "7\n";
     for (int zona = 0; zona <= 6; ++zona) {
-      f << "Zona" << zona << ",x.bin,40,-3,600,15,111100000011,000001110000,9,10,P,D3," << zona << ","
+      f << "Zona" << zona << ",solar" << zona << ".bin,40,-3,600,15,111100000011,000001110000,9,10,P,D3," << zona << ","
         << 10 + zona;
       for (int c = 15; c <= 38; ++c) f << "," << c;
       f << "\n";
@@ -87,6 +91,14 @@ class EntornoSistemas : public pruebasequipos::Entorno {
     Directorios::PonDirectorioPrograma(dir_.string());
     Version::DameInstancia()->PonVersion(Version::Brimsel);
     Edificio::Libera();
+  }
+  // The climate years of "Zona1" to "Zona5": a mean daily irradiation inside the
+  // thresholds of solar zone n; "Zona0" and "Zona6" keep no readable year.
+  void AnosSolares() {
+    const double irradiacion[5] = {3.5, 4.0, 4.4, 4.8, 5.5};
+    for (int zona = 1; zona <= 5; ++zona)
+      prueba::EscribeAnoSolar((dir_ / "clima" / ("solar" + std::to_string(zona) + ".bin")).string(),
+                              irradiacion[zona - 1]);
   }
   void TearDown() override {
     if (bddemandaACS* d = bddemandaACS::DameInstancia(3)) d->Libera();

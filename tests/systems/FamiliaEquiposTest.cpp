@@ -23,7 +23,7 @@ TEST_F(FamiliaEquipos, EveryKindCodeBuildsItsClass) {
       {71, "Caldera eléctrica o de combustible", 4},
       {72, "Expansión directa aire-aire bomba de calor", 8},
       {73, "Expansión directa bomba de calor aire-agua", 3},
-      {74, "Expansión directa aire-aire sólo frio", 5},
+      {74, "Expansión directa aire-aire sólo frío", 5},
       {75, "Rendimiento Constante", 0},
       {76, "Calefacción eléctrica unizona", 1},
       {77, "Acumulador Agua Caliente", 0},

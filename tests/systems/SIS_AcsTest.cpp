@@ -12,14 +12,23 @@
 using pruebassistemas::EquipoPrueba;
 using pruebassistemas::texto;
 
-class SisAcs : public pruebassistemas::EntornoSistemas {};
+// Its localities' solar zones are those of their climate years (15 °C every hour: mains
+// water at 15 + 6 × 5/9 = 18.33 °C by the correlation, without a yearly swing).
+class SisAcs : public pruebassistemas::EntornoSistemas {
+ protected:
+  void SetUp() override {
+    EntornoSistemas::SetUp();
+    AnosSolares();
+  }
+};
 
 TEST_F(SisAcs, ContribucionSolarMinimaPorZonaSolar) {
   struct Caso {
     const char* localidad;
     int minimo;
   };
-  // No locality, and zones outside 1 to 5, ask for no known minimum.
+  // No locality, and a locality whose climate year cannot be read, ask for no known
+  // minimum.
   for (const Caso& c : {Caso{"Zona1", 30}, Caso{"Zona2", 30}, Caso{"Zona3", 50}, Caso{"Zona4", 60},
                         Caso{"Zona5", 70}, Caso{"Zona0", 0}, Caso{"Zona6", 0}, Caso{"", 0}}) {
     localidad(c.localidad);
@@ -163,7 +172,7 @@ TEST_F(SisAcs, ElementoDelSimulador) {
   EXPECT_EQ(texto(raiz),
             "<Sistemas><SIS_ACS nombre=\"S_A1\">"
             "<DemandaACS nombre=\"dem_Cocina\"><perfilDiario>Demanda_Hor</perfilDiario><conACSDiario>90</conACSDiario>"
-            "<multiplicador>1</multiplicador><TUso>60</TUso></DemandaACS>"
+            "<multiplicador>1</multiplicador><TUso>60</TUso><TRed>18.333334</TRed></DemandaACS>"
             "<EQ nombre=\"EQ_C1\"/>"
             "<tImpulsion>60</tImpulsion><porcentajeES>35.2700004577637</porcentajeES><multiplicador>1</multiplicador>"
             "<EQ nombre=\"EQ_Deposito\"/><EQ nombre=\"EQ_C2-referencia\"/><EQ nombre=\"EQ_C3-referencia\"/>"

@@ -13,8 +13,14 @@
 using pruebassistemas::EquipoPrueba;
 using pruebassistemas::texto;
 
+// Its localities' solar zones are those of their climate years (15 °C every hour: mains
+// water at 18.33 °C).
 class SisMixto : public pruebassistemas::EntornoSistemas {
  protected:
+  void SetUp() override {
+    pruebassistemas::EntornoSistemas::SetUp();
+    AnosSolares();
+  }
   void TearDown() override {
     bdUnidadesTerminales::DameInstancia(3)->Libera();
     pruebassistemas::EntornoSistemas::TearDown();
@@ -96,7 +102,7 @@ TEST_F(SisMixto, ProyectoSimuladorYBaseDeDatos) {
   EXPECT_EQ(texto(simulador),
             "<Simulador><SIS_MIXTO nombre=\"S_V1\">"
             "<DemandaACS nombre=\"dem_Cocina\"><perfilDiario>Demanda_Hor</perfilDiario><conACSDiario>90</conACSDiario>"
-            "<multiplicador>1</multiplicador><TUso>60</TUso></DemandaACS>"
+            "<multiplicador>1</multiplicador><TUso>60</TUso><TRed>18.333334</TRed></DemandaACS>"
             "<UT_AguaCaliente nombre=\"UT_R1\"><zona>\"Z1\"</zona><capNom>4</capNom><dtTermostato>1</dtTermostato>"
             "<multiplicador>1</multiplicador></UT_AguaCaliente><EQ nombre=\"EQ_Caldera\"/>"
             "<porcentajeES>40</porcentajeES><tImpulsionACS>50</tImpulsionACS><tImpulsionCal>80</tImpulsionCal>"

@@ -247,8 +247,7 @@ TEST_F(Unidades, FilasDelListado) {
   x.ImprimePropiedadesPDF(informe);
   EXPECT_EQ(std::vector<std::string>(informe.lineas.begin() + 4, informe.lineas.end()),
             (std::vector<std::string>{"pequena 1|Caudal nominal del;1200.00" + celdas,
-                                      "pequena 0.75|aire impulsado (m³/h)|0.4|Black", "linea",
-                                      "fila|Ancho de banda del termostato (°C);0.00" + celdas, "baja"}));
+                                      "pequena 0.75|aire impulsado (m³/h)|0.4|Black", "linea", "baja"}));
 }
 
 TEST_F(Unidades, CopiaEnElProyectoConSusValoresExactos) {

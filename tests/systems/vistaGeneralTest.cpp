@@ -531,8 +531,8 @@ TEST(TiposEquipo, NombresClasesEImagenesEnAmbosSentidos) {
   const Caso casos[] = {
       {"EQ_CalefaccionElectrica", "Calefacción eléctrica unizona", 23,
        "Equipo de calefacción eléctrica unizona"},
-      {"EQ_ED_AireAire_SF", "Expansión directa aire-aire sólo frio", 16,
-       "Equipo de expansión directa aire-aire sólo frio"},
+      {"EQ_ED_AireAire_SF", "Expansión directa aire-aire sólo frío", 16,
+       "Equipo de expansión directa aire-aire sólo frío"},
       {"EQ_ED_AireAire_BDC", "Expansión directa aire-aire bomba de calor", 19,
        "Equipo de expansión directa aire-aire bomba de calor"},
       {"EQ_Caldera", "Caldera eléctrica o de combustible", 20, "Equipo caldera eléctrica o combustible"},

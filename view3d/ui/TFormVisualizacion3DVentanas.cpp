@@ -73,6 +73,12 @@ bool enCatalogo(const std::string& nombre) {
   return bdBuildingShades::Existe() && bdBuildingShades::DameLista()->BuscaPorNombre(nombre);
 }
 
+// Why a press found no wall: the tool places windows on the sides of the storey's spaces.
+const char* const kSinLado =
+    "Imposible situar la ventana.\nUna ventana se coloca pulsando sobre un lado del contorno de un espacio de "
+    "la planta actual (su muro) y arrastrando a lo largo de él; sobre una cubierta, un forjado o el interior de "
+    "un espacio no se sitúa ninguna.";
+
 // The window tool's drag line, when it is the last line of the list.
 Linea* lineaArrastre() {
   auto* l = dynamic_cast<Linea*>(ultimoDe(bdLineas::DameInstancia()));
@@ -242,7 +248,7 @@ bool TFormVisualizacion3D::ColocaVentana(float x, float y) {
   Muro* muro = MuroVentana;
   if (!muro) {
     quitaLineaArrastre();
-    mensajes::muestra("Imposible situar la ventana.\n", "Error", mensajes::Icono::Error);
+    mensajes::muestra(kSinLado, "Error", mensajes::Icono::Error);
     return false;
   }
   Defectos* d = Defectos::DameInstancia();
@@ -251,7 +257,7 @@ bool TFormVisualizacion3D::ColocaVentana(float x, float y) {
                       mensajes::Icono::Informacion);
   Linea* linea = lineaArrastre();
   if (!linea) {
-    mensajes::muestra("Imposible situar la ventana.\n", "Error", mensajes::Icono::Error);
+    mensajes::muestra(kSinLado, "Error", mensajes::Icono::Error);
     return false;
   }
   const float sx = linea->p0.x, sy = linea->p0.y;

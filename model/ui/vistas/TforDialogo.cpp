@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <algorithm>
 #include <cmath>
 
 #include <vtkRenderWindow.h>
@@ -25,7 +26,8 @@ namespace {
 
 QPushButton* boton(QWidget* padre, const char* texto, int x, int y, int w, int h) {
   auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-  b->setGeometry(x, y, w, h);
+  // Never narrower than its caption in the desktop's font.
+  b->setGeometry(x, y, std::max(w, b->sizeHint().width()), h);
   return b;
 }
 
@@ -114,7 +116,7 @@ void TforDialogo::creaControles() {
   setFixedSize(684, 532);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(QString::fromUtf8("Visualicación de Ventanas"));
+  setWindowTitle(QString::fromUtf8("Visualización de Ventanas"));
 
   Animacion = boton(this, "Animación", 24, 16, 105, 25);
   Animacion->setEnabled(false);

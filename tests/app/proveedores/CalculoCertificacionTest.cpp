@@ -151,7 +151,7 @@ TEST_F(CalculoCertificacion, CalcularConElSimuladorDeSistemas) {
   pugi::xml_node equipo = sistemas.child("SIS_UNIZONA").child("EQ_RendimientoCte");
   EXPECT_NE(std::string(equipo.attribute("nombre").value()).find("RenCteC_Acondicionado"), std::string::npos);
   EXPECT_STREQ(equipo.child_value("renCal"), "0.75");
-  EXPECT_STREQ(equipo.child_value("renRef"), "1.70");
+  EXPECT_STREQ(equipo.child_value("renRef"), "1.7");
   // A residential building runs no reference simulation.
   EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "Casa_DS_REF.XML"));
 

@@ -295,9 +295,9 @@ TEST_F(CalificacionVentana, LaViviendaSinEscalaTieneSusInformesSinCalificacion) 
         for (int c = 0; c < t->columnCount(); ++c)
           if (QTableWidgetItem* i = t->item(r, c)) celdas << i->text().trimmed();
   }));
-  // The reference's hot water needs the minimum solar share the catalogue has no source
-  // for: the form says it is not available, never a number made from the placeholder.
-  EXPECT_TRUE(celdas.contains("no disponible")) << celdas.join("|").toStdString();
+  // The reference's hot water takes the minimum solar share of Madrid's solar zone (IV
+  // of its climate year): the form gives it a figure, never "no disponible" nor "nan".
+  EXPECT_FALSE(celdas.contains("no disponible")) << celdas.join("|").toStdString();
   EXPECT_FALSE(celdas.join("|").contains("nan")) << celdas.join("|").toStdString();
   // No error: at most the systems' warnings.
   for (const auto& m : sumidero_->mensajes) EXPECT_NE(m.titulo, "Error") << m.texto;
@@ -305,7 +305,7 @@ TEST_F(CalificacionVentana, LaViviendaSinEscalaTieneSusInformesSinCalificacion) 
   ASSERT_NE(vista, nullptr);
   EXPECT_FALSE(vista->Calificado());
   EXPECT_NE(vista->MotivoSinCalificacion().find("Madrid"), std::string::npos);
-  EXPECT_NE(vista->MotivoSinCalificacion().find("HE-4"), std::string::npos) << vista->MotivoSinCalificacion();
+  EXPECT_EQ(vista->MotivoSinCalificacion().find("HE-4"), std::string::npos) << vista->MotivoSinCalificacion();
   EXPECT_GT(vista->energiaFinal[0], 0.0f);
   EXPECT_FALSE(calefaccion.empty());
   EXPECT_TRUE(v.Boton("btnResultados")->isEnabled());

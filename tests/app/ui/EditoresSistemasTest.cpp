@@ -68,6 +68,10 @@ class EditoresSistemas : public EntornoPrograma {
     v.show();
     v.Programa().btnNuevoClick();
     QApplication::processEvents();
+    for (int i = 0; i < bdTablas::DameInstancia(catalogos::kPrograma)->NumeroHijos(); ++i)
+      factoresNuevo_.push_back(bdTablas::DameInstancia(catalogos::kPrograma)->DameHijo(i)->nombre);
+    // The new project's copy of the library's factors gives way to the tests' own.
+    bdTablas::DameInstancia(catalogos::kPrograma)->Libera();
     proyecto();
     v.Boton("btnSistema")->click();
     QApplication::processEvents();
@@ -181,7 +185,38 @@ class EditoresSistemas : public EntornoPrograma {
 
   std::unique_ptr<ProgramaEscritorio> programa_;
   TFormVentanaSistemas* w_ = nullptr;
+  ListaCadenas factoresNuevo_;  // the factors "Nuevo" gave the project
 };
+
+// A new project holds the library's factors, the neutral ones too; one imported while an
+// equipment panel is open is in that panel's list at once.
+TEST_F(EditoresSistemas, ANewProjectOffersTheLibraryFactorsAndAnImportedOneAtOnce) {
+  ListaCadenas libreria;
+  for (int i = 0; i < bdTablas::DameInstancia(catalogos::kEstandar)->NumeroHijos(); ++i)
+    libreria.push_back(bdTablas::DameInstancia(catalogos::kEstandar)->DameHijo(i)->nombre);
+  const std::string neutro = "Neutro (1) - caldera - rendimiento";
+  ASSERT_NE(std::find(libreria.begin(), libreria.end(), neutro), libreria.end());
+  EXPECT_EQ(factoresNuevo_, libreria);
+
+  nuevo("PanelEQ_Caldera");
+  w_->Controlador()->LlenaTablasEquipo("EQ_Caldera");
+  ASSERT_EQ(control<QComboBox>("Cal_ren_T")->count(), 0);
+  w_->tvProyecto->setCurrentItem(w_->raizFactores);
+  w_->MenuArbolProyecto(5, 5);
+  w_->MenuTablasPR->hide();
+  QAction* importa = nullptr;
+  for (QAction* g : w_->ImportarTabla->actions())
+    for (QAction* a : g->menu() ? g->menu()->actions() : QList<QAction*>{})
+      if (a->text().toStdString() == neutro) importa = a;
+  ASSERT_NE(importa, nullptr);
+  importa->trigger();
+  EXPECT_TRUE(w_->DamePanel("PanelEQ_Caldera")->isVisible());
+  QComboBox* lista = control<QComboBox>("Cal_ren_T");
+  ASSERT_EQ(lista->count(), 1);
+  EXPECT_EQ(lista->itemText(0).toStdString(), neutro);
+  // What the other lists showed stays shown.
+  EXPECT_EQ(control<QComboBox>("Cal_cap_T")->count(), 2);
+}
 
 // ---------------------------------------------------------------- accepts
 
@@ -546,7 +581,7 @@ TEST_F(EditoresSistemas, TheImportMenusListTheLibraryAndCopyItsElements) {
   EXPECT_TRUE(sumidero_->mensajes.empty());
   EXPECT_NE(equipo("Caldera de gasoleo"), nullptr);
 
-  // A factor three times: its own name, then two higher numbers, each told.
+  // A factor three times: one copy, and the later imports say it is there already.
   w_->tvProyecto->setCurrentItem(w_->raizFactores);
   w_->MenuArbolProyecto(5, 5);
   w_->MenuTablasPR->hide();
@@ -556,19 +591,13 @@ TEST_F(EditoresSistemas, TheImportMenusListTheLibraryAndCopyItsElements) {
       if (a->text() == "Caldera de gas natural") f2 = a;
   ASSERT_NE(f2, nullptr);
   sumidero_->limpia();
+  const int factores = bdTablas::DameInstancia(3)->NumeroHijos();
   for (int i = 0; i < 3; ++i) f2->trigger();
-  ListaCadenas copias;
-  for (int i = 0; i < bdTablas::DameInstancia(3)->NumeroHijos(); ++i) {
-    const std::string n = bdTablas::DameInstancia(3)->DameHijo(i)->nombre;
-    if (n.rfind("Caldera de gas natural", 0) == 0) copias.push_back(n);
-  }
-  ASSERT_EQ(copias.size(), 3u);
-  EXPECT_EQ(copias[0], "Caldera de gas natural");
-  const int n1 = std::stoi(copias[1].substr(22)), n2 = std::stoi(copias[2].substr(22));
-  EXPECT_GT(n2, n1);
-  ASSERT_EQ(sumidero_->mensajes.size(), 2u);
-  EXPECT_EQ(textos()[0], "La tabla 'Caldera de gas natural' que esta intentando importar ya se encuentra en el "
-                         "proyecto.\n se renombrara a " + copias[1]);
+  EXPECT_EQ(bdTablas::DameInstancia(3)->NumeroHijos(), factores + 1);
+  EXPECT_NE(factor("Caldera de gas natural"), nullptr);
+  const std::string dicho = "El factor de corrección \"Caldera de gas natural\" ya está en el proyecto: no se "
+                            "importa de nuevo. Se elige en las listas de los equipos.";
+  EXPECT_EQ(textos(), (std::vector<std::string>{dicho, dicho}));
 
   // "Importar" on a boiler panel imports the boiler of that name, not the factor.
   const int equipos = bdEquipos::DameInstancia(3)->NumeroHijos();
@@ -748,7 +777,7 @@ TEST_F(EditoresSistemas, TablesAreSavedWithTheirNameRules) {
   pulsa("AceptarTab2");
   // "FLibre" is taken: "tabla" and a number, told.
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
-  const std::string prefijo = "Ya existe un factor de corrección con ese nombre se renombrara a: ";
+  const std::string prefijo = "Ya existe un factor de corrección con ese nombre: se renombrará a ";
   ASSERT_EQ(textos()[0].rfind(prefijo, 0), 0u);
   const std::string creada = textos()[0].substr(prefijo.size());
   EXPECT_EQ(creada.rfind("tabla", 0), 0u);
@@ -970,7 +999,7 @@ TEST_F(EditoresSistemas, FactorsShowTheirKindAndPropertyByCaptionAndAcceptedUnch
   acepta("AceptarTab1");
   clica("Consumo SF");
   ASSERT_TRUE(w_->DamePanel("PanelTabTip2")->isVisible());
-  EXPECT_EQ(w_->TextoControl("RotTipEquiTip2"), "Expansión directa aire-aire sólo frio");
+  EXPECT_EQ(w_->TextoControl("RotTipEquiTip2"), "Expansión directa aire-aire sólo frío");
   EXPECT_EQ(w_->TextoControl("RotTabDisTab2"), "Consumo de refrigeración según las temperaturas");
   acepta("AceptarTab2");
   clica("Consumo BDC FCP");

@@ -12,6 +12,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDesktopServices>
+#include <QUrl>
+#include <algorithm>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -73,6 +77,8 @@ class ElementosSistemas : public EntornoPrograma {
     v.show();
     v.Programa().btnNuevoClick();
     QApplication::processEvents();
+    // The new project's copy of the library's factors gives way to the tests' own.
+    bdTablas::DameInstancia(catalogos::kPrograma)->Libera();
     proyecto();
     v.Boton("btnSistema")->click();
     QApplication::processEvents();
@@ -550,6 +556,13 @@ TEST_F(ElementosSistemas, NewEquipmentDefaultsAndTheAcceptButtonBack) {
     (ventana->*c.orden)();
     EXPECT_EQ(visibles(), QStringList{c.panel});
     for (const auto& [campo, valor] : c.valores) EXPECT_EQ(texto(campo), valor) << c.panel << " " << campo;
+    // Left on its advanced page, the next new one opens on its first page again.
+    if (auto* paginas = w->findChild<QTabWidget*>(QString(c.panel) + "_Paginas")) {
+      QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(1).center());
+      ASSERT_EQ(paginas->currentIndex(), 1) << c.panel;
+      (ventana->*c.orden)();
+      EXPECT_EQ(paginas->currentIndex(), 0) << c.panel;
+    }
   }
   // The constant-efficiency equipment: both choices "No", the library's energy types
   // with the cooling list on the first and the heating list on the third.
@@ -583,9 +596,11 @@ namespace {
 // chosen in the project description: its accept refreshes them.
 TEST_F(ElementosSistemas, TheDescriptionAcceptRefreshesTheMinimumSolarShare) {
   namespace fs = std::filesystem;
-  // A locality of solar zone 3 (its thirteenth column) added to the catalogue.
+  // A locality on Madrid's climate year (solar zone IV, whatever its thirteenth column
+  // says) added to the catalogue.
   fs::remove(dir_ + "meteo");
   fs::create_directories(dir_ + "meteo");
+  fs::copy_file(fs::path(SUITE_DATA_DIR) / "meteo" / "zonaD3.bin", dir_ + "meteo/zonaD3.bin");
   std::ofstream(dir_ + "meteo/SolarTres", std::ios::binary)
       << "1\r\nSolar3,zonaD3.bin,38.99,-1.86,686,15,111110000111,000001111000,0,0,P,D3,3,13.5"
       << ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
@@ -598,19 +613,38 @@ TEST_F(ElementosSistemas, TheDescriptionAcceptRefreshesTheMinimumSolarShare) {
   EXPECT_FLOAT_EQ(vistaGeneral::DameContribucionSolarMinima(), 0.0f);
   EXPECT_FLOAT_EQ(acs->contribucionSolarMinima, 0.0f);
   Ciudad::DameInstancia()->AsignaValorCadena("Ciudad", "Solar3");
-  EXPECT_FLOAT_EQ(vistaGeneral::DameContribucionSolarMinima(), 50.0f);
+  EXPECT_FLOAT_EQ(vistaGeneral::DameContribucionSolarMinima(), 60.0f);
   TforVentanaDescripcion* descripcion = TforVentanaDescripcion::Instancia();
   ASSERT_NE(descripcion, nullptr);
   ASSERT_TRUE(descripcion->actualizaContribucionSolar);
   descripcion->actualizaContribucionSolar();
-  EXPECT_FLOAT_EQ(acs->contribucionSolarMinima, 50.0f);
-  EXPECT_FLOAT_EQ(mixto->contribucionSolarMinima, 50.0f);
+  EXPECT_FLOAT_EQ(acs->contribucionSolarMinima, 60.0f);
+  EXPECT_FLOAT_EQ(mixto->contribucionSolarMinima, 60.0f);
 }
+
+// What a command handed to the desktop: the files given to the test's own opener.
+class Aperturas : public QObject {
+  Q_OBJECT
+ public:
+  std::vector<std::string> ficheros;
+ public slots:
+  void abre(const QUrl& url) { ficheros.push_back(url.toLocalFile().toStdString()); }
+};
 
 // "Button1" prints the project's systems model: the systems, the equipment and units they
 // use and the factors their equipment names, then hands the file to the desktop.
 TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   const std::string pdf = Directorios::DameInstancia()->DameRutaDocumentos("pruebaPDFSis.pdf");
+  // The test's own opener: under a display the file is handed to it, offscreen the user
+  // is told where the file is; either way it reaches the user once.
+  Aperturas abiertas;
+  QDesktopServices::setUrlHandler("file", &abiertas, "abre");
+  struct Suelta {
+    ~Suelta() { QDesktopServices::unsetUrlHandler("file"); }
+  } suelta;
+  const auto entregado = [&] {
+    return cuenta(pdf) + static_cast<int>(std::count(abiertas.ficheros.begin(), abiertas.ficheros.end(), pdf));
+  };
   auto* boton = hijo<QPushButton>("Button1");
   ASSERT_NE(boton, nullptr);
   EXPECT_FALSE(boton->isVisible());
@@ -625,7 +659,7 @@ TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(herramientaspdf::Paginas(pdf), 1);
   EXPECT_EQ(herramientaspdf::Texto(pdf).find("Sistemas"), std::string::npos);
-  EXPECT_EQ(cuenta(pdf), 1);
+  EXPECT_EQ(entregado(), 1);
 
   // A hot-water system naming one boiler; the other boiler, a unit and a factor nobody
   // names are left out; the boiler's factor is printed, without its heading while no
@@ -645,6 +679,7 @@ TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   acs->AnadeEquipo("Usada");
   bdSistemaBase::DameInstancia(3)->AnadeHijo(acs);
   sumidero_->limpia();
+  abiertas.ficheros.clear();
   boton->click();
   const std::string texto = herramientaspdf::Texto(pdf);
   EXPECT_NE(texto.find("1. Sistemas"), std::string::npos) << texto;
@@ -657,15 +692,16 @@ TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   EXPECT_NE(texto.find("FUsado"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("FSuelto"), std::string::npos);
   EXPECT_EQ(texto.find("Factores de correcci"), std::string::npos);
-  EXPECT_EQ(cuenta(pdf), 1);
+  EXPECT_EQ(entregado(), 1);
 
   // A file that cannot be written: the document's message, and nothing to open.
   std::filesystem::remove(pdf);
   std::filesystem::create_directory(pdf);
   sumidero_->limpia();
+  abiertas.ficheros.clear();
   boton->click();
   EXPECT_EQ(cuenta("No se puede crear la documentaci"), 1) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
-  EXPECT_EQ(cuenta(pdf), 0);
+  EXPECT_EQ(entregado(), 0);
 }
 
 }  // namespace
@@ -768,3 +804,5 @@ TEST_F(ElementosSistemas, TheDisplaysButtonsImportAcceptAndCreate) {
 }
 
 }  // namespace
+
+#include "ElementosSistemasTest.moc"

@@ -490,16 +490,17 @@ TEST_F(TextosCortados, LosNombresDeLasListasDeFactoresCerradasSeLeenEnteros) {
   EXPECT_GE(dosLineas, 2) << "no name long enough to need two lines was seen";
 }
 
-// The house's mixed system, clicked in the project tree: its minimum solar share, which
-// the catalogue has no source for, reads "no disponible" whole in its field.
-TEST_F(TextosCortados, LaContribucionSolarQueFaltaSeLeeEntera) {
+// The house's mixed system, clicked in the project tree: its minimum solar share, 60 %
+// in the solar zone IV of Madrid's climate year, reads whole in its field, as "no
+// disponible" would where a climate year cannot be read.
+TEST_F(TextosCortados, LaContribucionSolarSeLeeEntera) {
   instala(4, 0);
   EjemploEnVentana ejemplo;
   TFormVentanaSistemas* w = muestraElemento(ejemplo, "vivienda", "Caldera mixta");
   ASSERT_NE(w, nullptr);
   QLineEdit* minima = nullptr;
   for (QLineEdit* e : w->findChildren<QLineEdit*>())
-    if (e->isVisible() && e->text() == "no disponible") minima = e;
-  ASSERT_NE(minima, nullptr) << "the minimum solar share is not shown as missing";
+    if (e->isVisible() && e->text().trimmed() == "60.0") minima = e;
+  ASSERT_NE(minima, nullptr) << "the minimum solar share is not shown";
   EXPECT_GE(minima->width(), minima->fontMetrics().horizontalAdvance(minima->text()) + 8) << "the field cuts its words";
 }

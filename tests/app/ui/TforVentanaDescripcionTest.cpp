@@ -156,6 +156,29 @@ TEST_F(TforVentanaDescripcionTest, LocalidadDesconocidaPideAltitudYSituacion) {
   }
 }
 
+// The certification edition shows the locality's solar zone beside it, from its climate
+// year: Albacete on the D3 year (H = 4.75 kWh/m² a day, zone IV), Alicante on the B4 one
+// (5.12, zone V), chosen from the list as a user types.
+TEST_F(TforVentanaDescripcionTest, LaZonaSolarSaleDelAnoClimaticoDeLaLocalidad) {
+  prepara(Version::Brimsel);
+  forma->show();
+  forma->cbZonasChange();
+  ASSERT_TRUE(forma->lbZonaSolarValor->isVisible());
+  forma->CBLocalidad->setFocus();
+  QTest::keyClicks(forma->CBLocalidad, "Alb");
+  EXPECT_EQ(t(forma->CBLocalidad), "Albacete");
+  EXPECT_EQ(forma->lbZonaSolarValor->text().toStdString(), "IV (H = 4.75 kWh/m² al día)");
+  QTest::keyClick(forma->CBLocalidad, Qt::Key_Down);
+  EXPECT_EQ(t(forma->CBLocalidad), "Alicante");
+  EXPECT_EQ(forma->lbZonaSolarValor->text().toStdString(), "V (H = 5.12 kWh/m² al día)");
+  // The demand edition has no use for it.
+  TearDown();
+  SetUp();
+  prepara(Version::Tarvo);
+  forma->show();
+  EXPECT_FALSE(forma->lbZonaSolarValor->isVisible());
+}
+
 TEST_F(TforVentanaDescripcionTest, ListaDeUsosPorEdicionYTipoDeEdificio) {
   prepara(4);
   edificio->PonPropiedad("Tipo edificio", std::string("Bloque"));

@@ -68,6 +68,8 @@ class VentanaSistemasPrograma : public EntornoPrograma {
     vistaGeneral* controlador = vistaGeneral::Existente();
     EXPECT_TRUE(controlador && controlador->DameVentana());
     seccionAlCrear_ = controlador ? controlador->DameSeccion() : std::string();
+    // The new project's copy of the library's factors gives way to the test's own.
+    bdTablas::DameInstancia(catalogos::kPrograma)->Libera();
     proyecto();
     sumidero_->limpia();
     QToolButton* sistema = v.Boton("btnSistema");

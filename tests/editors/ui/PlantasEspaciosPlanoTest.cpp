@@ -409,8 +409,22 @@ TEST_F(PlantasPlano, EliminarEspacioYTipoDeEspacio) {
   Planta* p = planta("P1", 0, "PP1", kCuadrado);
   Espacio* s1 = espacio(p, "S1", "PS1", {{0, 0}, {5, 0}, {5, 5}, {0, 5}});
   espacio(p, "S2", "PS2", {{5, 0}, {10, 0}, {10, 5}, {5, 5}});
+  espacio(p, "Enfermer\xed" "a", "PS3", {{0, 5}, {5, 5}, {5, 10}, {0, 10}});
   ASSERT_NE(pared(s1, 0, 2), nullptr);
   TforVentanaPoligono& f = abre();
+  {
+    // The question names the space as the user wrote it.
+    mensajes::SumideroGrabador grabador;
+    grabador.respuestas.push_back(mensajes::Respuesta::No);
+    f.cbEspacio->setCurrentIndex(f.cbEspacio->count() - 1);  // the last space drawn
+    EXPECT_EQ(f.cbEspacio->currentText(), QString::fromUtf8("Enfermería"));
+    f.cbEspacioChange();
+    ASSERT_EQ(f.espacioActual, "Enfermer\xed" "a");
+    QTest::keyClick(f.cbEspacio, Qt::Key_Delete);
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto, "¿Está seguro de que desea eliminar el espacio Enfermería?");
+    EXPECT_EQ(p->NumeroHijos(), 3);
+  }
   f.cbEspacio->setCurrentIndex(1);
   f.cbEspacioChange();
   ASSERT_EQ(f.espacioActual, "S1");
@@ -432,18 +446,20 @@ TEST_F(PlantasPlano, EliminarEspacioYTipoDeEspacio) {
   grabador.respuestas.push_back(mensajes::Respuesta::No);
   QTest::keyClick(f.cbEspacio, Qt::Key_Delete);
   ASSERT_EQ(grabador.mensajes.size(), 1u);
-  EXPECT_EQ(grabador.mensajes[0].texto, "¿Está seguro de que desea eliminar el espacio S1?");
-  EXPECT_EQ(p->NumeroHijos(), 2);
+  // Its walls' windows go with it: said.
+  EXPECT_EQ(grabador.mensajes[0].texto,
+            "¿Está seguro de que desea eliminar el espacio S1?\nSe eliminan con él las 2 ventanas de sus muros.");
+  EXPECT_EQ(p->NumeroHijos(), 3);
   EXPECT_EQ(s1->NumeroHijos(), 1);
   f.btnEliminarEspacio2->trigger();
   EXPECT_EQ(hijos::Llamado(*p, "S1"), nullptr);
-  EXPECT_EQ(p->NumeroHijos(), 1);
+  EXPECT_EQ(p->NumeroHijos(), 2);
   EXPECT_FALSE(hayPoligono("PS1"));
   EXPECT_TRUE(hayPoligono("PS2"));
   EXPECT_TRUE(f.espacioActual.empty());
   EXPECT_EQ(f.poligonoActual->DameNombre(), "PP1");
   EXPECT_EQ(f.numVertices, 4);
-  EXPECT_EQ(f.cbEspacio->count(), 2);
+  EXPECT_EQ(f.cbEspacio->count(), 3);
   // With no space selected only the marks change.
   f.btnNoHabitable->trigger();
   EXPECT_TRUE(f.btnNoHabitable->isChecked());

@@ -41,6 +41,12 @@ QTreeWidgetItem* nodo(QTreeWidget* t, const QString& texto) {
   return hallados.isEmpty() ? nullptr : hallados.first();
 }
 
+// A mouse click on a row of the dialog's layer table.
+void clicFila(QTableWidget* t, int fila) {
+  t->scrollToItem(t->item(fila, 1));
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(fila, 1)).center());
+}
+
 QStringList items(QComboBox* c) {
   QStringList r;
   for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
@@ -109,7 +115,7 @@ TEST_F(KalpSoluciones, TheDialogShowsTheSolutionAndCouplesThicknessAndResistance
   importa([](kalp::TforImportarSolucion& d) {
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Importar solución técnica"));
     EXPECT_EQ(items(d.cbGrupo), QStringList({"Fachadas de fabrica", "Tabiques"}));
-    EXPECT_EQ(items(d.cbSolucion), QStringList({"S1", "S2"}));
+    EXPECT_EQ(items(d.cbSolucion), QStringList({"S1", "S2", "S3"}));
     EXPECT_EQ(d.SG_Camaras->rowCount(), 5);
     EXPECT_EQ(d.SG_Camaras->item(2, 1)->text(), QString::fromUtf8("Aquí va el aislante"));
     // The material column shows each layer's name whole (and its hint holds it).
@@ -124,7 +130,7 @@ TEST_F(KalpSoluciones, TheDialogShowsTheSolutionAndCouplesThicknessAndResistance
     // Each layer's resistance, e / lambda: 0.115 / 0.567 for the brick.
     EXPECT_EQ(d.SG_Camaras->item(1, 6)->text(), "0.203");
     // "AT" and obsolete insulation are not offered.
-    EXPECT_EQ(items(d.cbMateriales), QStringList({"Lana de roca", "XPS placa"}));
+    EXPECT_EQ(items(d.cbMateriales), QStringList({"Lana de roca", "Poliestireno expandido", "XPS placa"}));
     EXPECT_EQ(d.edEspesor->text(), "0.020");
     EXPECT_EQ(d.edResistencia->text(), "0.135");
     // lambda 0.04: the other field follows the text once it is typed.
@@ -134,10 +140,11 @@ TEST_F(KalpSoluciones, TheDialogShowsTheSolutionAndCouplesThicknessAndResistance
     d.edResistencia->clear();
     QTest::keyClicks(d.edResistencia, "1");
     EXPECT_EQ(d.edEspesor->text(), "0.040");
-    // A click on the grid keeps the placeholder row selected.
-    d.SG_Camaras->setCurrentCell(1, 1);
-    d.SG_Camaras->cellClicked(1, 1);
+    // A click on the titles keeps the layer chosen; a click on a layer chooses it.
+    clicFila(d.SG_Camaras, 0);
     EXPECT_EQ(d.SG_Camaras->currentRow(), 2);
+    clicFila(d.SG_Camaras, 3);
+    EXPECT_EQ(d.SG_Camaras->currentRow(), 3);
     // Another group's solutions.
     d.cbGrupo->setCurrentIndex(1);
     d.cbGrupo->activated(1);
@@ -235,11 +242,74 @@ TEST_F(KalpSoluciones, AnImportOverATakenNameComesInUnderAFreeNameWithItsThickne
   }
 }
 
-TEST_F(KalpSoluciones, ASolutionWithoutPlaceholderKeepsItsLayers) {
-  importa(con("S2", "XPS placa", "0.2"));
-  EXPECT_EQ(lista("S2", "Materiales"), ListaCadenas({"Ladrillo perforado", "Enlucido de yeso"}));
-  EXPECT_EQ(lista("S2", "Espesores"), ListaCadenas({"0.115", "0.015"}));
-  EXPECT_TRUE(cajas.mensajes.empty());
+// A catalogue solution with an insulation of its own: that layer is offered, accepted as
+// it stands the solution is the catalogue's, and the insulation and thickness typed take
+// its place; a solution without insulation takes it on the row the user clicks. The
+// imported closure is the user's own, not the installed library's.
+TEST_F(KalpSoluciones, TheInsulationTakesTheLayerChosenInTheTable) {
+  struct Caso {
+    const char* nombre;
+    const char* solucion;
+    int fila;  // clicked before "Aceptar"; 0: none
+    const char* aislante;  // chosen; empty: as offered
+    const char* espesor;
+    ListaCadenas materiales, espesores;
+    double resistencias;  // of the layers, by hand
+  };
+  const Caso casos[] = {
+      {"as it stands", "S3", 0, "", "", {"Ladrillo perforado", "Lana de roca", "Enlucido de yeso"},
+       {"0.115", "0.040", "0.015"}, 0.115 / 0.567 + 0.04 / 0.04 + 0.015 / 0.57},
+      {"its insulation row", "S3", 2, "Poliestireno expandido", "0.08",
+       {"Ladrillo perforado", "Poliestireno expandido", "Enlucido de yeso"}, {"0.115", "0.080", "0.015"},
+       0.115 / 0.567 + 0.08 / 0.035 + 0.015 / 0.57},
+      {"the empty last row", "S2", 3, "Poliestireno expandido", "0.08",
+       {"Ladrillo perforado", "Enlucido de yeso", "Poliestireno expandido"}, {"0.115", "0.015", "0.080"},
+       0.115 / 0.567 + 0.015 / 0.57 + 0.08 / 0.035},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (!primero) {
+      TearDown();
+      SetUp();
+    }
+    primero = false;
+    importa([&](kalp::TforImportarSolucion& d) {
+      d.cbSolucion->setCurrentIndex(d.cbSolucion->findText(c.solucion));
+      d.cbSolucion->activated(d.cbSolucion->currentIndex());
+      if (std::string(c.solucion) == "S3") {
+        EXPECT_EQ(d.SG_Camaras->currentRow(), 2);
+        EXPECT_EQ(d.cbMateriales->currentText(), "Lana de roca");
+        EXPECT_EQ(d.edEspesor->text(), "0.040");
+        EXPECT_EQ(d.edResistencia->text(), "1.000");
+      } else {
+        // Nothing to take the insulation: "Aceptar" asks for the row and the dialog stays.
+        EXPECT_EQ(d.SG_Camaras->currentRow(), -1);
+        QTest::mouseClick(d.btnAceptar, Qt::LeftButton);
+        ASSERT_EQ(cajas.mensajes.size(), 1u);
+        EXPECT_NE(cajas.mensajes[0].texto.find("Elija en la tabla la capa"), std::string::npos);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(principal->DameBaseDatos()->BuscaElemento(12, c.solucion), nullptr);
+        cajas.limpia();
+      }
+      if (c.fila) clicFila(d.SG_Camaras, c.fila);
+      if (*c.aislante) {
+        d.cbMateriales->setCurrentIndex(d.cbMateriales->findText(c.aislante));
+        d.cbMateriales->activated(d.cbMateriales->currentIndex());
+        d.edEspesor->selectAll();
+        QTest::keyClicks(d.edEspesor, c.espesor);
+      }
+      QTest::mouseClick(d.btnAceptar, Qt::LeftButton);
+    });
+    EXPECT_EQ(lista(c.solucion, "Materiales"), c.materiales);
+    EXPECT_EQ(lista(c.solucion, "Espesores"), c.espesores);
+    ObjetoBase* importado = principal->DameBaseDatos()->BuscaElemento(12, c.solucion);
+    ASSERT_NE(importado, nullptr);
+    EXPECT_FALSE(importado->EsDeLibreria());
+    EXPECT_TRUE(cajas.mensajes.empty());
+    selecciona(c.solucion);
+    EXPECT_EQ(v()->edU->text().toStdString(), ConfiguracionRegional::RealATextoFijo(1.0 / (c.resistencias + 0.17), 2));
+  }
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ TEST(FormatoPanel, OnlyOneRealConversionReachesTheFormatter) {
 
 TEST_F(PanelPropiedadesPrueba, ConditionsModesAndPlacing) {
   edificio("Vivienda unifamiliar", 100);
+  AnosSolares();
   localidad("Zona4");
   carga("Condiciones");
   auto* marca = qobject_cast<QCheckBox*>(control(5));
@@ -241,8 +242,8 @@ TEST_F(PanelPropiedadesPrueba, ConditionsModesAndPlacing) {
   auto* minimo = qobject_cast<QLineEdit*>(control(11));
   EXPECT_EQ(minimo->text(), "  60.0");
   EXPECT_TRUE(minimo->isReadOnly());
-  // A locality whose solar zone the catalogue does not hold (its placeholder 0): the
-  // minimum is said to be missing, and why, never shown as 0.0 %.
+  // A locality whose climate year cannot be read has no solar zone: the minimum is said
+  // to be missing, and why, never shown as 0.0 %.
   localidad("Zona0");
   carga("Condiciones");
   minimo = qobject_cast<QLineEdit*>(control(11));

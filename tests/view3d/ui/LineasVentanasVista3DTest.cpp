@@ -579,7 +579,9 @@ TEST(VentanasVista3D, Rechazos) {
   limpiaModificado();
   EXPECT_FALSE(fa.arrastra(2, 3, 2));
   EXPECT_EQ(f.MuroVentana, nullptr);
-  EXPECT_EQ(fa.ed.textos(), std::vector<std::string>{"Imposible situar la ventana.\n"});
+  ASSERT_EQ(fa.ed.textos().size(), 1u);
+  EXPECT_EQ(fa.ed.textos()[0].rfind("Imposible situar la ventana.\nUna ventana se coloca pulsando sobre un lado", 0), 0u)
+      << fa.ed.textos()[0];
   EXPECT_FALSE(modificado());
   EXPECT_TRUE(fa.sinLineaArrastre());
 

@@ -129,6 +129,10 @@ TEST_F(DialogoTest, FormHasItsSizeCaptionAndFractionPage) {
   d->Estereografica->setCurrentIndex(0);
   EXPECT_TRUE(d->ObtenerImagen->isEnabled());
   EXPECT_FALSE(d->ObtenerImagen->isVisible());
+  // Each visible button shows its whole caption ("Borrar Trayectorias" lost its "B").
+  for (QPushButton* b : d->findChildren<QPushButton*>()) {
+    if (b->isVisible()) EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+  }
   const QImage imagen = d->grab().toImage();
   EXPECT_EQ(imagen.size(), QSize(684, 532));
   EXPECT_TRUE(imagen.save(QString::fromStdString((dir_ / "dialogo.png").string())));
