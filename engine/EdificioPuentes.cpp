@@ -261,9 +261,18 @@ void Edificio::PerimetrosEnterrados(int numero) {
     // listed first, it made each floor's ground conductance follow the order of the spaces.
     Elemento* suelo = nullptr;
     int suelos = 0;
+    float muro = 0.0f;  // the thickest wall above the edge: the floor's w
     for (int j = 0; j < c.NumeroElementosPuente(); ++j) {
       Elemento* e = elementos[size_t(c.DameElementoPuente(j))];
-      if (!e || e->clase != "underground_wall" || e == suelo) continue;
+      if (!e || e == suelo) continue;
+      if (e->clase != "underground_wall") {
+        if (const auto* m = dynamic_cast<const Muro1D*>(e)) {
+          float w = 0.0f;
+          for (int k = 0; k < m->numeroCapas && k < int(m->espesor.size()); ++k) w += std::max(m->espesor[size_t(k)], 0.0f);
+          muro = std::max(muro, w);
+        }
+        continue;
+      }
       const auto* terreno = dynamic_cast<const Underground*>(e);
       if (terreno && terreno->esMuro) continue;
       suelo = e;
@@ -272,7 +281,7 @@ void Edificio::PerimetrosEnterrados(int numero) {
     if (suelos != 1) continue;
     float L = 0.0f;
     c.Longitud(&L);
-    suelo->AnadePerimetro(L);
+    suelo->AnadePerimetro(L, muro);
   }
   for (int i = 0; i < numero && i < numeroElementos; ++i)
     if (Elemento* e = elementos[size_t(i)]; e && e->clase == "underground_wall") e->PreparaTerreno();

@@ -208,6 +208,7 @@ float Elemento::DameTerminoIndependiente(int, int, float, float, float, float, f
 void Elemento::CalculaGananciaSolarHora(int, float, float, float, float, float*, float*,
                                         float*, float*, float*, float*) {}
 void Elemento::CalculaRespuestasUnitarias(int, int, float*, float*, float*, float*) {}
+bool Elemento::SumasRespuestaUnitaria(int, double*, double*) const { return false; }
 void Elemento::PreparaExcitacion(int) {}
 void Elemento::AnadeArea(float) {}
 void Elemento::CalculaRespuestaClima(int, const float*) {}
@@ -256,7 +257,7 @@ void Elemento::PonEntrada(float) {}
 void Elemento::AvanzaPolutante(int, float, float) {}
 void Elemento::DameCoeficientesPolutante(int, float*, float*, float*, float*, float*) {}
 void Elemento::DameEmisionPolutante(int, float* emision) { *emision = 0.0f; }
-void Elemento::AnadePerimetro(float) {}
+void Elemento::AnadePerimetro(float, float) {}
 void Elemento::PreparaTerreno() {}
 void Elemento::PonNumero(int) {}
 

@@ -103,6 +103,10 @@ class Elemento {
                                         float* t2, float* tB, float* tD);
   virtual void CalculaRespuestasUnitarias(int zona, int horas, float* s1, float* s2,
                                           float* s3, float* s4);
+  // The sums over all time of the third and fourth unit responses for the zone (the
+  // faces' temperatures after a unit absorbed pulse), when the element knows them in
+  // closed form; false: the zone sums the responses it has.
+  virtual bool SumasRespuestaUnitaria(int zona, double* s3, double* s4) const;
   virtual void PreparaExcitacion(int codigo);
   virtual void AnadeArea(float area);
   virtual void CalculaRespuestaClima(int zona, const float* temperaturas);
@@ -184,7 +188,8 @@ class Elemento {
   virtual void DameCoeficientesPolutante(int polutante, float* e1, float* e2, float* e3,
                                          float* e4, float* e5);
   virtual void DameEmisionPolutante(int polutante, float* emision);
-  virtual void AnadePerimetro(float longitud);
+  // A length of the exposed perimeter and the thickness of the wall standing on it.
+  virtual void AnadePerimetro(float longitud, float espesorMuro = 0.0f);
   virtual void PreparaTerreno();
   virtual void PonNumero(int numero);
 

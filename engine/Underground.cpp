@@ -187,28 +187,19 @@ void Underground::leeConstruccion(const LeerBDL& bloque, const LeerBDL& bdl) {
 }
 
 void Underground::anadeAislamientoPerimetral() {
+  // The insulation runs along the edge only: it is the ground conductance's edge term,
+  // not a layer of the whole floor. What it would add to the most resistive layer is
+  // kept for the simplified transmittance of the queries.
   const float D = anchoAislamiento, Ra = resistenciaAislamiento;
-  float adicional = 0.0f;
+  conAislamientoPerimetral = D > 0.0f && Ra > 0.0f;
+  resistenciaPerimetral = 0.0f;
   if (D >= 1.5f)
-    adicional = Ra;
+    resistenciaPerimetral = Ra;
   else if (D > 0.0f)
-    adicional = Ra * D / 1.5f;
-  int mejor = 0;
+    resistenciaPerimetral = Ra * D / 1.5f;
   float maxima = 0.0f;
-  for (int j = 1; j < numeroCapas; ++j) {
-    const float r = conductividad[j] > 0.0f ? espesor[j] / conductividad[j] : resistencia[j];
-    if (r > maxima) {
-      maxima = r;
-      mejor = j;
-    }
-  }
-  if (numeroCapas > 0) {
-    if (conductividad[mejor] > 0.0f)
-      conductividad[mejor] =
-          espesor[mejor] / (adicional + espesor[mejor] / conductividad[mejor]);
-    else
-      resistencia[mejor] += adicional;
-  }
+  for (int j = 1; j < numeroCapas; ++j)
+    maxima = std::max(maxima, conductividad[j] > 0.0f ? espesor[j] / conductividad[j] : resistencia[j]);
   if (D == 0.0f || Ra == 0.0f) {
     resistenciaAislamiento = maxima;
     anchoAislamiento = 1.5f;
@@ -235,8 +226,10 @@ void Underground::CalculaResistenciaVapor() {
 // Ground conductance.
 
 void Underground::SumaResistencias() {
+  // The construction's own layers, all of them: the ground layer (index 0) is the
+  // transient path's device, not the floor's resistance.
   double r = 0.0, w = 0.0;
-  for (int j = 0; j + 1 < numeroCapas; ++j) {
+  for (int j = 1; j < numeroCapas; ++j) {
     r += conductividad[j] != 0.0f ? espesor[j] / conductividad[j] : resistencia[j];
     w += espesor[j];
   }
@@ -251,7 +244,8 @@ void Underground::PreparaTerreno() {
   rsi = v.hcInt + v.hrInt != 0.0f ? 1.0f / (v.hcInt + v.hrInt) : 1e8f;
   SumaResistencias();
   const float resistencias = rse + resistenciaCapas + rsi;
-  espesorEquivalente = esMuro ? lambda * resistencias : espesorCapas + lambda * resistencias;
+  espesorMuro = perimetro > 1e-6f ? longitudPorMuro / perimetro : 0.0f;
+  espesorEquivalente = esMuro ? lambda * resistencias : espesorMuro + lambda * resistencias;
   area = areas.empty() ? 0.0f : areas[0];
   dimensionCaracteristica = perimetro > 1e-6f ? 2.0f * area / perimetro : 0.0f;
 
@@ -300,7 +294,17 @@ void Underground::CalculaConductanciaTerreno() {
                                         "equivalente del terreno"));
     u = lambda / (z - dt);
   }
-  conductanciaTerreno = u * area + psiBorde * perimetro;
+  psiAislamiento = esSuelo ? PsiAislamientoPerimetral() : 0.0f;
+  conductanciaTerreno = std::max(0.0f, u * area + (psiBorde + psiAislamiento) * perimetro);
+}
+
+float Underground::PsiAislamientoPerimetral() const {
+  const float dt = espesorEquivalente;
+  if (!conAislamientoPerimetral || !(dt > 0.0f)) return 0.0f;
+  // The insulation's resistance in place of the ground it replaces, as a thickness of
+  // ground d' = Ra lambda (its own thickness is not given, and is small beside it).
+  const float D = anchoAislamiento, dPrima = resistenciaAislamiento * lambda;
+  return -lambda / kPi * (std::log(D / dt + 1.0f) - std::log(D / (dt + dPrima) + 1.0f));
 }
 
 float Underground::PeliculaTerreno() const {
@@ -327,7 +331,7 @@ float Underground::CalculaUTerreno() const {
   const auto& v = entorno::defectos();
   const float z = std::fabs(profundidad);
   float Ra = resistenciaAislamiento, D = anchoAislamiento;
-  const float r1 = std::max(0.0f, 1.0f / Uc - v.groundL / v.groundK - Ra);
+  const float r1 = std::max(0.0f, 1.0f / Uc + resistenciaPerimetral - v.groundL / v.groundK - Ra);
   const float Bp = perimetroBloque > 0.0f ? areaBloque / (perimetroBloque / 2.0f) : 0.0f;
   // A floor with no dimension (no area or no perimeter) transmits nothing.
   if (!esMuro && !(Bp > 0.0f)) return 0.0f;
@@ -443,6 +447,22 @@ void Underground::CalculaRespuestaUnitaria(int zona, int horasPedidas, float* s1
   const std::vector<float>& pulsoA = primeraFuera ? ceros : pulso;
   const std::vector<float>& pulsoB = primeraFuera ? pulso : ceros;
   restaPuentesPulso(horas, zona, pulsoA, pulsoB, fA, rA, fB, rB, s1, s2);
+}
+
+bool Underground::SumasRespuestaUnitaria(int, double* s3, double* s4) const {
+  if (codigos.size() < 2 || (codigos[0] < 0 && codigos[1] < 0)) return false;
+  const auto& v = entorno::defectos();
+  const double hInterior = double(v.hcInt) + double(v.hrInt);
+  const double A = areas.empty() ? 0.0 : areas[0];
+  if (!(hInterior > 0.0)) return false;
+  double u = 0.0;  // W/m²K from the face to the ground's boundary
+  if (conductanciaTerreno > 0.0f && A > 0.0) {
+    const double resto = A / double(conductanciaTerreno) - 1.0 / hInterior;
+    u = resto > 1e-6 ? 1.0 / resto : 1e6;
+  }
+  *s4 = 1.0 / (hInterior + u);
+  *s3 = 0.0;
+  return true;
 }
 
 void Underground::AplicaRespuestaZona(int horasPedidas, int nDen, const float* den, int nNum,

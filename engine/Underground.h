@@ -1,11 +1,11 @@
 #pragma once
 // The engine's wall in contact with the ground: a basement wall, a floor on or below
 // the ground, or a buried top element. It is built like the one-dimensional wall, with
-// a layer of ground outside its construction and the building's perimeter insulation
-// folded into its most resistive layer. The whole-run flux has a steady part from the
-// ground conductance H (the standard ground-heat-transfer forms for basement walls and
-// floors) driven by the run's mean outdoor temperature, and a fluctuating part through
-// the wall's transfer series; the U-value queries use a simplified transmittance.
+// a layer of ground outside its construction. The whole-run flux has a steady part from
+// the ground conductance H (ISO 13370's forms for basement walls and floors, with the
+// building's perimeter insulation as the slab's edge insulation) driven by the run's mean
+// outdoor temperature, and a fluctuating part through the wall's transfer series; the
+// U-value queries use a simplified transmittance.
 #include <string>
 #include <vector>
 
@@ -29,12 +29,18 @@ class Underground : public Muro1D {
   ~Underground() override;
 
   // ---- Ground ----
-  void AnadePerimetro(float longitud) override { perimetro += longitud; }
+  void AnadePerimetro(float longitud, float espesorMuro = 0.0f) override {
+    perimetro += longitud;
+    longitudPorMuro += longitud * espesorMuro;
+  }
   void PreparaTerreno() override;
   void LeeGeometria(const LeerBDL& bloque);
   void SumaResistencias();
   void CalculaConductanciaTerreno();
   float CalculaUTerreno() const;
+  // The linear transmittance of the building's perimeter insulation as edge insulation
+  // of a slab (W/mK, not above 0): a horizontal band of width D and resistance Ra.
+  float PsiAislamientoPerimetral() const;
   // The film between the ground layer's far face and a boundary at the mean outdoor
   // temperature that gives the element, from the zone's air, the steady conductance H
   // of the ground (0: no steady flow).
@@ -60,6 +66,9 @@ class Underground : public Muro1D {
   void DameCoeficientesFlujoZonal(float* c1, float* c2, float* c3, float* h1,
                                   float* h2) override;
   void ActualizaHistoriaZonal(float tA, float tB) override;
+  // The zone face's steady response passes the ground's steady conductance H: from the
+  // face, 1 / (A / H - Rsi) per m².
+  bool SumasRespuestaUnitaria(int zona, double* s3, double* s4) const override;
   void CalculaRespuestaUnitaria(int zona, int horas, float* s1, float* s2, float* s3,
                                 float* s4, const float* hcA, const float* hrA,
                                 const float* hcB, const float* hrB) override;
@@ -80,10 +89,15 @@ class Underground : public Muro1D {
   float altura = 0.0f;                  // h, m
   float nivelEspacio = 0.0f, alturaEspacio = 0.0f;
   float perimetro = 0.0f;               // P, m: contour lengths added by the building
+  float longitudPorMuro = 0.0f;         // sum of each length times its wall's thickness, m²
+  float espesorMuro = 0.0f;             // w, m: the walls' mean thickness along P
+  bool conAislamientoPerimetral = false;  // D and Ra both given above 0
+  float resistenciaPerimetral = 0.0f;   // what the insulation adds to the queries' layers, m²K/W
+  float psiAislamiento = 0.0f;          // W/mK, the edge insulation's
   float lambda = 0.0f;                  // GROUND-K
   float rse = 0.0f, rsi = 0.0f;
-  float resistenciaCapas = 0.0f;        // R, m²K/W
-  float espesorCapas = 0.0f;            // w, m
+  float resistenciaCapas = 0.0f;        // Rf, m²K/W: the construction's own layers
+  float espesorCapas = 0.0f;            // m, the construction's own layers
   float espesorEquivalente = 0.0f;      // dt, m
   float area = 0.0f;                    // A, m²
   float dimensionCaracteristica = 0.0f; // B', m

@@ -265,6 +265,12 @@ class Zona {
   void AjustaSerieAire(int N, const float* serie, int* nCoef, float* coef);
   float CargaRespuestaEscalon(int n);
   void DameValoresElementos(int indice, float* valores) const;
+  // What the pulses' exchange brings to the air in the end, weighed by w: the steady
+  // value the sums of all time reach, from each element's steady response.
+  double SumaEstacionaria(int N, const float* w) const;
+  // Scales a fitted set so that a constant input gives `estacionaria` in the end.
+  void AjustaEstacionaria(int nCoef, float* coef, double estacionaria) const;
+  static double SumaSerie(const std::vector<float>& respuesta, int N);
 
   // ---- Surface-balance method (MATRICIAL): each hour the zone balances its inner
   // surfaces and its air directly and finds the ideal load at its set points ----

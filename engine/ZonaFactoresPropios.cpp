@@ -64,12 +64,19 @@ void Zona::CalculaFactoresPropios() {
   DameValoresElementos(0, w0.data());
   std::vector<float> suma1(N, 0.0f), suma0(N, 0.0f);
   SumaPulsos(N, w1.data(), w0.data(), suma1, suma0);
+  // A constant gain must reach the air, in the end, as the zone's steady balance gives
+  // it: the fit of N terms keeps only what the series shows of a long-lived element
+  // (a massive wall, the ground), so the gain sets are scaled to their steady value.
+  const double estacionaria1 = d.hcInt * (SumaEstacionaria(N, w1.data()) - double(suma1[0]));
+  const double estacionaria0 = d.hcInt * (SumaEstacionaria(N, w0.data()) - double(suma0[0]));
   AjustaFuncionZona(N, suma1.data(), &numPropios[0], propios[0].data(), 0.0f);
+  AjustaEstacionaria(numPropios[0], propios[0].data(), estacionaria1);
   float areaTotal = 0.0f;
   for (const Elemento* e : elementos) areaTotal += areaDe(e);
   AjustaFuncionZona(N, suma1.data(), &numG, g.data(), d.hcInt * areaTotal);
   gCorregido = g;
   AjustaFuncionZona(N, suma0.data(), &numPropios[1], propios[1].data(), 0.0f);
+  AjustaEstacionaria(numPropios[1], propios[1].data(), estacionaria0);
   LiberaRespuestas();
 }
 
@@ -399,6 +406,67 @@ float Zona::CargaRespuestaEscalon(int n) {
   AvanzaElementos(codigo, n);
   CalculaRespuestaEnvolvente(true, n);
   return n > 0 && n <= static_cast<int>(carga.size()) ? -carga[n - 1] / 22.5f : 0.0f;
+}
+
+double Zona::SumaEstacionaria(int N, const float* w) const {
+  // The steady form of the passes: with each element's own sum S[j] (its response to a
+  // pulse of its own, over all time) the sums of all pulses settle on
+  //   T[j] = S[j] + HRINT S[j] M[j],  M[j] = sum over i != j of A[i] T[i] / (sum over i != j of A[i]),
+  // solved as the direct passes solve each term (a diagonal and one product of vectors).
+  const float hr = entorno::defectos().hrInt;
+  const size_t n = elementos.size();
+  std::vector<double> A(n), S(n), u(n), dd(n);
+  double total = 0.0;
+  for (size_t j = 0; j < n; ++j) total += A[j] = areaDe(elementos[j]);
+  for (size_t j = 0; j < n; ++j) {
+    const bool dos = entreDosZonas.size() == n ? entreDosZonas[j] != 0 : entreZonas(elementos[j]);
+    double s3 = 0.0, s4 = 0.0;
+    if (!elementos[j]->SumasRespuestaUnitaria(codigo, &s3, &s4)) {
+      s3 = SumaSerie(respuestas[2][j], N);
+      s4 = SumaSerie(respuestas[3][j], N);
+    }
+    S[j] = s4 + (dos ? s3 : 0.0);
+  }
+  double cola = 0.0, fuente = 0.0;
+  for (size_t j = 0; j < n; ++j) {
+    const double otras = total - A[j];
+    u[j] = otras > 0.0 ? double(hr) * S[j] / otras : 0.0;
+    dd[j] = 1.0 + A[j] * u[j];
+    cola += A[j] * u[j] / dd[j];
+    fuente += A[j] * S[j] / dd[j];
+  }
+  const double divisor = 1.0 - cola;
+  if (!(std::fabs(divisor) > 1e-12)) return 0.0;
+  const double sigma = fuente / divisor;
+  double suma = 0.0;
+  for (size_t j = 0; j < n; ++j) suma += double(w[j]) * (S[j] + u[j] * sigma) / dd[j];
+  return std::isfinite(suma) ? suma : 0.0;
+}
+
+// The whole sum of a response from its N terms: the tail after the last decays as the
+// last two terms do.
+double Zona::SumaSerie(const std::vector<float>& r, int N) {
+  const size_t n = std::min(r.size(), static_cast<size_t>(std::max(N, 0)));
+  double s = 0.0;
+  for (size_t k = 0; k < n; ++k) s += r[k];
+  if (n >= 3) {
+    const double a = r[n - 2], b = r[n - 1];
+    const double razon = a != 0.0 ? b / a : 0.0;
+    if (b > 0.0 && razon > 0.0 && razon < 0.999) s += b * razon / (1.0 - razon);
+  }
+  return s;
+}
+
+void Zona::AjustaEstacionaria(int nCoef, float* coef, double estacionaria) const {
+  // The hourly sums take at most 24 terms of each set.
+  const int kN = std::clamp(nCoef, 0, 24), kD = std::clamp(numDenominadores, 0, 24);
+  double num = 0.0, den = 1.0;
+  for (int k = 0; k < kN; ++k) num += coef[k];
+  for (int k = 1; k < kD; ++k) den += denominadores[size_t(k)];
+  if (!(std::fabs(num) > 1e-9) || !(std::fabs(den) > 1e-9) || !(estacionaria > 0.0)) return;
+  const double factor = estacionaria / (num / den);
+  if (!std::isfinite(factor) || factor <= 0.0) return;
+  for (int k = 0; k < nCoef; ++k) coef[k] = static_cast<float>(coef[k] * factor);
 }
 
 void Zona::DameValoresElementos(int indice, float* valores) const {

@@ -85,7 +85,9 @@ Pelicula peliculaHora(const Elemento* e, int k, int propio, int h, float hcB) {
   if (c < 0 || h < 0 || terreno(e)) return p;
   const entorno::SeriesExterior s = entorno::seleccionaSuperficie(c);
   if (s.conveccion && s.conveccion[h] > 0.0f) p.hc = s.conveccion[h];
-  if (s.radiacion && s.radiacion[h] > 0.0f) p.hr = s.radiacion[h];
+  // A radiative coefficient of 0 is the exterior emissivity's (EMISIVIDAD = 0), not a
+  // missing one.
+  if (s.radiacion && s.radiacion[h] >= 0.0f) p.hr = s.radiacion[h];
   // The element's own film functions (wind, sky, sun) take the hour's climate.
   if (e->funcionConveccion != -1 || e->funcionRadiacion != -1) {
     if (auto* u = dynamic_cast<Elemento1D*>(const_cast<Elemento*>(e))) {

@@ -35,10 +35,12 @@ const std::string kDescripcion =
            "   SPECIFIC-HEAT = 1000\r\n") +
     bloque("LAYERS", "CAPAS-LOSA", "   MATERIAL = ( \"HORMIGON\" )\r\n") +
     bloque("LAYERS", "CAPAS-AISLADA", "   MATERIAL = ( \"AISLANTE\", \"HORMIGON\" )\r\n") +
+    bloque("LAYERS", "CAPAS-AISLADA-INV", "   MATERIAL = ( \"HORMIGON\", \"AISLANTE\" )\r\n") +
     bloque("LAYERS", "CAPAS-DOS", "   MATERIAL = ( \"HORMIGON\", \"HORMIGON\" )\r\n") +
     bloque("LAYERS", "CAPAS-SD", "   MATERIAL = ( \"SINDENSIDAD\", \"HORMIGON\" )\r\n") +
     bloque("CONSTRUCTION", "C-LOSA", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-LOSA\"\r\n") +
     bloque("CONSTRUCTION", "C-AISLADA", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-AISLADA\"\r\n") +
+    bloque("CONSTRUCTION", "C-AISLADA-INV", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-AISLADA-INV\"\r\n") +
     bloque("CONSTRUCTION", "C-DOS", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-DOS\"\r\n") +
     bloque("CONSTRUCTION", "C-SD", "   TYPE = LAYERS\r\n   LAYERS = \"CAPAS-SD\"\r\n") +
     bloque("CONSTRUCTION", "C-U05", "   TYPE = U-VALUE\r\n   U-VALUE = 0.5\r\n") +
@@ -47,6 +49,8 @@ const std::string kDescripcion =
            "   CONSTRUCTION = \"C-LOSA\"\r\n   LOCATION = BOTTOM\r\n   Z-GROUND = 0\r\n") +
     bloque("UNDERGROUND-WALL", "SOLERA-AISLADA",
            "   CONSTRUCTION = \"C-AISLADA\"\r\n   LOCATION = BOTTOM\r\n   Z-GROUND = 0\r\n") +
+    bloque("UNDERGROUND-WALL", "SOLERA-AISLADA-INV",
+           "   CONSTRUCTION = \"C-AISLADA-INV\"\r\n   LOCATION = BOTTOM\r\n   Z-GROUND = 0\r\n") +
     bloque("UNDERGROUND-WALL", "SOLERA-DOS",
            "   CONSTRUCTION = \"C-DOS\"\r\n   LOCATION = BOTTOM\r\n   Z-GROUND = 0\r\n") +
     bloque("UNDERGROUND-WALL", "SOLERA-U", "   CONSTRUCTION = \"C-U05\"\r\n   LOCATION = BOTTOM\r\n") +
@@ -165,26 +169,33 @@ TEST_F(Terreno, GroundLayerGoesFirstAndKeepsTheMaterialsAsRead) {
   EXPECT_FLOAT_EQ(v->anchoAislamiento, 1.5f);
 }
 
-TEST_F(Terreno, PerimeterInsulationJoinsTheMostResistiveLayer) {
+TEST_F(Terreno, PerimeterInsulationIsTheSlabsEdgeInsulation) {
+  // ISO 13370's horizontal edge insulation: psi = -lambda / pi (ln(D / dt + 1) -
+  // ln(D / (dt + d') + 1)), d' = Ra lambda, with dt = lambda (Rse + 0.4 + Rsi) = 1.1409 m
+  // for the two concrete layers; U0 A = 63.92 W/K (B' = 5 m).
   struct Caso {
     const char* parametros;
-    float anadida, D, Ra;
+    float D, Ra;  // as kept for the queries
+    double H;     // W/K, P = 40 m
   };
   const Caso casos[] = {
-      {"   D-AISLAMIENTO-PERIMETRAL = 0.75\r\n   RA-AISLAMIENTO-PERIMETRAL = 2.0\r\n", 1.0f, 0.75f, 2.0f},
-      {"   D-AISLAMIENTO-PERIMETRAL = 2.0\r\n   RA-AISLAMIENTO-PERIMETRAL = 1.5\r\n", 1.5f, 2.0f, 1.5f},
-      {"", 0.0f, 1.5f, 0.2f},
-      {"   D-AISLAMIENTO-PERIMETRAL = 0.75\r\n", 0.0f, 1.5f, 0.2f},
+      {"   D-AISLAMIENTO-PERIMETRAL = 0.75\r\n   RA-AISLAMIENTO-PERIMETRAL = 2.0\r\n", 0.75f, 2.0f, 63.919 - 0.23494 * 40},
+      {"   D-AISLAMIENTO-PERIMETRAL = 2.0\r\n   RA-AISLAMIENTO-PERIMETRAL = 1.5\r\n", 2.0f, 1.5f, 63.919 - 0.39382 * 40},
+      {"", 1.5f, 0.2f, 63.919},
+      {"   D-AISLAMIENTO-PERIMETRAL = 0.75\r\n", 1.5f, 0.2f, 63.919},
   };
   for (const Caso& c : casos) {
     abre(c.parametros);
     auto u = crea("SOLERA-DOS");
-    // The first of the two equal layers takes it; the second and the ground keep theirs.
-    EXPECT_NEAR(resistenciaCapa(*u, 1), 0.2f + c.anadida, 1e-5) << c.parametros;
+    // The insulation runs along the edge only: every layer keeps its own resistance.
+    EXPECT_NEAR(resistenciaCapa(*u, 1), 0.2f, 1e-6) << c.parametros;
     EXPECT_NEAR(resistenciaCapa(*u, 2), 0.2f, 1e-6) << c.parametros;
     EXPECT_NEAR(resistenciaCapa(*u, 0), 0.5f, 1e-6) << c.parametros;
     EXPECT_FLOAT_EQ(u->anchoAislamiento, c.D) << c.parametros;
     EXPECT_NEAR(u->resistenciaAislamiento, c.Ra, 1e-6) << c.parametros;
+    u->AnadePerimetro(40.0f);
+    u->PreparaTerreno();
+    EXPECT_NEAR(u->conductanciaTerreno, c.H, 0.01) << c.parametros;
   }
 }
 
@@ -233,17 +244,27 @@ TEST_F(Terreno, MissingBlocksStopTheRun) {
 
 TEST_F(Terreno, GroundConductanceOfEachKind) {
   const double lambda = 2.0, rse = 1.0 / 24.63, rsi = 1.0 / 7.7, pi = 3.141592;
-  // A slab on the ground: dt = w + lambda (Rse + R + Rsi) over the ground layer alone.
+  // A slab on the ground: dt = w + lambda (Rse + Rf + Rsi), Rf the construction's 0.2 m of
+  // concrete (not the engine's ground layer), w the walls' thickness along the perimeter:
+  // 25 m of 0.3 m and 15 m of 0.1 m, 0.225 m.
   auto s = crea("SOLERA");
-  s->AnadePerimetro(25.0f);
-  s->AnadePerimetro(15.0f);
+  s->AnadePerimetro(25.0f, 0.3f);
+  s->AnadePerimetro(15.0f, 0.1f);
   s->PreparaTerreno();
-  const double dt = 1.0 + lambda * (rse + 0.5 + rsi);
-  EXPECT_NEAR(s->espesorEquivalente, 2.3409, 1e-4);
+  const double dt = 0.225 + lambda * (rse + 0.2 + rsi);
+  EXPECT_NEAR(s->espesorEquivalente, 0.96594, 1e-4);
   EXPECT_NEAR(s->espesorEquivalente, dt, 1e-5);
   EXPECT_FLOAT_EQ(s->dimensionCaracteristica, 5.0f);
-  EXPECT_NEAR(s->conductanciaTerreno, 45.27, 0.01);
+  EXPECT_NEAR(s->conductanciaTerreno, 68.33, 0.01);
   EXPECT_NEAR(s->conductanciaTerreno, 100.0 * 2 * lambda / (pi * 5 + dt) * std::log(pi * 5 / dt + 1), 1e-3);
+  // The same layers in the other order give the same conductance.
+  auto a = crea("SOLERA-AISLADA"), b = crea("SOLERA-AISLADA-INV");
+  for (auto* e : {a.get(), b.get()}) {
+    e->AnadePerimetro(40.0f);
+    e->PreparaTerreno();
+  }
+  EXPECT_NEAR(a->resistenciaCapas, 0.2 + 0.06 / 0.035, 1e-5);
+  EXPECT_FLOAT_EQ(a->conductanciaTerreno, b->conductanciaTerreno);
 
   // No perimeter: no conductance; U-VALUE in the block is H itself.
   auto sinP = crea("SOLERA");
@@ -257,7 +278,7 @@ TEST_F(Terreno, GroundConductanceOfEachKind) {
   auto w = crea("SOTANO");
   w->AnadePerimetro(10.0f);
   w->PreparaTerreno();
-  const double dtw = lambda * (rse + 0.5 + rsi);
+  const double dtw = lambda * (rse + 0.2 + rsi);
   auto F = [&](double x) { return std::log(x / dtw + 1) * (0.5 * dtw / (dtw + x) + 1); };
   const double uw = 2 * lambda / (pi * 2.5) * (F(3.0) - F(0.5));
   EXPECT_NEAR(w->conductanciaTerreno, uw * 100 + 0.3 * 10, 1e-3);
@@ -266,11 +287,12 @@ TEST_F(Terreno, GroundConductanceOfEachKind) {
   w0->PreparaTerreno();
   EXPECT_NEAR(w0->conductanciaTerreno, uw * 100, 1e-3);
 
-  // A buried top element 4 m down.
+  // A buried top element 4 m down (no walls along its perimeter).
+  const double dtt = lambda * (rse + 0.2 + rsi);
   auto t = crea("ENTERRADO");
   t->AnadePerimetro(40.0f);
   t->PreparaTerreno();
-  EXPECT_NEAR(t->conductanciaTerreno, 100 * lambda / (4.0 - dt), 1e-3);
+  EXPECT_NEAR(t->conductanciaTerreno, 100 * lambda / (4.0 - dtt), 1e-3);
 }
 
 TEST_F(Terreno, DepthsOutsideTheFormsStopTheRun) {

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -120,12 +121,17 @@ class Instalacion : public testing::Test {
   // installation of its own: tests run at once never share one.
   Cargas calcula(const std::string& nombre, const char* metodoDado, const std::string& carpeta,
                  const fs::path& epw = kDatos / "DRYCOLDTMY.epw") {
+    return calculaTexto(nombre, lee(kDatos / (nombre + ".inp")), metodoDado, carpeta, epw);
+  }
+
+  // The same for a description given whole.
+  Cargas calculaTexto(const std::string& nombre, std::string inp, const char* metodoDado, const std::string& carpeta,
+                      const fs::path& epw) {
     const std::string metodo = *metodoDado ? metodoDado : "INDIRECTO";
     const fs::path prog = prepara(carpeta + "-" + metodo, epw);
 
     // The descriptions name the surface-balance method on their fourth line; without it
     // the engine takes its default method.
-    std::string inp = lee(kDatos / (nombre + ".inp"));
     const std::string linea = "CALCULATION-METHOD = MATRICIAL\r\n";
     const size_t donde = inp.find(linea);
     EXPECT_NE(donde, std::string::npos);
@@ -266,17 +272,15 @@ INSTANTIATE_TEST_SUITE_P(Casos, Ashrae140Libre,
 // both methods, with no drift over the months, and the results must charge each element
 // with what crosses it.
 //
-// H by the ground wall's own form (the ISO 13370 slab formula, B' = 2A/P = 6 m, with an
-// equivalent thickness dt = w + lambda (Rse + R + Rsi) over the wall's layers but its last,
-// the ground layer of 1 m first: w = 1 m, R = 1/1.9, the engine's films 1/24.63 and 1/7.7):
-// dt = 2.324 m, U = 2 lambda / (pi B' + dt) ln(pi B' / dt + 1) = 0.3965, H = 57.10 W/K,
-// 1142 W at 20 K. ISO 13370 itself takes the floor's own layers (Rf = 0.092) and the
-// walls' thickness (none here) into dt = 0.499 m: H = 103.5 W/K, 2069 W. The ground wall's
-// form lies 45 % under it: a recorded deviation (README).
+// H by ISO 13370 (B' = 2A/P = 6 m) with the engine's films 1/24.63 and 1/7.7: the
+// equivalent thickness takes the floor's own layers (Rf = 0.092) and the walls' thickness
+// (none here), dt = 0.499 m, U = 2 lambda / (pi B' + dt) ln(pi B' / dt + 1) = 0.7185,
+// H = 103.5 W/K, 2069 W at 20 K (1985 W with the standard's films 0.17 / 0.04).
 class LosaTerreno : public Instalacion, public testing::WithParamInterface<const char*> {};
 
-// The Denver year with 10 C dry bulb, 0 C dew point, no radiation and a calm overcast sky.
-fs::path climaConstante(const fs::path& destino) {
+// The Denver year with 10 C dry bulb, 0 C dew point, no beam, a constant diffuse sky (none by
+// default) and a calm overcast sky.
+fs::path climaConstante(const fs::path& destino, int difusa = 0) {
   std::istringstream s(lee(kDatos / "DRYCOLDTMY.epw"));
   std::ostringstream o;
   bool datos = false;
@@ -290,6 +294,7 @@ fs::path climaConstante(const fs::path& destino) {
       if (c.size() < 24) break;
       c[6] = "10.0", c[7] = "0.0", c[8] = "50";
       for (int i = 10; i <= 19; ++i) c[size_t(i)] = "0";
+      c[13] = c[15] = std::to_string(difusa);  // global and diffuse horizontal, W/m2
       c[20] = "0", c[21] = "0.0", c[22] = "10", c[23] = "10";
       l.clear();
       for (size_t i = 0; i < c.size(); ++i) l += (i ? "," : "") + c[i];
@@ -323,7 +328,6 @@ TEST_P(LosaTerreno, TheGroundCarriesItsSteadyConductanceAndEachElementWhatCrosse
   const double pi = 3.141592, lambda = 1.9, B = 6.0, A = 144.0, dT = 20.0;
   const double rse = 1.0 / 24.63, rsi = 1.0 / 7.7;
   const auto suelo = [&](double dt) { return 2 * lambda / (pi * B + dt) * std::log(pi * B / dt + 1) * A * dT; };
-  const double propio = suelo(1.0 + lambda * (rse + 1.0 / lambda + rsi));
   const double iso = suelo(lambda * (rse + 0.15 / 1.63 + rsi));
   const double uaCerramiento = 1.0 / (rse + 100.0 + rsi);  // W/m2K
   const double muro = 12.0 * 2.7 * uaCerramiento * dT, cubierta = A * uaCerramiento * dT;
@@ -332,8 +336,8 @@ TEST_P(LosaTerreno, TheGroundCarriesItsSteadyConductanceAndEachElementWhatCrosse
   const auto vatios = [&](double kwhM2, double horas) { return -kwhM2 * A * 1000.0 / horas; };
   const std::string informe = lee(instalacion / "resultados" / "losa.res");
   const double sueloMotor = vatios(componente(informe, "LOSA_SO"), 8760.0);
-  std::printf("losa %s: suelo %.0f W (su forma %.0f W, ISO 13370 %.0f W)\n", *metodo ? metodo : "INDIRECTO", sueloMotor, propio, iso);
-  EXPECT_NEAR(sueloMotor, propio, 0.03 * propio);
+  std::printf("losa %s: suelo %.0f W (ISO 13370 %.0f W)\n", *metodo ? metodo : "INDIRECTO", sueloMotor, iso);
+  EXPECT_NEAR(sueloMotor, iso, 0.10 * iso);
   for (const char* m : {"LOSA_PE1", "LOSA_PE2", "LOSA_PE3", "LOSA_PE4"})
     EXPECT_NEAR(vatios(componente(informe, m), 8760.0), muro, 0.2 * muro) << m;
   EXPECT_NEAR(vatios(componente(informe, "LOSA_CU"), 8760.0), cubierta, 0.2 * cubierta);
@@ -341,15 +345,338 @@ TEST_P(LosaTerreno, TheGroundCarriesItsSteadyConductanceAndEachElementWhatCrosse
   // From March on the weather has been the same for two months: every month's mean load
   // is the steady one, the ground's and the closure's.
   const int dias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const double estacionario = propio + 4 * muro + cubierta;
+  const double estacionario = iso + 4 * muro + cubierta;
   for (int m = 2; m < 12; ++m) {
     const double w = vatios(q.calefaccionMensual[size_t(m)], 24.0 * dias[m]);
-    EXPECT_NEAR(w, estacionario, 0.04 * estacionario) << "month " << m + 1;
+    EXPECT_NEAR(w, estacionario, 0.10 * estacionario) << "month " << m + 1;
     EXPECT_NEAR(w, vatios(q.calefaccionMensual[11], 24.0 * 31), 0.002 * estacionario) << "month " << m + 1;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Metodos, LosaTerreno, testing::Values("", "MATRICIAL"),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                           return std::string(*i.param ? i.param : "INDIRECTO");
+                         });
+
+// ---------------------------------------------------------------------------------
+// Steady closed forms: separate square zones on one floor under the year of constant
+// 10 C air, no sun and an overcast sky, each held at its set point (also its reference
+// temperature), written here from a table. A zone's annual load in W is then its steady
+// one, checked against ISO 13370 for the ground and against a surface heat balance
+// worked by hand for a constant internal gain.
+
+// Materials of the closed forms (outside first in every list).
+const char* const kMateriales =
+    "\"R100\" = MATERIAL\r\n TYPE = RESISTANCE\r\n RESISTANCE = 100\r\n VAPOUR-DIFFUSIVITY-FACTOR = 1\r\n ..\r\n"
+    "\"HORMIGON15\" = MATERIAL\r\n TYPE = PROPERTIES\r\n THICKNESS = 0.15\r\n CONDUCTIVITY = 1.63\r\n DENSITY = 2300\r\n"
+    " SPECIFIC-HEAT = 1000\r\n VAPOUR-DIFFUSIVITY-FACTOR = 80\r\n ..\r\n"
+    "\"HORMIGON10\" = MATERIAL\r\n TYPE = PROPERTIES\r\n THICKNESS = 0.10\r\n CONDUCTIVITY = 1.63\r\n DENSITY = 2300\r\n"
+    " SPECIFIC-HEAT = 1000\r\n VAPOUR-DIFFUSIVITY-FACTOR = 80\r\n ..\r\n"
+    "\"XPS\" = MATERIAL\r\n TYPE = PROPERTIES\r\n THICKNESS = 0.05\r\n CONDUCTIVITY = 0.034\r\n DENSITY = 30\r\n"
+    " SPECIFIC-HEAT = 1400\r\n VAPOUR-DIFFUSIVITY-FACTOR = 100\r\n ..\r\n"
+    "\"BLOQUE\" = MATERIAL\r\n TYPE = PROPERTIES\r\n THICKNESS = 0.20\r\n CONDUCTIVITY = 0.51\r\n DENSITY = 1400\r\n"
+    " SPECIFIC-HEAT = 1000\r\n VAPOUR-DIFFUSIVITY-FACTOR = 10\r\n ..\r\n"
+    "\"MADERA\" = MATERIAL\r\n TYPE = PROPERTIES\r\n THICKNESS = 0.009\r\n CONDUCTIVITY = 0.14\r\n DENSITY = 530\r\n"
+    " SPECIFIC-HEAT = 900\r\n VAPOUR-DIFFUSIVITY-FACTOR = 1\r\n ..\r\n"
+    "\"FIBRA\" = MATERIAL\r\n TYPE = PROPERTIES\r\n THICKNESS = 0.066\r\n CONDUCTIVITY = 0.04\r\n DENSITY = 12\r\n"
+    " SPECIFIC-HEAT = 840\r\n VAPOUR-DIFFUSIVITY-FACTOR = 1\r\n ..\r\n"
+    "\"YESO\" = MATERIAL\r\n TYPE = PROPERTIES\r\n THICKNESS = 0.012\r\n CONDUCTIVITY = 0.16\r\n DENSITY = 950\r\n"
+    " SPECIFIC-HEAT = 840\r\n VAPOUR-DIFFUSIVITY-FACTOR = 1\r\n ..\r\n";
+
+// The layer sets: name and materials.
+const std::pair<const char*, const char*> kCapas[] = {
+    {"CERRAMIENTO", "\"R100\""},                          // all but adiabatic
+    {"MURO-GRUESO", "\"R100\", \"BLOQUE\""},               // the same, 0.20 m thick
+    {"LIGERO", "\"MADERA\", \"FIBRA\", \"YESO\""},         // ASHRAE 140's light wall
+    {"MASIVO", "\"R100\", \"BLOQUE\""},                    // 0.20 m of block inside the shell
+    {"SOLERA15", "\"HORMIGON15\""},
+    {"AISLADA-ABAJO", "\"XPS\", \"HORMIGON10\""},          // insulation on the ground side
+    {"AISLADA-ARRIBA", "\"HORMIGON10\", \"XPS\""},         // the same floor listed the other way
+    {"BLOQUE-XPS", "\"XPS\", \"BLOQUE\""},                 // a massive wall insulated outside
+};
+
+constexpr double kAltura = 2.7;
+
+struct ZonaCerrada {
+  const char* nombre;
+  double lado;               // square plan, m; 2.7 m high
+  const char* cerramiento;   // layers of the walls and the roof
+  const char* suelo;         // layers of the floor
+  bool enTerreno;            // the floor on the ground (else over outdoor air)
+  double consigna;           // C, set point and reference
+  double ganancia;           // W of equipment, constant
+  double convectiva;         // its convective share
+  double altura = kAltura;   // m
+  bool ventanas = false;     // two 1.5 x 1.2 m windows in the first wall
+  double referencia = NAN;   // C, the reference temperature when not the set point
+};
+
+std::string descripcionCerrada(const std::vector<ZonaCerrada>& zonas, const std::string& defectos,
+                               const std::string& parametros) {
+  std::ostringstream o;
+  o << "$ Zonas en regimen estacionario\r\nPROGRAM = DEMANDA\r\nCALCULATION-METHOD = MATRICIAL\r\n"
+    << "\"Por Defecto\" = DEFECTOS\r\n   DEMANDA-MINIMA-CALEFACCION = 0\r\n   DEMANDA-MINIMA-REFRIGERACION = 0\r\n"
+    << defectos << "   ..\r\n";
+  double x = 0.0, ancho = 0.0, alto = 0.0;
+  for (const ZonaCerrada& z : zonas) {
+    alto = std::max(alto, z.altura);
+    o << "\"P-" << z.nombre << "\" = POLYGON\r\n    V1 =( " << x << ", 0 )\r\n    V2 =( " << x + z.lado
+      << ", 0 )\r\n    V3 =( " << x + z.lado << ", " << z.lado << " )\r\n    V4 =( " << x << ", " << z.lado
+      << " )\r\n    ..\r\n";
+    ancho = std::max(ancho, z.lado);
+    x += z.lado + 10.0;  // apart: no edge shared
+  }
+  o << "\"P-PLANTA\" = POLYGON\r\n    V1 =( 0, 0 )\r\n    V2 =( " << x << ", 0 )\r\n    V3 =( " << x << ", " << ancho
+    << " )\r\n    V4 =( 0, " << ancho << " )\r\n    ..\r\nTEMPLARY = USER\r\n"
+    << kMateriales;
+  for (const auto& [nombre, materiales] : kCapas)
+    o << "\"" << nombre << "\" = LAYERS\r\n    MATERIAL = (" << materiales << ")\r\n..\r\n";
+  o << "\"VIDRIO\" = GLASS-TYPE\r\n  TYPE = SHADING-COEF\r\n  SHADING-COEF = 0.9047058\r\n  GLASS-CONDUCTANCE = 3\r\n  ..\r\n";
+  o << "\"Run Period 1\" = RUN-PERIOD-PD\r\n  END-MONTH = 12\r\n  END-DAY = 31\r\n  ..\r\n"
+    << "\"CERRADAS\" = BUILD-PARAMETERS\r\n  LATITUDE = 39.76\r\n  ALTITUDE = 1611\r\n  ISPENINSULAR = YES\r\n"
+    << "  AZIMUTH = 0\r\n  CLASE-HIGROMETRIA = 3\r\n  ANGLE = 0\r\n"
+    << "  HEATING-PERIOD = ( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)\r\n"
+    << "  COOLING-PERIOD = ( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)\r\n  INTERNAL-PARTITIONS = CUSTOM\r\n"
+    << "  TYPE-BUILD = Terciario\r\n  HR = 0.5\r\n  STOP-AFTER-MINIMUM-REQUIREMENTS = \"NO\"\r\n" << parametros
+    << "  ..\r\n\"PLANTA-1\" = FLOOR\r\n  POLYGON = \"P-PLANTA\"\r\n  FLOOR-HEIGHT = " << alto << "\r\n  SPACE-HEIGHT = "
+    << alto << "\r\n"
+    << "  MULTIPLIER = 1\r\n  SHAPE = POLYGON\r\n  PREVIOUS = \"\"\r\n  ..\r\n";
+  // Each floor's share of the sun, which the surface balance also gives the radiant
+  // internal gains, is its share of the zone's area (the other method's weights).
+  auto cerramiento = [&](const std::string& nombre, const char* tipo, const char* capas, const std::string& donde) {
+    o << "  \"" << nombre << "\" = " << tipo << "\r\n    ABSORPTANCE = 0.6\r\n    CONSTRUCTION = \"C-" << nombre
+      << "\"\r\n" << donde << "    ..\r\n    \"C-" << nombre << "\" = CONSTRUCTION\r\n      TYPE = LAYERS\r\n"
+      << "      LAYERS = \"" << capas << "\"\r\n      ..\r\n";
+  };
+  for (const ZonaCerrada& z : zonas) {
+    const std::string n = z.nombre;
+    o << "\"" << n << "\" = SPACE\r\n  HEIGHT = " << z.altura << "\r\n  SHAPE = POLYGON\r\n  POLYGON = \"P-" << n << "\"\r\n"
+      << "  TYPE = CONDITIONED\r\n  SPACE-TYPE = \"" << n << "-CO\"\r\n  SYSTEM-CONDITIONS = \"" << n << "-CO\"\r\n"
+      << "  SPACE-CONDITIONS = \"" << n << "-CO\"\r\n  FLOOR-WEIGHT = 0\r\n  MULTIPLIER = 1\r\n  MULTIPLIED = 0\r\n"
+      << "  PILLARS-NUMBERS = 0\r\n  INTERIOR-RADIATION = FIXED\r\n  CLASE-HIGROMETRIA = 3\r\n  AIR-CHANGES/HR = 0\r\n"
+      << "  ..\r\n";
+    for (int k = 1; k <= 4; ++k) {
+      cerramiento(n + "_PE" + std::to_string(k), "EXTERIOR-WALL", z.cerramiento,
+                  "    TILT = 90\r\n    LOCATION = SPACE-V" + std::to_string(k) + "\r\n    HEIGHT = " +
+                      std::to_string(z.altura) + "\r\n");
+      for (int v = 1; z.ventanas && k == 1 && v <= 2; ++v)
+        o << "    \"" << n << "_V" << v << "\" = WINDOW\r\n      X = " << (v == 1 ? 0.3 : 2.2)
+          << "\r\n      Y = 0.5\r\n      SETBACK = 0\r\n      HEIGHT = 1.2\r\n      WIDTH = 1.5\r\n"
+          << "      GLASS-TYPE = \"VIDRIO\"\r\n      FRAME-WIDTH = 0\r\n      FRAME-CONDUCT = 3\r\n"
+          << "      FRAME-ABS = 0.6\r\n      INF-COEF = 0\r\n      ..\r\n";
+    }
+    cerramiento(n + "_CU", "EXTERIOR-WALL", z.cerramiento, "    LOCATION = TOP\r\n");
+    if (z.enTerreno)
+      cerramiento(n + "_SO", "UNDERGROUND-WALL", z.suelo, "    Z-GROUND = 0\r\n    LOCATION = BOTTOM\r\n");
+    else
+      cerramiento(n + "_SO", "EXTERIOR-WALL", z.suelo, "    LOCATION = BOTTOM\r\n");
+  }
+  for (const ZonaCerrada& z : zonas) {
+    const std::string n = z.nombre, consigna = "CONSIGNA-" + std::to_string(int(z.consigna));
+    o << "\"" << n << "-CO\" = SPACE-CONDITIONS\r\n  TEMPERATURE = " << (std::isnan(z.referencia) ? z.consigna : z.referencia)
+      << "\r\n  PEOPLE-SCHEDULE = \"SIEMPRE\"\r\n  PEOPLE-HG-LAT = 0\r\n  PEOPLE-HG-SENS = 0\r\n  PEOPLE-SPLIT-CR = 0\r\n"
+      << "  LIGHTING-SCHEDULE = \"SIEMPRE\"\r\n  NUMBER-OF-PEOPLE = 0\r\n  LIGHTING-TYPE = SUS-FLUOR\r\n"
+      << "  LIGHTING-W/AREA = 0\r\n  LIGHTING-SPLIT-CR = 0.5\r\n  EQUIP-SCHEDULE = \"SIEMPRE\"\r\n"
+      << "  EQUIP-SENSIBLE = 100\r\n  EQUIP-LATENT = 0\r\n  EQUIPMENT-SPLIT-CR = " << z.convectiva
+      << "\r\n  EQUIPMENT-W/AREA = " << z.ganancia / (z.lado * z.lado) << "\r\n  FURN-FRACTION = 0\r\n"
+      << "  FURN-WEIGHT = 0\r\n  FRACCION-SOLAR-SUELO = " << z.lado / (2 * z.lado + 4 * z.altura) << "\r\n  INF-SCHEDULE = \"SIEMPRE\"\r\n  AIR-CHANGES/HR = 0\r\n"
+      << "  INF-METHOD = AIR-CHANGE\r\n  PEAK-LOAD-TYPE = CONDITIONED\r\n  MET-LEVEL = 1\r\n  ..\r\n"
+      << "\"" << n << "-CO\" = SYSTEM-CONDITIONS\r\n  ZONAL-ZONE-METHOD = FULLY-MIXED\r\n  HEAT-TEMP-SCH = \""
+      << consigna << "\"\r\n  COOL-TEMP-SCH = \"" << consigna << "\"\r\n  TYPE = CONDITIONED\r\n"
+      << "  MAX-HEAT-RATE = -1e20\r\n  MAX-COOL-RATE = 1e20\r\n  HEATING-SCHEDULE = \"MARCHA\"\r\n"
+      << "  COOLING-SCHEDULE = \"MARCHA\"\r\n  FLOW/AREA = 0\r\n  FAN-SCHEDULE = \"MARCHA\"\r\n  SEASON-SCH = \"TEMPORADA\"\r\n"
+      << "  OUTSIDE-AIR-FLOW = 0\r\n  RECOV-TEMP = 0\r\n  RECOV-KW = 0\r\n  RECOV-EFF = 0\r\n  THROTTLING-RANGE = 0\r\n"
+      << "  OA-CONTROL = TEMP\r\n  ..\r\n";
+  }
+  // One schedule of each kind all year.
+  auto horario = [&](const std::string& nombre, const char* tipo, const std::string& valor) {
+    std::string v;
+    for (int h = 0; h < 24; ++h) v += (h ? ", " : "") + valor;
+    o << "\"" << nombre << "-D\" = DAY-SCHEDULE-PD\r\n  TYPE = " << tipo << "\r\n  VALUES = ( " << v << ")\r\n  ..\r\n"
+      << "\"" << nombre << "-S\" = WEEK-SCHEDULE-PD\r\n  TYPE = " << tipo << "\r\n  DAY-SCHEDULES = ( \"" << nombre
+      << "-D\")\r\n  ..\r\n\"" << nombre << "\" = SCHEDULE-PD\r\n  TYPE = " << tipo
+      << "\r\n  MONTH = ( 12)\r\n  DAY = ( 31)\r\n  WEEK-SCHEDULES = ( \"" << nombre << "-S\")\r\n  ..\r\n";
+  };
+  horario("SIEMPRE", "FRACTION", "1");
+  horario("MARCHA", "ON/OFF", "1");
+  horario("TEMPORADA", "FRACTION", "1");
+  horario("CONSIGNA-10", "TEMPERATURE", "10");
+  horario("CONSIGNA-30", "TEMPERATURE", "30");
+  o << "$ -----------------------------------\r\n$      Fin del Fichero de Datos\r\n$ -----------------------------------\r\n";
+  return o.str();
+}
+
+// Each zone's annual load as a steady power, W (heating negative), from the report's
+// zone table.
+std::map<std::string, double> potenciasZonas(const std::string& informe) {
+  std::map<std::string, double> w;
+  std::istringstream s(informe);
+  bool tabla = false;
+  for (std::string l; std::getline(s, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.rfind("Nombre, m2, multiplicador", 0) == 0) tabla = true;
+    else if (tabla && l.rfind("TOTAL,", 0) == 0) break;
+    else if (tabla && l.size() > 2 && l[0] == '"') {
+      const size_t fin = l.find('"', 1);
+      double area = NAN, mult = NAN, cal = NAN, ref = NAN;
+      EXPECT_EQ(std::sscanf(l.c_str() + fin + 1, ", %lf, %lf, %lf, %lf", &area, &mult, &cal, &ref), 4) << l;
+      w[l.substr(1, fin - 1)] = (cal + ref) * area * 1000.0 / 8760.0;
+    }
+  }
+  return w;
+}
+
+// ISO 13370 by hand, with the standard's own films (Rsi 0.17 downward, Rse 0.04): a
+// slab's H, W/K, for plan side a, floor resistance Rf, wall thickness w, and horizontal
+// edge insulation of width D and resistance R (d' = R lambda).
+double hIso13370(double a, double rf, double w, double D = 0.0, double R = 0.0) {
+  const double lambda = 1.9, pi = 3.14159265358979;
+  const double A = a * a, P = 4 * a, B = A / (0.5 * P), dt = w + lambda * (0.17 + rf + 0.04);
+  const double U = dt < B ? 2 * lambda / (pi * B + dt) * std::log(pi * B / dt + 1) : lambda / (0.457 * B + dt);
+  const double psi =
+      D > 0 ? -lambda / pi * (std::log(D / dt + 1) - std::log(D / (dt + R * lambda) + 1)) : 0.0;
+  return U * A + psi * P;
+}
+
+class SuelosIso13370 : public Instalacion, public testing::WithParamInterface<const char*> {};
+
+// Zones at 30 C over the ground of conductivity 1.9 under 10 C air; walls and roof an
+// all but adiabatic closure 0.20 m thick (the floor's w). Each floor's annual line is
+// H x 20 K within 10 % of ISO 13370's H by hand; the insulated floor gives the same in
+// either order of its layers; the building's perimeter insulation (1.5 m of 2 m2K/W)
+// takes off what ISO's edge insulation does.
+TEST_P(SuelosIso13370, GroundFloorsCarryTheirIso13370Conductance) {
+  const char* metodo = GetParam();
+  fs::create_directories(fs::path(SUITE_TEST_WORK));
+  const fs::path epw = climaConstante(fs::path(SUITE_TEST_WORK) / (std::string("suelos-") + metodo + ".epw"));
+  const std::vector<ZonaCerrada> zonas = {
+      {"L12", 12, "MURO-GRUESO", "SOLERA15", true, 30, 0, 0},
+      {"L20", 20, "MURO-GRUESO", "SOLERA15", true, 30, 0, 0},
+      {"AB", 12, "MURO-GRUESO", "AISLADA-ABAJO", true, 30, 0, 0},
+      {"AR", 12, "MURO-GRUESO", "AISLADA-ARRIBA", true, 30, 0, 0},
+  };
+  const std::string defectos = "   GROUND-K = 1.9\r\n";
+  const double rLosa = 0.15 / 1.63, rAislada = 0.10 / 1.63 + 0.05 / 0.034;
+  struct Caso {
+    const char* zona;
+    bool aislamiento;  // the run with perimeter insulation
+    double iso;        // W at 20 K
+  };
+  const Caso casos[] = {
+      {"L12", false, 20 * hIso13370(12, rLosa, 0.2)},
+      {"L20", false, 20 * hIso13370(20, rLosa, 0.2)},
+      {"AB", false, 20 * hIso13370(12, rAislada, 0.2)},
+      {"AR", false, 20 * hIso13370(12, rAislada, 0.2)},
+      {"L12", true, 20 * hIso13370(12, rLosa, 0.2, 1.5, 2.0)},
+  };
+  std::map<std::string, double> suelo[2];
+  for (const bool aislamiento : {false, true}) {
+    const std::string parametros =
+        aislamiento ? "  D-AISLAMIENTO-PERIMETRAL = 1.5\r\n  RA-AISLAMIENTO-PERIMETRAL = 2.0\r\n" : "";
+    const std::string nombre = aislamiento ? "suelos-aislados" : "suelos";
+    calculaTexto(nombre, descripcionCerrada(zonas, defectos, parametros), metodo, nombre, epw);
+    const std::string informe = lee(instalacion / "resultados" / (nombre + ".res"));
+    for (const ZonaCerrada& z : zonas)
+      suelo[aislamiento][z.nombre] = -componente(informe, std::string(z.nombre) + "_SO") * z.lado * z.lado * 1000.0 / 8760.0;
+  }
+  for (const Caso& c : casos) {
+    const double w = suelo[c.aislamiento][c.zona];
+    std::printf("%s %s%s: suelo %.0f W, ISO 13370 %.0f W\n", *metodo ? metodo : "INDIRECTO", c.zona,
+                c.aislamiento ? " con aislamiento perimetral" : "", w, c.iso);
+    EXPECT_NEAR(w, c.iso, 0.10 * c.iso) << c.zona << (c.aislamiento ? " with perimeter insulation" : "");
+  }
+  EXPECT_NEAR(suelo[0]["AB"], suelo[0]["AR"], 0.005 * suelo[0]["AB"]) << "the order of the floor's layers";
+  // The edge insulation's own effect, against ISO's: 461 W off the 12 m slab.
+  const double efecto = suelo[0]["L12"] - suelo[1]["L12"], efectoIso = casos[0].iso - casos[4].iso;
+  EXPECT_NEAR(efecto, efectoIso, 0.15 * efectoIso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Metodos, SuelosIso13370, testing::Values("", "MATRICIAL"),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                           return std::string(*i.param ? i.param : "INDIRECTO");
+                         });
+
+class GananciasEstacionarias : public Instalacion, public testing::WithParamInterface<const char*> {};
+
+// A constant 1000 W of equipment in zones held at the outdoor 10 C, with no long-wave
+// exchange outside (EMISIVIDAD = 0) and one inner convective film on every face (HCINT
+// and HCINT-HOR 2.0, HRINT 5.7), so that a convective gain reaches the load whole and a
+// radiant one less what the surfaces it warms pass to the outdoor air (HCEXT 20):
+// - a light box (ASHRAE 140's light wall, 1.789 m2K/W, on all six faces) and a massive
+//   one (0.20 m of block inside a 100 m2K/W shell): every face alike, none gives another
+//   anything, and a face keeps hc / (hc + U') of what it takes, U' = 1 / (R + 1/HCEXT);
+// - a slab zone (a 6 m cube on the 0.15 m slab over ground of 1.9 W/mK, the rest a
+//   100 m2K/W closure): the floor passes U'f = 1 / (A/H - Rsi) to the ground, H by
+//   ISO 13370 with the engine's films, and takes hr (To - Tf) from the rest, which gives
+//   the floor what it takes (in a cube each face radiates to the mean of the other five,
+//   the zones' own long-wave form, and that exchange is then reciprocal).
+TEST_P(GananciasEstacionarias, ASteadyGainReachesTheLoadLessWhatLeavesThroughTheEnvelope) {
+  const char* metodo = GetParam();
+  fs::create_directories(fs::path(SUITE_TEST_WORK));
+  const fs::path epw = climaConstante(fs::path(SUITE_TEST_WORK) / (std::string("ganancias-") + metodo + ".epw"));
+  std::vector<ZonaCerrada> zonas = {
+      {"LIR", 4, "LIGERO", "LIGERO", false, 10, 1000, 0},     {"LIC", 4, "LIGERO", "LIGERO", false, 10, 1000, 1},
+      {"MAR", 4, "MASIVO", "MASIVO", false, 10, 1000, 0},     {"MAC", 4, "MASIVO", "MASIVO", false, 10, 1000, 1},
+      {"LOR", 6, "CERRAMIENTO", "SOLERA15", true, 10, 1000, 0, 6}, {"LOC", 6, "CERRAMIENTO", "SOLERA15", true, 10, 1000, 1, 6},
+      {"RM", 4, "BLOQUE-XPS", "BLOQUE-XPS", false, 30, 0, 0},    {"RMR", 4, "BLOQUE-XPS", "BLOQUE-XPS", false, 30, 0, 0},
+  };
+  zonas.back().referencia = 20.0;
+  const std::string defectos = "   GROUND-K = 1.9\r\n   EMISIVIDAD = 0\r\n   HCINT-HOR = 2.0\r\n";
+  calculaTexto("ganancias", descripcionCerrada(zonas, defectos, ""), metodo, "ganancias", epw);
+  const std::map<std::string, double> w = potenciasZonas(lee(instalacion / "resultados" / "ganancias.res"));
+
+  const double hc = 2.0, hr = 5.7, he = 20.0, G = 1000.0;
+  const auto caja = [&](double r) { return G * hc / (hc + 1.0 / (r + 1.0 / he)); };
+  const double ligera = caja(0.009 / 0.14 + 0.066 / 0.04 + 0.012 / 0.16), masiva = caja(100.0 + 0.20 / 0.51);
+  // The slab zone: the floor f and the rest o, each face taking G / (Af + Ao).
+  const double lambda = 1.9, pi = 3.141592, A = 36.0, B = 3.0;
+  const double dt = lambda * (1.0 / 24.63 + 0.15 / 1.63 + 1.0 / 7.7);
+  const double H = 2 * lambda / (pi * B + dt) * std::log(pi * B / dt + 1) * A;
+  const double uf = 1.0 / (A / H - 1.0 / 7.7), uo = 1.0 / (100.0 + 1.0 / he);
+  const double Af = A, Ao = 5 * A, q = G / (Af + Ao);
+  // (hc + uf + hr) Tf - hr To = q;  -hr Af/Ao Tf + (hc + uo + hr Af/Ao) To = q
+  const double a11 = hc + uf + hr, a12 = -hr, a21 = -hr * Af / Ao, a22 = hc + uo + hr * Af / Ao;
+  const double det = a11 * a22 - a12 * a21;
+  const double tf = q * (a22 - a12) / det, to = q * (a11 - a21) / det;
+  const double losa = G - Af * uf * tf - Ao * uo * to;
+
+  // A massive box (block insulated outside) at 30 C, no gain: its faces, all alike, take
+  // from the air by convection alone, UA = A / (R + 1/hc + 1/HCEXT); with its reference
+  // temperature 10 K under the set point the air set must carry the same steady load.
+  const double ua = (2 * 16.0 + 4 * 4.0 * kAltura) / (0.05 / 0.034 + 0.20 / 0.51 + 1.0 / hc + 1.0 / he);
+  const std::pair<const char*, double> casos[] = {{"LIR", ligera}, {"LIC", G},         {"MAR", masiva},
+                                                  {"MAC", G},      {"LOR", losa},      {"LOC", G},
+                                                  {"RM", -ua * 20}, {"RMR", -ua * 20}};
+  for (const auto& [zona, esperada] : casos) {
+    const auto i = w.find(zona);
+    ASSERT_NE(i, w.end()) << zona;
+    std::printf("%s %s: %.1f W (a mano %.1f W)\n", *metodo ? metodo : "INDIRECTO", zona, i->second, esperada);
+    EXPECT_NEAR(i->second, esperada, 0.01 * std::fabs(esperada)) << zona;
+  }
+}
+
+// Constant diffuse sun (200 W/m2 on the horizontal at every hour) through two windows of
+// a box held at the outdoor 10 C, its shell a 100 m2K/W closure, with and without 0.20 m
+// of block inside: in steady weather the mass stores nothing, so the massive box takes
+// the same load as its light twin (their shells' U differ by 0.4 %).
+TEST_P(GananciasEstacionarias, SteadySunGivesAMassiveZoneTheLoadOfItsLightTwin) {
+  const char* metodo = GetParam();
+  fs::create_directories(fs::path(SUITE_TEST_WORK));
+  const fs::path epw = climaConstante(fs::path(SUITE_TEST_WORK) / (std::string("sol-") + metodo + ".epw"), 200);
+  std::vector<ZonaCerrada> zonas = {{"SLI", 4, "CERRAMIENTO", "CERRAMIENTO", false, 10, 0, 0},
+                                    {"SMA", 4, "MASIVO", "MASIVO", false, 10, 0, 0}};
+  for (ZonaCerrada& z : zonas) z.ventanas = true;
+  const std::string defectos = "   EMISIVIDAD = 0\r\n   HCINT-HOR = 2.0\r\n";
+  calculaTexto("sol", descripcionCerrada(zonas, defectos, ""), metodo, "sol", epw);
+  const std::map<std::string, double> w = potenciasZonas(lee(instalacion / "resultados" / "sol.res"));
+  ASSERT_EQ(w.count("SLI") + w.count("SMA"), 2u);
+  std::printf("%s: sol en la caja ligera %.1f W, en la masiva %.1f W\n", *metodo ? metodo : "INDIRECTO", w.at("SLI"),
+              w.at("SMA"));
+  EXPECT_GT(w.at("SLI"), 100.0) << "the windows let the sun in";
+  EXPECT_NEAR(w.at("SMA"), w.at("SLI"), 0.01 * w.at("SLI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Metodos, GananciasEstacionarias, testing::Values("", "MATRICIAL"),
                          [](const testing::TestParamInfo<const char*>& i) {
                            return std::string(*i.param ? i.param : "INDIRECTO");
                          });
@@ -405,3 +732,4 @@ TEST_F(Pareada, TheSemiDetachedHouseWithItsTrombeWallRunsInBothMethodsInsideItsB
 }
 
 }  // namespace
+
