@@ -307,6 +307,7 @@ class ProgramaPrincipal {
   // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,
   // 7 detailed; opened when written.
   void InformeCapacidades(int tipo);
+  std::string RutaInformeCapacidades() const;
   // The verdict of the calculation record (false when it holds none), and the compliance
   // table's figures of the loaded results in 'lista'.
   bool VeredictoCumplimiento(std::vector<std::string>& lista);

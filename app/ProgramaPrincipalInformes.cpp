@@ -418,18 +418,18 @@ void ProgramaPrincipal::EscribePDFHigrometria(DocumentoPDFTarvo& doc) {
 
 void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std::string& ruta,
                                              const std::string& resumen) {
-  // The batch writes beside the summary: a run without results leaves the last one's
-  // summary whole, never replaced by its error form.
+  // The batch writes beside the summary and then puts its own in place, its error form
+  // when it gave no results: the summary of an earlier run may be another project's.
   const std::string nuevo = resumen + ".nuevo";
   CalculoLote(ruta, ficheroSistemas, nuevo);
   std::error_code ec;
-  const bool conResultados = resultadoLote == 0 || resultadoLote == kLoteSinCalificacion;
-  const bool conserva = !conResultados && std::filesystem::exists(resumen, ec);
-  if (conserva) {
+  if (!std::filesystem::exists(nuevo, ec)) {
+    std::filesystem::remove(resumen, ec);
+  } else if (std::filesystem::rename(nuevo, resumen, ec); ec) {
+    const int error = ec.value();
     std::filesystem::remove(nuevo, ec);
-  } else if (std::filesystem::rename(nuevo, resumen, ec); ec && std::filesystem::exists(nuevo)) {
-    std::filesystem::remove(nuevo, ec);
-    mensajes::muestra(ficheros::noSeEscribe(resumen, ec.value()), "Error", mensajes::Icono::Error);
+    std::filesystem::remove(resumen, ec);
+    mensajes::muestra(ficheros::noSeEscribe(resumen, error), "Error", mensajes::Icono::Error);
   }
   ProyectoLote p = DatosProyectoLote(papel, ruta);
   if (p.calificado) {
@@ -440,7 +440,7 @@ void ProgramaPrincipal::CalculaProyectoLote(const std::string& papel, const std:
     const std::string causa = motivoLote.empty() ? "véanse los mensajes anteriores" : motivoLote;
     mensajes::muestra(papel + " " + ruta + ": " + p.motivo + " (" + causa +
                           "); no se escribe su informe de certificación" +
-                          (conserva ? "; se conserva el resumen anterior " + resumen : std::string()) + ".",
+                          (std::filesystem::exists(resumen, ec) ? "; su resumen " + resumen + " lo dice" : std::string()) + ".",
                       "Información", mensajes::Icono::Informacion);
   }
   proyectosLote.push_back(std::move(p));
@@ -508,10 +508,20 @@ void ProgramaPrincipal::EscribeProyectosLote(DocumentoPDFTarvo& doc) {
   doc.FinPagina();
 }
 
+std::string ProgramaPrincipal::RutaInformeCapacidades() const {
+  // The preprocessor's report is its capacities project's, whatever the batch left open
+  // (a project that failed to open leaves none).
+  if (version->DameVersion() == Version::Preprocesador && !ficheroCapacidades.empty())
+    return directorios->DameRutaDocumentosDe(ficheroCapacidades,
+                                             fs::path(ficheroCapacidades).stem().string() + "CMP.pdf");
+  return RutaInforme("CMP");
+}
+
 void ProgramaPrincipal::InformeCapacidades(int tipo) {
+  const std::string ruta = RutaInformeCapacidades();
   {
     DocumentoPDFTarvo doc;
-    if (!doc.AbreEn(RutaInforme("CMP"))) return;
+    if (!doc.AbreEn(ruta)) return;
     CursorEspera(true);
     doc.EscribePortada(datosGenerales(nombreProyecto, edificio));
     if (version->DameVersion() == Version::Preprocesador) EscribeProyectosLote(doc);
@@ -535,5 +545,6 @@ void ProgramaPrincipal::InformeCapacidades(int tipo) {
       return;
     }
   }
-  ventana_.AbreFichero(RutaInforme("CMP"));
+  mensajes::muestra("El informe se ha guardado en " + ruta + ".", "Información", mensajes::Icono::Informacion);
+  ventana_.AbreFichero(ruta);
 }

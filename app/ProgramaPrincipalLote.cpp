@@ -87,7 +87,14 @@ void ProgramaPrincipal::ProcesaLineaComandos(const std::string& lineaComandos) {
     case 2:
       CursorEspera(true);
       modoLote = false;
-      CargaProyecto(comillas == 0 ? lineaComandos : a.at(0));
+      {
+        const std::string pedido = comillas == 0 ? lineaComandos : a.at(0);
+        CargaProyecto(pedido);
+        // A project that did not open (its message said why) is a failed start for a
+        // caller without a display: exit code 1, never 0.
+        std::error_code ec;
+        if (!fs::equivalent(rutaProyecto, pedido, ec)) resultadoLote = 1;
+      }
       CursorEspera(false);
       break;
     case 6:

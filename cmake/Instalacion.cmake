@@ -96,6 +96,8 @@ if(TARGET Brimsel_Qyt)
   endforeach()
   install(FILES ${SUITE_DATA_DIR}/escritorio/brimsel-qyt-mime.xml DESTINATION share/mime/packages
           RENAME ${SUITE_NOMBRE}.xml)
+  # The prefix's MIME and desktop databases, or the commands that update them.
+  install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/BasesEscritorio.cmake)
 endif()
 
 # The build tree as a prefix: links to the source tree's data (the library folder a

@@ -55,7 +55,9 @@ function(suite_tests name)
     SUITE_DATA_DIR="${SUITE_DATA_DIR}"
     SUITE_EXAMPLES_DIR="${SUITE_EXAMPLES_DIR}"
     SUITE_TEST_WORK_BASE="${CMAKE_CURRENT_BINARY_DIR}/work")
-  set(_props "")
+  # The tests' own desktop opener comes first on PATH (and so for the programs they
+  # start): nothing a test hands to the desktop reaches the tester's.
+  set(_props ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:${PROJECT_SOURCE_DIR}/tests/support/escritorio")
   if(ARG_LABELS)
     list(APPEND _props LABELS "${ARG_LABELS}")
   endif()

@@ -83,6 +83,8 @@ class Directorios {
   // wherever the data and cache folders lie.
   std::string DameRutaDatosProyecto(const std::string& fichero) const;
   std::string DameRutaDocumentosProyecto(const std::string& fichero) const;
+  // The same for another project's file, its folder made on first use.
+  std::string DameRutaDocumentosDe(const std::string& rutaProyecto, const std::string& fichero) const;
   // What a child of the calculation is given in its environment so that its data,
   // results and temporary folders are the project's (empty for no project).
   std::vector<std::string> DameEntornoProyecto() const;

@@ -77,6 +77,12 @@ std::string Directorios::DameRutaDocumentosProyecto(const std::string& f) const 
   return creadaProyecto("DOC", doc_, f);
 }
 
+std::string Directorios::DameRutaDocumentosDe(const std::string& rutaProyecto, const std::string& f) const {
+  const std::string carpeta = CarpetaProyecto(rutaProyecto);
+  if (!carpeta.empty() && hayConfiguracion_) instalacion_->Prepara("DOC", doc_, carpeta);
+  return enCarpeta(ruta("DOC", doc_, ""), carpeta, f);
+}
+
 std::vector<std::string> Directorios::DameEntornoProyecto() const {
   const std::string entrada = buscainstalacion::EntornoProyecto(carpetaProyecto_);
   if (entrada.empty()) return {};

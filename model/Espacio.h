@@ -428,6 +428,10 @@ class Espacio : public Contenedor {
   int contornoRelleno = 0;
   int contornoLineas = 0;
 
+  // The operating condition the space is under: its own, else its floor's, else the
+  // building's; empty when none names one.
+  std::string CondicionEfectiva();
+
  private:
   // The entry of the condition catalogue for the space's condition and type; null when none.
   ObjetoBase* CondicionIluminacion();
@@ -469,7 +473,6 @@ class Espacio : public Contenedor {
   void NombraVecino(Muro& muro, Espacio& vecino);
   bool HigrometriaPorDefecto() const;
   void HeredaClaseHigrometria();
-  std::string CondicionEfectiva();
   // The vertex number of the floor outline on which the space stands; 0 when none.
   int VerticeOrigen() const;
   // The SPACE block; variante2 gives the EscribeBDLEspacio2 layout.

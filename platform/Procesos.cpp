@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 
@@ -268,6 +269,20 @@ long PicoPropioKiB(bool reinicia) {
   return kib;
 }
 
+std::string BuscaEnPath(const std::string& programa) {
+  const char* path = std::getenv("PATH");
+  std::string_view carpetas(path ? path : "/usr/bin:/bin");
+  while (!carpetas.empty()) {
+    const size_t dos = carpetas.find(':');
+    const std::string carpeta(carpetas.substr(0, dos));
+    carpetas = dos == std::string_view::npos ? std::string_view() : carpetas.substr(dos + 1);
+    if (carpeta.empty()) continue;
+    const std::string candidato = carpeta + "/" + programa;
+    if (::access(candidato.c_str(), X_OK) == 0) return candidato;
+  }
+  return {};
+}
+
 bool Lanza(const std::string& programa, const std::vector<std::string>& argumentos) {
   if (!ejecutable(programa)) return false;
   std::vector<char*> args = argv(programa, argumentos);
@@ -283,6 +298,38 @@ bool Lanza(const std::string& programa, const std::vector<std::string>& argument
     _exit(r == 0 ? 0 : 1);
   }
   return espera(intermedio) == 0;
+}
+
+int LanzaYEsperaUnRato(const std::string& programa, const std::vector<std::string>& argumentos,
+                       int milisegundos) {
+  if (!ejecutable(programa)) return kNoArranca;
+  std::vector<char*> args = argv(programa, argumentos);
+  // The go-between waits for the program a while and passes its answer on; a program
+  // still running then is left to the system, as Lanza leaves it. Only calls that are
+  // safe after fork in a threaded process.
+  constexpr int kNoArrancaIntermedio = 255;
+  const pid_t intermedio = fork();
+  if (intermedio < 0) return kNoArranca;
+  if (intermedio == 0) {
+    setsid();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programa.c_str(), nullptr, nullptr, args.data(), environ) != 0)
+      _exit(kNoArrancaIntermedio);
+    const struct timespec paso {0, 20 * 1000 * 1000};
+    for (int esperado = 0; esperado <= milisegundos; esperado += 20) {
+      int estado = 0;
+      const pid_t r = waitpid(pid, &estado, WNOHANG);
+      if (r == pid) {
+        if (WIFEXITED(estado)) _exit(WEXITSTATUS(estado) == kNoArrancaIntermedio ? 1 : WEXITSTATUS(estado));
+        _exit(WIFSIGNALED(estado) ? 128 + WTERMSIG(estado) : 1);
+      }
+      if (r < 0 && errno != EINTR) _exit(1);
+      nanosleep(&paso, nullptr);
+    }
+    _exit(0);
+  }
+  const int r = espera(intermedio);
+  return r == kNoArrancaIntermedio ? kNoArranca : r;
 }
 
 }  // namespace procesos

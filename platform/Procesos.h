@@ -47,9 +47,18 @@ double CpuSegundos(int quien);
 // what it holds now, for the next call.
 long PicoPropioKiB(bool reinicia);
 
+// The program of that name in a folder of PATH that may be run; empty when none.
+std::string BuscaEnPath(const std::string& programa);
+
 // Starts programa with argv = {programa, argumentos...} and returns at once; the child
 // runs detached from this process, which never has to wait for it. False when the
 // program could not be started.
 bool Lanza(const std::string& programa, const std::vector<std::string>& argumentos);
+
+// Lanza, but waits up to milisegundos for the program's answer: its exit code when it
+// ended in that time (128 + the signal's number when a signal ended it), 0 when it is
+// still running (it goes on on its own), kNoArranca when it could not be started.
+int LanzaYEsperaUnRato(const std::string& programa, const std::vector<std::string>& argumentos,
+                       int milisegundos);
 
 }  // namespace procesos

@@ -25,7 +25,8 @@ void muestra(const std::string& texto, std::FILE* salida) {
 const char* const kUsoEdicion =
     "--edicion N (en cualquier lugar de la línea) arranca en la edición N en vez de la de config.ini: "
     "0 limitación de demanda, 1 demanda y cargas punta, 4 certificación, 8 capacidades adicionales, "
-    "9 preprocesador (7 y 10 son códigos de config.ini en los que el programa principal no arranca).\n";
+    "9 preprocesador (7 y 10 son códigos de config.ini en los que el programa principal no arranca).\n"
+    "--version muestra la versión.\n";
 
 int EdicionPedida() { return edicion(); }
 void PonEdicionPedida(int codigo) { edicion() = codigo; }
@@ -43,10 +44,19 @@ int TomaEdicion(int argc, const char* const* argv, int i) {
   return 1;
 }
 
+std::string Version(const char* programa) {
+  return std::filesystem::path(programa ? programa : "").filename().string() + " " + SUITE_VERSION + "\n";
+}
+
 int Comprueba(int& argc, char** argv, const std::string& texto, unsigned formas) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       muestra(texto, stdout);
+      return 0;
+    }
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::fputs(Version(argv[0]).c_str(), stdout);
       return 0;
     }
   for (int i = 1; i < argc;) {

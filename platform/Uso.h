@@ -27,6 +27,9 @@ bool EsCodigoEdicion(int codigo);
 // Takes "--edicion N" at argv[i] (and argv[i + 1]) when it is there: 1 when taken, 0 when
 // argv[i] is another argument, -1 when the code is missing or no edition.
 int TomaEdicion(int argc, const char* const* argv, int i);
+// "<program> <version of the suite>\n", what "--version" prints (Comprueba does so and
+// ends with 0).
+std::string Version(const char* programa);
 // The line the usage of every program ends with.
 extern const char* const kUsoEdicion;
 

@@ -116,9 +116,8 @@ void InformesDemanda::Informe(const Opciones& o) {
       d.FinPagina();
       d.NuevaPagina();
     }
+    // The first space follows its chapter's heading on its page: no page holds a heading alone.
     d.EscribeTitulo("Resultados por Espacios", 0);
-    d.FinPagina();
-    d.NuevaPagina();
     NodoInforme raiz;
     if (!entorno_.ArbolResultados(raiz) || raiz.hijos.empty()) {
       // Nothing to report on: the file is left whole but not shown.
@@ -169,8 +168,6 @@ void InformesDemanda::CapituloAgrupaciones(DocumentoPDF& d, const NodoInforme& r
   d.FinPagina();
   d.NuevaPagina();
   d.EscribeTitulo("Resultados Para las Uniones de Espacios", 0);
-  d.FinPagina();
-  d.NuevaPagina();
   for (ObjetoBase* g : grupos) {
     d.EscribeTitulo(g->nombre, 1);
     if (o.demanda)

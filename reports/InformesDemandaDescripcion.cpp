@@ -1,6 +1,8 @@
 // The description chapters of the demand reports: the model and the project's own
 // catalogues walked in their order, each object filling its row and the layout printing it.
 #include <functional>
+#include <set>
+#include <string>
 
 #include "core/Contenedor.h"
 #include "core/MedidasPagina.h"
@@ -8,6 +10,7 @@
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
 #include "library/bdMateriales.h"
+#include "model/Espacio.h"
 #include "model/Ventana.h"
 #include "reports/DocumentoPDF.h"
 #include "reports/InformesDemanda.h"
@@ -159,10 +162,24 @@ void InformesDemanda::EscribePDFCondiciones(DocumentoPDF& d) {
   d.FinPagina();
   d.NuevaPagina();
 
-  // Every condition of the project, used or not.
-  Contenedor* condiciones = bdCondicionOperacion::DameInstancia(kListaProyecto);
-  if (condiciones && condiciones->NumeroHijos() > 0) d.EscribeTitulo("Condiciones Operacionales", 1);
-  catalogo(condiciones, [&](ObjetoBase& c) { c.ImprimeDescripcionPDF(d); });
+  // The conditions the building's spaces use, as each space takes its own (or its
+  // floor's, or the building's): the rest of the library is not this building's.
+  std::set<std::string> usadas;
+  espacios(edificio_, [&](ObjetoBase& e) {
+    if (auto* espacio = dynamic_cast<Espacio*>(&e)) usadas.insert(espacio->CondicionEfectiva());
+    for (const char* clave : {"SistemaCondiciones", "SpaceCondiciones"}) {
+      std::string n;
+      e.DamePropiedad(clave, n);
+      usadas.insert(n);
+    }
+  });
+  bool primeraCondicion = true;
+  catalogo(bdCondicionOperacion::DameInstancia(kListaProyecto), [&](ObjetoBase& c) {
+    if (!usadas.count(c.DameNombre())) return;
+    if (primeraCondicion) d.EscribeTitulo("Condiciones Operacionales", 1);
+    primeraCondicion = false;
+    c.ImprimeDescripcionPDF(d);
+  });
 
   d.altoLinea = 0.43f * cm;
   d.FinPagina();
@@ -171,18 +188,22 @@ void InformesDemanda::EscribePDFCondiciones(DocumentoPDF& d) {
   Contenedor* horarios = bdHorariosAnuales::DameInstancia(kListaProyecto);
   ListaCadenas nombres;
   if (horarios) horarios->LlenaListaHijos(nombres);
-  if (!nombres.empty()) d.EscribeTitulo("Horarios ", 1);
+  // Each used schedule on a page of its own, the first under the heading: an unused
+  // first schedule leaves no heading alone on its page.
+  bool primerHorario = true;
   for (size_t i = 0; i < nombres.size(); ++i) {
     ObjetoBase* h = horarios->BuscaPorNombre(nombres[i]);
     if (!h) continue;
     bool utilizado = false;
     h->DamePropiedad("Utilizado", utilizado);
     if (!utilizado) continue;
-    // Each used schedule on its own page, except the one that stands first in the list.
-    if (i > 0) {
+    if (primerHorario) {
+      d.EscribeTitulo("Horarios ", 1);
+    } else {
       d.FinPagina();
       d.NuevaPagina();
     }
+    primerHorario = false;
     h->ImprimeDescripcionPDF(d);
   }
   d.altoLinea = 0.6f * cm;

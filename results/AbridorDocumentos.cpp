@@ -1,8 +1,9 @@
 #include "results/AbridorDocumentos.h"
 
-#include <iostream>
 #include <string>
 
+#include "platform/Escritorio.h"
+#include "platform/Mensajes.h"
 #include "results/ShellAbre.h"
 
 namespace {
@@ -12,7 +13,7 @@ class AbridorEscritorio : public AbridorDocumentos {
  public:
   bool Abre(const std::string& ruta) override {
     const int r = ShellAbre("notepad.exe", ruta, "", 1);
-    if (r <= 32) std::cerr << "No se puede abrir " << ruta << " (" << r << ")\n";
+    if (r <= 32) mensajes::muestra(escritorio::NoSeMuestra(ruta), "Información", mensajes::Icono::Informacion);
     return r > 32;
   }
 };

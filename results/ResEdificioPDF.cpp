@@ -24,9 +24,8 @@ void ResEdificio::EscribePDF(DocumentoPDF& d) {
   Directorios* dir = Directorios::DameInstancia();
   const double area = SuperficieTotal();
 
+  // The chapter's first section follows its heading: no page holds a heading alone.
   d.EscribeTitulo("Resultados Para el Edificio", 0);
-  d.FinPagina();
-  d.NuevaPagina();
   d.EscribeTitulo("Demanda Anual", 1);
   blanco(d);
   const ListaCadenas anchos3 = {"0.4", "0.3", "0.3"};

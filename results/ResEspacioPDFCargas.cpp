@@ -30,7 +30,8 @@ constexpr int kItemsLista = 14;
 constexpr int kSeriesLista = 48;
 
 
-std::string kW(float w) { return ConfiguracionRegional::RealATextoFijo(0.001 * double(w), 1); }
+// To 0.01 kW, as the window shows the peaks: a small room's load is a few tenths.
+std::string kW(float w) { return ConfiguracionRegional::RealATextoFijo(0.001 * double(w), 2); }
 
 // "enero, martes a las 8 horas"; empty while the peak is not known.
 std::string horaPunta(float mes, int dia, float hora) {

@@ -8,28 +8,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/Escritorio.h"
 #include "platform/Procesos.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string& Abridor() {
-  static std::string abridor;
-  return abridor;
-}
-
-std::string BuscaEnPath(const std::string& programa) {
-  const char* path = std::getenv("PATH");
-  std::stringstream carpetas(path ? path : "/usr/bin:/bin");
-  std::string carpeta;
-  while (std::getline(carpetas, carpeta, ':')) {
-    if (carpeta.empty()) continue;
-    const fs::path candidato = fs::path(carpeta) / programa;
-    if (::access(candidato.c_str(), X_OK) == 0) return candidato.string();
-  }
-  return {};
-}
 
 std::string Minusculas(std::string t) {
   std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -51,17 +35,12 @@ bool EsEditorDeTexto(const std::string& fichero) {
 int AbreDocumento(const fs::path& documento) {
   std::error_code ec;
   if (documento.empty() || !fs::exists(documento, ec)) return shellabre::kNoEncontrado;
-  std::string abridor = Abridor().empty() ? BuscaEnPath("xdg-open") : Abridor();
-  if (abridor.empty()) return shellabre::kSinAsociacion;
-  // An absolute path never reads as an option of the opener.
-  const fs::path absoluta = fs::absolute(documento, ec);
-  return procesos::Lanza(abridor, {(ec ? documento : absoluta).string()}) ? shellabre::kAbierto
-                                                                         : shellabre::kSinAsociacion;
+  return escritorio::Abre(documento.string()) ? shellabre::kAbierto : shellabre::kSinAsociacion;
 }
 
 }  // namespace
 
-void shellabre::PonAbridor(const std::string& programa) { Abridor() = programa; }
+void shellabre::PonAbridor(const std::string& programa) { escritorio::PonAbridor(programa); }
 
 int ShellAbre(const std::string& fichero, const std::string& parametros, const std::string& directorio,
               int /*modo*/) {
@@ -73,7 +52,7 @@ int ShellAbre(const std::string& fichero, const std::string& parametros, const s
   if (parametros.empty()) return AbreDocumento(Resuelve(fichero, directorio));
   fs::path programa = Resuelve(fichero, directorio);
   if (!programa.has_parent_path()) {
-    const std::string enPath = BuscaEnPath(fichero);
+    const std::string enPath = procesos::BuscaEnPath(fichero);
     if (enPath.empty()) return shellabre::kNoEncontrado;
     programa = enPath;
   }

@@ -6,8 +6,9 @@
 // directly with the parameters as its one argument.
 #include <string>
 
-// Above 32 when the file was handed over or the program started; 2 when the file to open
-// does not exist (or none was named), 31 when the opener or program could not be started.
+// Above 32 when the desktop showed the file or the program started; 2 when the file to
+// open does not exist (or none was named), 31 when the opener or program could not be
+// started or the opener could not show the file.
 // directorio, when given, is the folder relative paths are taken from. The show mode
 // cannot be imposed on the desktop's opener and is not used.
 int ShellAbre(const std::string& fichero, const std::string& parametros,
@@ -17,6 +18,6 @@ namespace shellabre {
 constexpr int kAbierto = 42;
 constexpr int kNoEncontrado = 2;
 constexpr int kSinAsociacion = 31;
-// The opener program (by default xdg-open found on PATH); tests put a stand-in here.
+// The desktop's opener program (escritorio::PonAbridor); tests put a stand-in here.
 void PonAbridor(const std::string& programa);
 }  // namespace shellabre

@@ -78,7 +78,8 @@ struct Pagina {
   int opcion;
 };
 
-std::string kw1(float w) { return ConfiguracionRegional::RealATextoFijo(0.001 * double(w), 1); }
+// To 0.01 kW, as the spaces' own chapters.
+std::string kw1(float w) { return ConfiguracionRegional::RealATextoFijo(0.001 * double(w), 2); }
 
 }  // namespace
 

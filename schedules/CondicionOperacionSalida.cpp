@@ -54,7 +54,9 @@ void CondicionOperacion::ImprimeDescripcionPDF(DocumentoPDF& documento) {
     linea("Caudal: ", general(caudalInfiltracion), 4);
   else
     linea("Renovaciones / hora: ", general(renovacion), 4);
-  linea("Método: ", metodoInfiltracion, 4);
+  // The air-change method's name reads as no infiltration beside its rate: the report
+  // says what it is.
+  linea("Método: ", metodoInfiltracion == "Sin Infiltraci\xf3n" ? texto1252::desdeUtf8("Renovaciones / hora") : metodoInfiltracion, 4);
   linea("Equipo Acondicionador:", "", 2);
   linea("Temperatura de Consigna Máxima: ", horarioMaximo, 4);
   linea("Temperatura de Consigna Mínima: ", horarioMinimo, 4);

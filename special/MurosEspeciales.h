@@ -66,6 +66,10 @@ class MurosEspeciales : public Muro {
   // ---- Descriptions (MurosEspecialesHtml.cpp), built in TextoHtml: the leaves, the
   // cavity and the geometry; the characterisation variables; the equivalence variables.
   std::string HtmlDatosHojas();
+  // The name of the exterior wall it belongs to: its own without the "111" the program
+  // list files it under (else its first 13 characters, the length of the wall names the
+  // program makes).
+  std::string NombreMuro() const;
   std::string HtmlVariablesTrombe();
   std::string HtmlVariablesEquivalencia();
 

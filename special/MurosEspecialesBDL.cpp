@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include <utility>
+#include <vector>
 #include "core/ConfiguracionRegional.h"
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
@@ -268,6 +270,39 @@ void MurosEspeciales::LeeBDL(LeerBDL& bloque) {
     leeReal(l, "AZIMUTH ", azimuth);
   }
 
+  // A leaf or colour the block leaves unnamed takes the program's default, and the user
+  // is told which, with the values it brings.
+  {
+    const std::string cerramiento = "«DEFECTO CERRAMIENTO» (U " + ConfiguracionRegional::RealATextoFijo(5.9, 2) +
+                                    " W/m²K, g " + ConfiguracionRegional::RealATextoFijo(0.7, 2) + ")";
+    const std::string blanco = "«Blanco» (α " + ConfiguracionRegional::RealATextoFijo(0.8, 2) + ")";
+    // The names the block of its kind carries.
+    std::vector<std::pair<const std::string*, std::string>> campos;
+    if (EsGaleria()) {
+      campos = {{&construccionExt, "el acristalamiento: " + cerramiento},
+                {&construccionInt, "el opaco exterior: " + cerramiento},
+                {&techo, "el techo: " + cerramiento},
+                {&suelo, "el suelo: " + cerramiento},
+                {&colorExt, "el color exterior: " + blanco},
+                {&colorInt, "el color interior: " + blanco},
+                {&colorTechoGal, "el color del techo: " + blanco},
+                {&colorSueloGal, "el color del suelo: " + blanco}};
+    } else {
+      campos.push_back({&construccionExt, "la hoja exterior: " + cerramiento});
+      if (!transparente) campos.push_back({&colorExt, "el color de la hoja exterior: " + blanco});
+      if (tipoElementoCA != tiposmuroespecial::FachadaVentilada()) {
+        campos.push_back({&construccionInt, "la hoja interior: " + cerramiento});
+        if (!transparenteInt) campos.push_back({&colorInt, "el color de la hoja interior: " + blanco});
+      }
+    }
+    std::string faltan;
+    for (const auto& [valor, texto] : campos)
+      if (valor->empty()) faltan += (faltan.empty() ? "" : "; ") + texto;
+    if (!faltan.empty())
+      mensajes::muestra("El muro especial del muro \"" + texto1252::aUtf8(NombreMuro()) +
+                            "\" no da todos sus cerramientos y colores; se toma por defecto " + faltan + ".",
+                        "Atención", mensajes::Icono::Aviso, mensajes::Botones::Ok);
+  }
   // Every value through the form's setter: empty names and colours take their
   // defaults, numbers outside their range theirs, each with its message.
   const bool errorAntes = conErrores;
@@ -305,7 +340,7 @@ void MurosEspeciales::LeeBDL(LeerBDL& bloque) {
     PonPropiedad("Y2", general(Y2));
   }
   if (conErrores) {
-    mensajes::muestra("Se le recomienda que revise el muro \"" + texto1252::aUtf8(nombre.substr(0, 13)) +
+    mensajes::muestra("Se le recomienda que revise el muro \"" + texto1252::aUtf8(NombreMuro()) +
                           "\" puede tener algún error en su definición.",
                       "Atención", mensajes::Icono::Ninguno, mensajes::Botones::Ok);
     conErrores = errorAntes;

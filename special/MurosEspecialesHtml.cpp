@@ -2,6 +2,7 @@
 // characterisation variables and its equivalence variables. They are built in
 // TextoHtml; the model's texts are Windows-1252, and so are the pieces written here.
 #include <string>
+#include <string_view>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Texto1252.h"
@@ -63,12 +64,21 @@ constexpr const char* kM2m2 = " m²/m²</TD>";
 
 }  // namespace
 
+std::string MurosEspeciales::NombreMuro() const {
+  constexpr std::string_view kSufijo = "111";
+  if (nombre.size() > kSufijo.size() && nombre.compare(nombre.size() - kSufijo.size(), kSufijo.size(), kSufijo) == 0)
+    return nombre.substr(0, nombre.size() - kSufijo.size());
+  // Not filed under a wall: the wall names' usual 13 characters.
+  return nombre.substr(0, 13);
+}
+
 std::string MurosEspeciales::HtmlDatosHojas() {
   using namespace tiposmuroespecial;
   TextoHtml = "<p>";
   Html h(TextoHtml);
-  h << tipoElementoCA << " " << nombre;
-  const std::string nombre13 = nombre.substr(0, 13);
+  // Both name the user's wall, never the list's "…111".
+  const std::string nombre13 = NombreMuro();
+  h << tipoElementoCA << " " << nombre13;
   if (tipoElementoCA != GaleriaAcristalada()) {
     const bool fachada = tipoElementoCA == FachadaVentilada();
     h << "<TABLE><TR><TD><B>Datos de la hoja exterior</B></TD></TR>";

@@ -441,6 +441,9 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
       muestraUso(stdout);
       return cierraSalida(stdout, 0);
+    } else if (std::string(argv[i]) == "--version") {
+      std::fputs(uso::Version(argv[0]).c_str(), stdout);
+      return cierraSalida(stdout, 0);
     }
   // Every class and field a systems document may hold, as a list or as its XML Schema.
   if (argc == 2 && (std::string(argv[1]) == "--campos-sistemas" || std::string(argv[1]) == "--esquema-sistemas")) {

@@ -8,6 +8,7 @@
 #include "schedules/bdHorariosAnuales.h"
 #include "special/Gestor.h"
 #include "special/bdCapacidadAdicional.h"
+#include "special/MurosEspeciales.h"
 #include "special/bdMEspeciales.h"
 #include "special/bdVentilacion.h"
 
@@ -55,8 +56,8 @@ class CapacidadesPrograma::Informe : public MurosEspecialesInforme {
     ObjetoBase* muro = lista->DameHijo(i);
     std::string tipo;
     muro->DamePropiedad("TipoElementoCA", tipo);
-    // The special wall is named after its wall, whose name is its first 13 characters.
-    return texto1252::aUtf8(tipo + " " + muro->DameNombre().substr(0, 13));
+    const auto* especial = dynamic_cast<const MurosEspeciales*>(muro);
+    return texto1252::aUtf8(tipo + " " + (especial ? especial->NombreMuro() : muro->DameNombre()));
   }
 };
 

@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QDialog>
 #include <QFile>
@@ -51,6 +50,7 @@
 #include "editors/ui/VistaDatosGenerales.h"
 #include "core/Version.h"
 #include "core/ui/UtilUi.h"
+#include "platform/Escritorio.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/Guia.h"
 #include "platform/ui/Iconos.h"
@@ -784,9 +784,8 @@ void TforVentanaPrincipal::MuestraVentanaBlanca() {
 void TforVentanaPrincipal::AbreFichero(const std::string& ruta) {
   // Without a desktop that can open it the file is still where it was written: the
   // user is told where, instead of a line on standard error.
-  if (sinPantalla_ || !QDesktopServices::openUrl(QUrl::fromLocalFile(q(ruta))))
-    mensajes::muestra("El escritorio no tiene un programa con el que abrir el fichero " + ruta + ".",
-                      "Información", mensajes::Icono::Informacion);
+  if (sinPantalla_ || !escritorio::Abre(ruta))
+    mensajes::muestra(escritorio::NoSeMuestra(ruta), "Información", mensajes::Icono::Informacion);
 }
 
 void TforVentanaPrincipal::AbreGuia(const std::string& carpeta, const std::string& capitulo) {

@@ -1,23 +1,23 @@
 #include "app/ui/VistaAcercaDe.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QPushButton>
 #include <QUrl>
 
 #include "app/ui/TforAcercaDe.h"
+#include "platform/ui/Guia.h"
 
 namespace {
 
 std::function<bool(const QUrl&)>& abridor() {
-  static std::function<bool(const QUrl&)> abre = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  static std::function<bool(const QUrl&)> abre = &guia::AbreEnEscritorio;
   return abre;
 }
 
 }  // namespace
 
 void VistaAcercaDe::PonAbridor(std::function<bool(const QUrl&)> abre) {
-  abridor() = abre ? std::move(abre) : [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  abridor() = abre ? std::move(abre) : &guia::AbreEnEscritorio;
 }
 
 VistaAcercaDe::VistaAcercaDe() : formulario_(new TforAcercaDe(nullptr, this)) {

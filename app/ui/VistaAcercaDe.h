@@ -28,7 +28,7 @@ class VistaAcercaDe : public Vista {
   // with its desktop application; any other scheme, and an empty text, opens nothing.
   // False when nothing was opened. Nothing goes through a shell.
   static bool AbreDocumento(const std::string& texto);
-  // The desktop's opener (QDesktopServices::openUrl by default); tests put their own.
+  // The desktop's opener (escritorio::Abre by default); tests put their own.
   static void PonAbridor(std::function<bool(const QUrl&)> abridor);
 
  private:

@@ -21,6 +21,7 @@
 #include "platform/Mensajes.h"
 #include "platform/ui/AplicacionEscritorio.h"
 #include "platform/ui/Guia.h"
+#include "platform/Escritorio.h"
 #include "results/ShellAbre.h"
 
 namespace {
@@ -289,7 +290,11 @@ void TForm1::calcula() {
       case Proyectos::kCorrecto:
         continue;
       case Proyectos::kSinProyecto:
-        aviso("no se encontro el fichero \n " + proyectos->DameCarpeta(pos) + "/" + proyectos->DameNombre(pos));
+        // The file as it was looked for: its folder already ends in its separator.
+        aviso("no se encontro el fichero \n " +
+              (std::filesystem::path(proyectos->DameCarpeta(pos)) / (proyectos->DameNombre(pos) + ".cte"))
+                  .lexically_normal()
+                  .string());
         break;
       case Proyectos::kSinSello:
         aviso("el proyecto " + ruta +
@@ -363,6 +368,5 @@ void TForm1::InformeClick() {
   if (!EscribeInformePromedio(*proyectos, fichero)) return;
   // Without a desktop that can open it the report is still where it was written.
   if (ShellAbre(fichero, "", "", 3) <= 32)
-    mensajes::muestra("El escritorio no tiene un programa con el que abrir el fichero " + fichero + ".",
-                      "Información", mensajes::Icono::Informacion);
+    mensajes::muestra(escritorio::NoSeMuestra(fichero), "Información", mensajes::Icono::Informacion);
 }

@@ -334,6 +334,12 @@ void TVentanaMurosEspecialesForm::imagen(const char* codigo) {
 
 void TVentanaMurosEspecialesForm::acepta(const char* aviso) {
   if (!vista) return;
+  // A leaf or colour left unchosen is the user's to choose: none is put in its place.
+  if (const std::string falta = vista->CampoQueFalta(); !falta.empty()) {
+    mensajes::muestra("No se acepta el muro especial: falta " + falta + ". Elíjalo en su lista.", "Atención",
+                      mensajes::Icono::Ninguno, mensajes::Botones::Ok);
+    return;
+  }
   if (vista->AceptarMuroEspecial()) {
     close();
     return;

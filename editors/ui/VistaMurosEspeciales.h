@@ -81,6 +81,9 @@ class VistaMurosEspeciales {
   void CargaMuroEspecial();
   // A new draft special wall filled from the dialog; true when every value was taken.
   bool AceptarMuroEspecial();
+  // The dialog's list left without a choice that the special wall needs (its glazing or
+  // closure, a colour), as a message names it; empty when none is.
+  std::string CampoQueFalta();
   // Cavity coefficients and leaf resistances (cavity walls) or the gallery's envelope
   // and base-wall values; false, with a message, when they cannot be computed.
   bool CalculaCamara(MurosEspeciales* especial);

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
@@ -383,6 +385,31 @@ bool VistaMurosEspeciales::EscribeHojaInterior(MurosEspeciales& e) {
   return true;
 }
 
+std::string VistaMurosEspeciales::CampoQueFalta() {
+  TVentanaMurosEspecialesForm* f = formularioMurosEspeciales.get();
+  if (!f) return {};
+  std::string tipo = m(f->windowTitle());
+  if (esVacio(tipo)) tipo = texto(paredEspecial_, "TipoElementoCA");
+  std::vector<std::pair<const QComboBox*, const char*>> listas;
+  if (!esGaleria(tipo)) {
+    const bool transparente = f->rbTransparente->isChecked();
+    listas.emplace_back(f->cbTipoVidrio, transparente ? "el vidrio de la hoja exterior" : "la construcción de la hoja exterior");
+    if (!transparente) listas.emplace_back(f->cbColorHExt, "el color de la hoja exterior");
+  } else {
+    listas = {{f->cbTransparente, "el acristalamiento (Transparente) de la envuelta exterior"},
+              {f->cbSuelo, "la construcción del suelo de la envuelta exterior"},
+              {f->cbOpacoExt, "la construcción del opaco exterior de la envuelta exterior"},
+              {f->cbTecho, "la construcción del techo de la envuelta exterior"},
+              {f->cbColorSuelo, "el color del suelo de la envuelta exterior"},
+              {f->cbColorOpacoExt, "el color del opaco exterior de la envuelta exterior"},
+              {f->cbColorTecho, "el color del techo de la envuelta exterior"},
+              {f->cbColorIntGal, "el color de la envuelta interior"}};
+  }
+  for (const auto& [lista, campo] : listas)
+    if (lista->currentText().trimmed().isEmpty()) return campo;
+  return {};
+}
+
 bool VistaMurosEspeciales::AceptarMuroEspecial() {
   TVentanaMurosEspecialesForm* f = formularioMurosEspeciales.get();
   borradorEscrito_ = false;
@@ -438,11 +465,7 @@ bool VistaMurosEspeciales::AceptarMuroEspecial() {
     pon("FS", de(f->edFS));
     pon("ReducVent", de(f->edPorcentaje));
   } else {
-    for (QComboBox* c : {static_cast<QComboBox*>(f->cbTransparente), static_cast<QComboBox*>(f->cbSuelo),
-                         static_cast<QComboBox*>(f->cbTecho), static_cast<QComboBox*>(f->cbOpacoExt),
-                         static_cast<QComboBox*>(f->cbColorOpacoExt), static_cast<QComboBox*>(f->cbColorTecho),
-                         static_cast<QComboBox*>(f->cbColorSuelo), static_cast<QComboBox*>(f->cbColorIntGal)})
-      if (c->currentText().isEmpty()) return false;
+    if (!CampoQueFalta().empty()) return false;
     pon("AlturaEsp", alturaEsp);
     pon("Altura", alturaEsp);
     pon("Anchura", ancho);

@@ -65,9 +65,9 @@ const char* const kUso =
     "uso: Zembra DESCRIPCION CLIMA ZONA RESULTADOS TABLAS [DEFECTOS]\n"
     "Simula el año del edificio de la descripción (carpeta de datos) con el clima (carpeta de "
     "clima) y las tablas de la zona climática (carpeta de librerías) y escribe los resultados "
-    "(carpeta de resultados); DEFECTOS es el fichero de valores por defecto (defectos.inp si falta). Sin "
-    "argumentos no hace nada. Código de salida 0 si el cálculo termina, 3 si falta o es "
-    "erróneo un dato.\n"
+    "(carpeta de resultados); DEFECTOS es el fichero de valores por defecto (defectos.inp si falta). "
+    "Código de salida 0 si el cálculo termina, 2 si la llamada no es ninguna de estas (sin argumentos "
+    "también), 3 si falta o es erróneo un dato.\n"
     "Zembra --help muestra este texto.\n";
 
 }  // namespace
@@ -81,11 +81,16 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
 #endif
   std::setlocale(LC_NUMERIC, "C");
-  const int uso = uso::Comprueba(argc, argv, kUso, uso::Con(0) | uso::Con(1) | uso::Con(2) | uso::Con(3) |
-                                                       uso::Con(4) | uso::Con(5) | uso::Con(6));
+  const int uso = uso::Comprueba(argc, argv, kUso, uso::Con(1) | uso::Con(2) | uso::Con(3) | uso::Con(4) |
+                                                       uso::Con(5) | uso::Con(6));
   if (uso != uso::kSigue) return uso;
   const motor::LineaOrdenes linea(argc, argv);
-  if (linea.Vacia()) return 0;  // nothing asked, nothing done
+  if (linea.Vacia()) {
+    // Blank words only: nothing to calculate is a wrong call, never a run that passed.
+    std::fputs("Zembra: no se ha dado ningún fichero que calcular.\n", stderr);
+    std::fputs(kUso, stderr);
+    return 2;
+  }
   const std::string fallo = linea.Fallo();
   if (!fallo.empty()) {
     std::fprintf(stderr, "%s\n", fallo.c_str());

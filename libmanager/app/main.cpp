@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   if (uso != uso::kSigue) return uso;
   const std::string linea = lineaComandos(argc, argv);
   SumideroQMessageBox cajas;
+  int codigo = 0;
   try {
     AplicacionEscritorio aplicacion(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // QApplication takes the user's locale
@@ -57,10 +58,11 @@ int main(int argc, char** argv) {
     {
       kalp::TforPrincipal ventana;
       ventana.showMaximized();
-      ventana.AbreFicheroInicial(linea);
+      const bool abierto = ventana.AbreFicheroInicial(linea);
       // Nobody can use the window without a display: the program ends after its start,
-      // and a file it was given stays as it was.
+      // and a file it was given stays as it was; one it could not find is a failed start.
       if (pantalla) QApplication::exec();
+      else if (!abierto) codigo = 1;
     }
   } catch (const std::exception& e) {
     mensajes::muestra(e.what(), "Kalp", mensajes::Icono::Error);
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     mensajes::muestra("", "Kalp", mensajes::Icono::Error);
   }
   mensajes::instala(nullptr);
-  // The exit code tells the main program nothing.
-  return 0;
+  // The exit code tells the main program nothing; a caller without a display learns
+  // whether the file was there.
+  return codigo;
 }

@@ -80,8 +80,9 @@ PeticionFichero TforGestorBD::odCargarLibreria() {
 }
 
 PeticionFichero TforGestorBD::sdGuardarLibreria() {
+  // The suffix is the one the open dialogs list: a library saved is found again.
   return {true, QStringLiteral("Guardar a librer\u00eda"), QString(), QStringLiteral("Ficheros Kalp ( *.bdc *.BDC)"),
-          QStringLiteral("INP")};
+          QStringLiteral("bdc")};
 }
 
 QWidget* TforGestorBD::creaPagina(int indice, const QString& titulo, QPushButton*& aceptar,

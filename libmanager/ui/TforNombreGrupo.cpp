@@ -41,4 +41,10 @@ void TforNombreGrupo::btnAceptarClick() {
 
 void TforNombreGrupo::btnCancelarClick() { reject(); }
 
+void TforNombreGrupo::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  edGrupo->setFocus();
+  edGrupo->selectAll();
+}
+
 }  // namespace kalp

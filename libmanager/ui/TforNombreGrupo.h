@@ -25,6 +25,10 @@ class TforNombreGrupo : public QDialog {
   void btnAceptarClick();
   void btnCancelarClick();
 
+ protected:
+  // The proposed name comes selected: what is typed replaces it.
+  void showEvent(QShowEvent* evento) override;
+
  private:
   VistaGestorBD* controlador;
 };

@@ -147,11 +147,12 @@ bool TforPrincipal::CierraVentanaAbierta() {
   return true;
 }
 
-void TforPrincipal::AbreFicheroInicial(const std::string& lineaComandos) {
-  if (lineaComandos.empty()) return;
+bool TforPrincipal::AbreFicheroInicial(const std::string& lineaComandos) {
+  if (lineaComandos.empty()) return true;
   // A name that finds no file is told, never shown as an empty library without a word.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(lineaComandos, ec))
+  const bool existe = std::filesystem::is_regular_file(lineaComandos, ec);
+  if (!existe)
     mensajes::muestra("No existe el fichero " + lineaComandos + ": la librería que se muestra está vacía.",
                       "Kalp", mensajes::Icono::Aviso);
   CreaBaseDatos();
@@ -160,6 +161,7 @@ void TforPrincipal::AbreFicheroInicial(const std::string& lineaComandos) {
   if (EsFicheroIntercambio(lineaComandos)) PreparaModoIntercambio();
   vista->CargaFichero(lineaComandos);
   ActualizaGuardar();
+  return existe;
 }
 
 void TforPrincipal::PreparaModoIntercambio() {

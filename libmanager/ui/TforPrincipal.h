@@ -34,7 +34,8 @@ class TforPrincipal : public QMainWindow {
   void CreaBaseDatos();
   // The command line's text, unchanged, as one file name; empty: normal mode. Exchange
   // mode only for the main program's exchange file (EsFicheroIntercambio).
-  void AbreFicheroInicial(const std::string& lineaComandos);
+  // False when the named file does not exist (said in a message).
+  bool AbreFicheroInicial(const std::string& lineaComandos);
   void PreparaModoIntercambio();
   void ActualizaGuardar();
   bool GuardaFichero(const std::string& ruta);

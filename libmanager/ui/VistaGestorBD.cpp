@@ -38,6 +38,8 @@
 #include "libmanager/ui/TforNombreGrupo.h"
 #include "libmanager/ui/TforGestorBD.h"
 #include "libmanager/ui/Vistabd.h"
+#include "core/Util.h"
+#include "library/Layers.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
@@ -394,7 +396,8 @@ bool VistaGestorBD::RenombraGrupo() {
     ++cambiados;
   }
   if (QTreeWidgetItem* nodo = ventana->tvBaseDatos->currentItem()) nodo->setText(0, aQt(nuevo));
-  if (cambiados == 0) return false;
+  // A group with nothing in it yet is its node alone: renamed, with nothing to save.
+  if (cambiados == 0) return true;
   // The elements carry the new name: the file no longer says what it said.
   cambios->PonIndicador("Cambios", true);
   return true;
@@ -525,10 +528,11 @@ void VistaGestorBD::ImportaDeLibreria() {
   DameElegidos(nombres);
   CopiaElementosEnArbol(nombres, tipoEleccion, seccion, DameListaOrigen());
   if (!nombres.empty()) cambios->PonIndicador("Cambios", true);
-  if (materialesConservados.empty()) return;
+  if (materialesConservados.empty() && cerramientosConservados.empty()) return;
   std::string lista;
   for (const std::string& m : materialesConservados) lista += "\n" + m;
-  mensajes::muestra("Estos materiales de la librería cargada ya están en esta con el mismo nombre y otros valores: "
+  for (const std::string& c : cerramientosConservados) lista += "\n" + c;
+  mensajes::muestra("Estos elementos de la librería cargada ya están en esta con el mismo nombre y otros valores: "
                     "se conserva el de esta librería, y lo que se ha traído lo usa." + lista,
                     "Información", mensajes::Icono::Informacion);
 }
@@ -716,11 +720,47 @@ void VistaGestorBD::CopiaElementosEnArbol(const ListaCadenas& nombres, int tipo,
   CopiaConDependencias(nombres, tipo, *fuenteEleccion, listaOrigen, *baseDatos, seccion);
 }
 
+namespace {
+
+// A closure's U from its layers and the materials of its own library, with the code's
+// one figure for the two surfaces; not a number when a layer cannot be resolved.
+double uDeCerramiento(ObjetoBase& cerramiento, ::Contenedor* materiales) {
+  ListaCadenas capas, espesores;
+  cerramiento.DameLista("Materiales", capas);
+  cerramiento.DameLista("Espesores", espesores);
+  double r = static_cast<double>(Layers::kResistenciasSuperficiales);
+  for (size_t i = 0; i < capas.size(); ++i) {
+    ObjetoBase* m = hijoLlamado(materiales, capas[i]);
+    if (!m) m = hijoCompleto(materiales, capas[i]);
+    if (!m) return NAN;
+    std::string tipologia;
+    m->DamePropiedad("Tipologia", tipologia);
+    float valor = 0;
+    if (tipologia == "PROPIEDADES") {
+      m->DamePropiedad("Conductividad", valor);
+      double espesor = 0;
+      if (i >= espesores.size() || !::Util::TextoAReal(espesores[i], espesor) || !(valor > 0)) return NAN;
+      r += espesor / valor;
+    } else {
+      m->DamePropiedad("Resistencia", valor);
+      r += valor;
+    }
+  }
+  return 1.0 / r;
+}
+
+std::string textoU(double u) {
+  return std::isnan(u) ? std::string("sin U") : "U " + ConfiguracionRegional::RealATextoFijo(u, 2) + " W/m²K";
+}
+
+}  // namespace
+
 // Each element keeps its own name in the target, so that what names it (an opening its
 // frame and glazing, a closure its materials) still finds it there and after a reload.
 void VistaGestorBD::CopiaConDependencias(const ListaCadenas& nombres, int tipo, GestorBD& S, ::Contenedor* L,
                                          GestorBD& T, QTreeWidgetItem* seccion) {
   materialesConservados.clear();
+  cerramientosConservados.clear();
   ::Contenedor* destino = listaDeTipo(T, tipo);
   if (!destino || !L) return;
   // A material the target holds already stays as it is there; told when it differs.
@@ -758,6 +798,45 @@ void VistaGestorBD::CopiaConDependencias(const ListaCadenas& nombres, int tipo, 
     ObjetoBase* fuente = buscaHijo(L, n);
     if (!fuente) continue;
     ObjetoBase* presente = tipo == 13 ? hijoCompleto(destino, fuente->nombreCompleto) : hijoLlamado(destino, fuente->nombre);
+    if (presente && tipo == 12 && seccion) {
+      // A closure loaded over one of its name that differs: both are shown, and the user
+      // takes the loaded library's or keeps this one's (kept, it is listed with the rest).
+      ListaCadenas capasFuente, capasPropias, espesoresFuente, espesoresPropios;
+      fuente->DameLista("Materiales", capasFuente);
+      presente->DameLista("Materiales", capasPropias);
+      fuente->DameLista("Espesores", espesoresFuente);
+      presente->DameLista("Espesores", espesoresPropios);
+      const double uFuente = uDeCerramiento(*fuente, S.DameMateriales());
+      const double uPropia = uDeCerramiento(*presente, T.DameMateriales());
+      const bool mismaU = std::isnan(uFuente) == std::isnan(uPropia) &&
+                          (std::isnan(uFuente) || std::fabs(uFuente - uPropia) < 0.005);
+      if (!mismaU || capasFuente != capasPropias || espesoresFuente != espesoresPropios) {
+        const std::string n = texto1252::aUtf8(fuente->nombre);
+        const std::string pregunta = "El cerramiento \"" + n + "\" ya está en esta librería con otros valores:\n" +
+                                     "en esta, " + textoU(uPropia) + ";\nen la librería cargada, " + textoU(uFuente) +
+                                     ".\n¿Desea tomar el de la librería cargada?";
+        if (mensajes::muestra(pregunta, "Confirmación", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) !=
+            mensajes::Respuesta::Si) {
+          cerramientosConservados.push_back(n + " (" + textoU(uPropia) + "; la librería cargada, " + textoU(uFuente) + ")");
+          continue;
+        }
+        // Taken: its materials come as for a new closure, and it replaces this one's values.
+        for (const std::string& capa : capasFuente) {
+          ObjetoBase* m = hijoLlamado(S.DameMateriales(), capa);
+          if (!m) m = hijoCompleto(S.DameMateriales(), capa);
+          if (!m) continue;
+          if (ObjetoBase* propio = hijoCompleto(T.DameMateriales(), m->nombreCompleto)) {
+            conserva(m, propio);
+            continue;
+          }
+          copia(13, m, T.DameMateriales(), hermana(seccion, tituloSeccion(13)));
+        }
+        presente->Copia(fuente);
+        presente->nombreCompleto = fuente->nombreCompleto;
+        cambios->PonIndicador("Cambios", true);
+      }
+      continue;
+    }
     if (presente) {
       if (tipo == 13) conserva(fuente, presente);
       continue;

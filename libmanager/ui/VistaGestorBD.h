@@ -223,6 +223,9 @@ class VistaGestorBD : public Vista {
   // other values, as "<name> (λ <target> W/mK; la librería, <source>)": the target keeps its
   // copy. Filled by CopiaConDependencias.
   ListaCadenas materialesConservados;
+  // The same for closures whose layers or U differ and that the user chose to keep, as
+  // "<name> (U <target> W/m²K; la librería cargada, <source>)".
+  ListaCadenas cerramientosConservados;
   void CopiaConDependencias(const ListaCadenas& nombres, int tipo, GestorBD& origen, ::Contenedor* listaOrigen,
                             GestorBD& destino, QTreeWidgetItem* seccion);
   bool modoIntercambio = false;

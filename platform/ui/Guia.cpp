@@ -1,6 +1,5 @@
 #include "platform/ui/Guia.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +13,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/Escritorio.h"
 #include "platform/Mensajes.h"
 
 namespace {
 
 std::function<bool(const QUrl&)>& abridor() {
-  static std::function<bool(const QUrl&)> abre = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  static std::function<bool(const QUrl&)> abre = &guia::AbreEnEscritorio;
   return abre;
 }
 
@@ -107,7 +107,7 @@ class VentanaGuia : public QWidget {
       pagina_->setSource(destino);
       return;
     }
-    QDesktopServices::openUrl(destino);
+    escritorio::AbreODiceDonde(destino.toString().toStdString(), "Ayuda");
   }
 
   // The index shows the chapter on the page (the signal comes before source() changes).
@@ -147,6 +147,10 @@ void muestraEnPrograma(const std::string& carpeta, const std::string& capitulo) 
 
 namespace guia {
 
+bool AbreEnEscritorio(const QUrl& url) {
+  return escritorio::Abre(url.isLocalFile() ? url.toLocalFile().toStdString() : url.toString().toStdString());
+}
+
 std::string Ruta(const std::string& carpeta, const std::string& capitulo) {
   return carpeta + "ayuda/" + capitulo;
 }
@@ -165,7 +169,7 @@ bool Abre(const std::string& carpeta, const std::string& capitulo) {
 }
 
 void PonAbridor(std::function<bool(const QUrl&)> nuevo) {
-  abridor() = nuevo ? std::move(nuevo) : [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  abridor() = nuevo ? std::move(nuevo) : &guia::AbreEnEscritorio;
 }
 
 QWidget* Ventana() { return ventana().data(); }

@@ -22,7 +22,9 @@ std::string Ruta(const std::string& carpeta, const std::string& capitulo);
 // A chapter that is not installed is said so with the file's name. False when nothing
 // was opened.
 bool Abre(const std::string& carpeta, const std::string& capitulo);
-// The desktop's opener (QDesktopServices::openUrl by default); tests put their own.
+// A file or address handed to the desktop (escritorio::Abre): false when it was not shown.
+bool AbreEnEscritorio(const QUrl& url);
+// The desktop's opener (AbreEnEscritorio by default); tests put their own.
 void PonAbridor(std::function<bool(const QUrl&)> abridor);
 // The program's guide window ("Guía del usuario"), null until a chapter was shown in it.
 // Its object names: "VentanaGuia", the index list "indiceGuia", the page "paginaGuia".

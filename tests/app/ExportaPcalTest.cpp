@@ -76,17 +76,19 @@ class LectoresDobles : public LectoresProyecto {
 
 class ExportaPcalTest : public EntornoPrograma {
  protected:
+  // The project in obra_ (the test's folder obra/ unless the test gave another).
   void arranca() {
+    if (obra_.empty()) obra_ = dir_ + "obra/";
     instala(4, 0);
     p = std::make_unique<ProgramaPrincipal>(v);
     ASSERT_TRUE(p->FormCreate());
-    const std::string ruta = dir_ + "obra/vivienda.cte";
-    fs::create_directories(dir_ + "obra");
+    const std::string ruta = obra_ + "vivienda.cte";
+    fs::create_directories(obra_);
     fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", ruta);
     ASSERT_TRUE(p->AbrirProyecto(ruta));
     subsistemas::PonFabricaResultados(&fabrica);
     subsistemas::PonLectoresProyecto(&lectores);
-    p->directorioProyecto = dir_ + "obra/";
+    p->directorioProyecto = obra_;
     p->SellaResultados();
     p->CalculaCalificacion(p->nombreObjeto);
     ASSERT_NE(p->DameVistaResultadosTB(), nullptr);
@@ -98,6 +100,7 @@ class ExportaPcalTest : public EntornoPrograma {
     EntornoPrograma::TearDown();
   }
   std::string pcal() const { return lee(dir_ + "obra/vivienda.pcal"); }
+  std::string obra_;
   VentanaDoble v;
   std::unique_ptr<ProgramaPrincipal> p;
   FabricaCalificada fabrica;
@@ -180,8 +183,10 @@ TEST_F(ExportaPcalTest, SinCalificacionNoQuedaFichero) {
 // A summary that cannot be rewritten is an error naming it; what an earlier calculation
 // left there goes, or is said to be stale when it cannot go either. Nothing half written.
 TEST_F(ExportaPcalTest, UnResumenQueNoSePuedeReescribirEsUnError) {
+  // The normal user reaches the project's folder whatever the checkout's parents.
+  obra_ = prueba::CarpetaAlcanzable("obra").string() + "/";
   arranca();
-  const std::string ruta = dir_ + "obra/vivienda.pcal";
+  const std::string ruta = obra_ + "vivienda.pcal";
   // A full disk (here a file-size limit of 0): the old summary goes with the error.
   std::ofstream(ruta) << "viejo";
   const std::string lleno = prueba::EnHijoComoUsuario(
@@ -197,17 +202,17 @@ TEST_F(ExportaPcalTest, UnResumenQueNoSePuedeReescribirEsUnError) {
   EXPECT_FALSE(fs::exists(ruta)) << "no stale summary is left";
   // A folder the user cannot write into: the old summary stays, said to be stale.
   std::ofstream(ruta) << "viejo";
-  fs::permissions(dir_ + "obra", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+  fs::permissions(obra_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   const std::string soloLectura = prueba::EnHijoComoUsuario([&] {
     return std::to_string(p->ExportaPcal(p->nombreProyecto)) + p->DameResumenNoEscrito();
   });
-  fs::permissions(dir_ + "obra", fs::perms::owner_all);
+  fs::permissions(obra_, fs::perms::owner_all);
   EXPECT_EQ(soloLectura.find("0No se puede escribir el fichero " + ruta + ": no hay permiso"), 0u) << soloLectura;
   EXPECT_NE(soloLectura.find("El resumen que hay en " + ruta + " es de un cálculo anterior"), std::string::npos)
       << soloLectura;
   EXPECT_EQ(lee(ruta), "viejo");
-  for (const auto& e : fs::directory_iterator(dir_ + "obra"))
+  for (const auto& e : fs::directory_iterator(obra_))
     EXPECT_EQ(e.path().filename().string().find(".vivienda.pcal"), std::string::npos) << e.path();
 }
 

@@ -21,8 +21,9 @@ namespace {
 class EscrituraUsuario : public ::testing::Test {
  protected:
   void SetUp() override {
-    w_ = fs::path(SUITE_TEST_WORK) / "escritura";
-    fs::remove_all(w_);
+    // The normal user reaches it, and the driver's copy, whatever the checkout's parents.
+    w_ = prueba::CarpetaAlcanzable("escritura");
+    programa_ = prueba::ProgramaAlcanzable(CALCULA_PROYECTO_EXE);
     // An installed suite, read-only to the user: its config.ini is all a refused start reads.
     const fs::path raiz = w_ / "prefijo" / "share" / "brimsel-qyt";
     fs::create_directories(raiz);
@@ -37,13 +38,13 @@ class EscrituraUsuario : public ::testing::Test {
     prueba::DaAlUsuario(w_ / "victima", uid);
     return prueba::ejecutaSinPantalla(
         prueba::ComoUsuario(uid) + "env -u HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_CONFIG_HOME BRIMSEL_QYT_INSTALACION='" +
-            instalacion_ + "' BRIMSEL_QYT_COMPARTIDA=1 " + entorno + " '" + CALCULA_PROYECTO_EXE + "' " + argumentos,
+            instalacion_ + "' BRIMSEL_QYT_COMPARTIDA=1 " + entorno + " '" + programa_ + "' " + argumentos,
         w_ / "ejecucion");
   }
   std::string casa() const { return "HOME='" + (w_ / "casa").string() + "'"; }
   std::string proyecto() const { return "'" + (w_ / "obra" / "vivienda.cte").string() + "'"; }
   fs::path w_;
-  std::string instalacion_;
+  std::string instalacion_, programa_;
 };
 
 // A folder of the user's that is a link (another user's planted in a shared data folder

@@ -44,9 +44,12 @@ TEST(Zembra, ExitCodesOfTheProgram) {
   fs::remove_all(d);
   fs::create_directories(d);
 
-  const Salida nada = zembra(d, "");
-  EXPECT_EQ(nada.codigo, 0);
-  EXPECT_EQ(nada.error, "");
+  // Nothing to calculate is a wrong call, with the usage: no arguments, or blank ones.
+  for (const char* vacia : {"", "\" \""}) {
+    const Salida nada = zembra(d, vacia);
+    EXPECT_EQ(nada.codigo, 2) << vacia;
+    EXPECT_NE(nada.error.find("uso: Zembra"), std::string::npos) << nada.error;
+  }
 
   const Salida sinConfig = zembra(d, "NewBDL.inp zonaD3.bin D3 newbdl.res Tablas.dat");
   EXPECT_NE(sinConfig.codigo, 0);

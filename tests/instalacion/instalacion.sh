@@ -70,12 +70,28 @@ escritorio)
   grep -q 'MimeType=application/x-brimsel-libreria;' "$prefijo/share/applications/kalp.desktop" ||
     falla "Kalp no abre librerías"
   xmllint --noout "$prefijo/share/mime/packages/brimsel-qyt.xml" || falla "tipos MIME mal formados"
-  # The types as the desktop reads them: the database built from the package.
-  mime=$trabajo/mime
-  rm -rf "$mime" && mkdir -p "$mime/packages"
-  cp "$prefijo/share/mime/packages/brimsel-qyt.xml" "$mime/packages/"
-  update-mime-database "$mime" > /dev/null 2>&1 || falla "update-mime-database"
-  for g in '\*\.cte' '\*\.cdp' '\*\.bdc'; do grep -q ":$g$" "$mime/globs2" || falla "sin tipo para $g"; done
+  # The install brought the prefix's databases up to date: the desktop knows the types
+  # and which program opens each.
+  for g in '\*\.cte' '\*\.cdp' '\*\.bdc'; do
+    grep -q ":$g$" "$prefijo/share/mime/globs2" 2> /dev/null || falla "la instalación no actualizó la base MIME ($g)"
+  done
+  grep -q '^application/x-brimsel-proyecto=.*brimsel-qyt.desktop' "$prefijo/share/applications/mimeinfo.cache" ||
+    falla "la instalación no actualizó la base de las entradas del escritorio"
+  # "xdg-open" of a project starts the program of its desktop entry (here a stand-in of
+  # that name on PATH that notes what it was given), as a user's session of that prefix.
+  if command -v xdg-open > /dev/null; then
+    puesto=$(casa_nueva casa-xdg)
+    mkdir -p "$puesto/bin"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s/abierto"\n' "$puesto" > "$puesto/bin/Brimsel_Qyt"
+    chmod +x "$puesto/bin/Brimsel_Qyt"
+    cp "$compartida/ejemplos/vivienda/vivienda.cte" "$puesto/casa.cte"
+    env -i HOME="$puesto" PATH="$puesto/bin:/usr/bin:/bin" DISPLAY=:0 XDG_DATA_HOME="$prefijo/share" \
+      XDG_DATA_DIRS=/usr/share XDG_CONFIG_HOME="$puesto/.config" xdg-open "$puesto/casa.cte" \
+      > "$puesto/xdg.log" 2>&1 || { cat "$puesto/xdg.log" >&2; falla "xdg-open no abre un proyecto"; }
+    for _ in $(seq 50); do [ -s "$puesto/abierto" ] && break; sleep 0.1; done
+    grep -qx "$puesto/casa.cte" "$puesto/abierto" 2> /dev/null ||
+      falla "xdg-open no abre el proyecto con Brimsel_Qyt: $(cat "$puesto/xdg.log")"
+  fi
 
   # --help: the usage in Spanish on standard output, exit 0; an option that is none: 2.
   casa=$(casa_nueva casa-ayuda)
@@ -86,6 +102,23 @@ escritorio)
     sin_pantalla "$casa" "$prefijo/bin/$p" --no-existe > /dev/null 2> "$trabajo/uso.err" || codigo=$?
     [ "$codigo" = 2 ] || falla "$p --no-existe termina con $codigo, no con 2"
     grep -q "^uso: $p" "$trabajo/uso.err" || falla "$p --no-existe no da su uso"
+    version=$(sin_pantalla "$casa" "$prefijo/bin/$p" --version) || falla "$p --version no termina con 0"
+    [[ $version =~ ^$p\ [0-9]+\.[0-9]+ ]] || falla "$p --version da \"$version\""
+  done
+  # The engine and the generator with nothing to do are a wrong call; the main program
+  # and the library manager with a file that is not there say so and end with 1.
+  for p in Zembra Falmet; do
+    codigo=0
+    sin_pantalla "$casa" "$prefijo/bin/$p" > /dev/null 2> "$trabajo/uso.err" || codigo=$?
+    [ "$codigo" = 2 ] || falla "$p sin argumentos termina con $codigo, no con 2"
+    grep -q "^uso: $p" "$trabajo/uso.err" || falla "$p sin argumentos no da su uso"
+  done
+  for p in Brimsel_Qyt Kalp; do
+    codigo=0
+    (cd "$casa" && sin_pantalla "$casa" "$prefijo/bin/$p" "$casa/no-existe.cte") > /dev/null 2> "$trabajo/falta.err" ||
+      codigo=$?
+    [ "$codigo" = 1 ] || falla "$p con un fichero que no existe termina con $codigo, no con 1"
+    grep -q "no-existe.cte" "$trabajo/falta.err" || falla "$p no nombra el fichero que falta: $(cat "$trabajo/falta.err")"
   done
   ;;
 

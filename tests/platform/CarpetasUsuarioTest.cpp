@@ -23,8 +23,8 @@ namespace {
 class CarpetasUsuarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    raiz_ = fs::path(SUITE_TEST_WORK) / "carpetas";
-    fs::remove_all(raiz_);
+    // The normal user reaches it whatever the checkout's parents.
+    raiz_ = prueba::CarpetaAlcanzable("carpetas");
     fs::create_directories(raiz_ / "victima");
     fs::create_directories(raiz_ / "casa");
   }

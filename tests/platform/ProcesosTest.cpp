@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/Escritorio.h"
 #include "platform/Procesos.h"
 
 namespace fs = std::filesystem;
@@ -124,3 +125,40 @@ TEST(Procesos, AStoppedParentEndsAndWaitsForItsChild) {
     EXPECT_EQ(errno, ESRCH);
   }
 }
+
+namespace {
+
+// The desktop's opener is waited for a moment: its answer says whether the file was
+// shown; one still running then (a viewer in the foreground) is taken as showing it.
+TEST(Escritorio, TheOpenersAnswerSaysWhetherTheFileWasShown) {
+  const fs::path dir = carpeta("escritorio");
+  const fs::path registro = dir / "dado.txt";
+  auto abridor = [&](const std::string& nombre, const std::string& fin) {
+    const fs::path p = dir / nombre;
+    std::ofstream(p) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " << registro.string() << "\n" << fin << "\n";
+    fs::permissions(p, fs::perms::owner_all);
+    return p.string();
+  };
+  struct Caso {
+    std::string abridor;
+    bool mostrado;
+  };
+  const Caso casos[] = {{abridor("muestra", "exit 0"), true},
+                        {abridor("sin-visor", "exit 3"), false},
+                        {abridor("visor-delante", "exec sleep 5"), true},
+                        {(dir / "no-hay").string(), false}};
+  const std::string relativo = fs::relative(dir / "informe.pdf").string();
+  for (const Caso& c : casos) {
+    fs::remove(registro);
+    escritorio::PonAbridor(c.abridor);
+    const auto antes = std::chrono::steady_clock::now();
+    EXPECT_EQ(escritorio::Abre(relativo), c.mostrado) << c.abridor;
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(4)) << c.abridor;
+    // Given as one absolute path, never as an option.
+    if (fs::exists(c.abridor)) EXPECT_EQ(lee(registro), (dir / "informe.pdf").string() + "\n") << c.abridor;
+  }
+  escritorio::PonAbridor("");
+  EXPECT_NE(escritorio::NoSeMuestra("/x/y.pdf").find("está en /x/y.pdf."), std::string::npos);
+}
+
+}  // namespace

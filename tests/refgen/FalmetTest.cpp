@@ -63,9 +63,10 @@ const std::string kOrden = "newBDL.inp2 NewBDLO.tbl newBDL.REF C3 'Tablas(Plox).
 TEST(Falmet, EmptyCommandLineAndMissingConfiguration) {
   const fs::path d = fs::path(prueba::ruta("vacio"));
   fs::create_directories(d);
+  // Nothing to generate is a wrong call, with the usage.
   const Salida nada = falmet(d, "");
-  EXPECT_EQ(nada.codigo, 0);
-  EXPECT_EQ(nada.error, "");
+  EXPECT_EQ(nada.codigo, 2);
+  EXPECT_NE(nada.error.find("uso: Falmet"), std::string::npos) << nada.error;
 
   const Salida sinConfig = falmet(d, kOrden);
   EXPECT_EQ(sinConfig.codigo, 3);

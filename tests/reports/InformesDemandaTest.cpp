@@ -46,6 +46,7 @@ class Objeto : public Contenedor {
   }
   void DamePropiedad(const std::string& clave, std::string& v) override {
     if (clave == "NombreProyecto") v = "Casa de prueba";
+    if (clave == "SpaceCondiciones") v = condicion;
   }
   void DamePropiedad(const std::string& clave, int& v) override {
     if (clave == "Repetidor") v = repetidor;
@@ -57,7 +58,7 @@ class Objeto : public Contenedor {
   }
   void EliminaHijos() { EliminaHijosListados(); }
   ListaCadenas celdas;
-  std::string descripcion;
+  std::string descripcion, condicion;
 };
 
 Objeto* anade(ObjetoBase& padre, Objeto* o) {
@@ -182,15 +183,16 @@ TEST_F(InformesDemandaTest, InformeDeDemandaRecorreElArbol) {
   EXPECT_EQ(entorno_.imagenes[1], modelo_.DameHijo(1)->DameHijo(0));
   EXPECT_EQ(hp::Ejecuta("pdfimages -list '" + ruta("demanda.pdf") + "' | tail -n +3 | wc -l"), "2\n");
 
-  // The chapter heading stands alone; every space after the first starts a new page.
+  // Each chapter heading heads its first space's or group's page, never a page of its
+  // own; every space after the first starts a new page.
   const auto p = hp::Palabras(ruta("demanda.pdf"));
   const int capitulo = pagina(p, "Espacios");
   EXPECT_GT(capitulo, pagina(p, "capitulo-edificio"));
-  EXPECT_EQ(pagina(p, "mensual-P1-Sala"), capitulo + 1);
-  EXPECT_EQ(pagina(p, "mensual-P2-Sala"), capitulo + 2);
-  EXPECT_EQ(pagina(p, "mensual-P2-Aseo"), capitulo + 3);
-  EXPECT_EQ(pagina(p, "Uniones"), capitulo + 4);
-  EXPECT_EQ(pagina(p, "mensual-grupo-Zona"), capitulo + 5);
+  EXPECT_EQ(pagina(p, "mensual-P1-Sala"), capitulo);
+  EXPECT_EQ(pagina(p, "mensual-P2-Sala"), capitulo + 1);
+  EXPECT_EQ(pagina(p, "mensual-P2-Aseo"), capitulo + 2);
+  EXPECT_EQ(pagina(p, "Uniones"), capitulo + 3);
+  EXPECT_EQ(pagina(p, "mensual-grupo-Zona"), capitulo + 3);
 }
 
 TEST_F(InformesDemandaTest, OpcionesDeCadaInforme) {
@@ -260,8 +262,8 @@ TEST_F(InformesDemandaTest, CanceladoNombreVacioYArbolVacio) {
   InformesDemanda(modelo_, entorno_).InformeCargasPunta();
   EXPECT_TRUE(entorno_.abiertos.empty());
   EXPECT_EQ(entorno_.cursor, 0);
-  // Cover, the heading's page and the page begun after it, ended on closing.
-  EXPECT_EQ(hp::Paginas(ruta("vacio.pdf")), 3);
+  // Cover and the heading's page, ended on closing.
+  EXPECT_EQ(hp::Paginas(ruta("vacio.pdf")), 2);
   EXPECT_EQ(pagina(hp::Palabras(ruta("vacio.pdf")), "Espacios"), 2);
 }
 
@@ -366,12 +368,14 @@ TEST_F(CapitulosDescripcionTest, CondicionesUsadosYPaginasDeHorarios) {
   anade(*materiales, new Objeto("LanaLibre", 0, {"LanaLibre", "PROPIEDADES"}));
   auto* condiciones = bdCondicionOperacion::DameInstancia(3);
   anade(*condiciones, new Objeto("C1"))->descripcion = "condicion-C1";
-  anade(*condiciones, new Objeto("C2"))->descripcion = "condicion-C2";  // not used: printed too
+  anade(*condiciones, new Objeto("C2"))->descripcion = "condicion-C2";  // no space is under it
+  anade(*anade(modelo_, new Objeto("P1", 1)), new Objeto("S1", 2))->condicion = "C1";
 
+  // The first used schedule stands under the heading, each later one on a page of its own.
   struct Caso {
     bool primeroUsado;
     int paginaSegundo;  // pages after the heading's
-  } casos[] = {{false, 1}, {true, 1}};
+  } casos[] = {{false, 0}, {true, 1}};
   for (const auto& c : casos) {
     auto* horarios = bdHorariosAnuales::DameInstancia(3);
     horarios->Vacia();
@@ -388,9 +392,10 @@ TEST_F(CapitulosDescripcionTest, CondicionesUsadosYPaginasDeHorarios) {
     EXPECT_FALSE(hay("MuroLibre"));
     EXPECT_TRUE(hay("LadrilloUsado"));
     EXPECT_FALSE(hay("LanaLibre"));
-    EXPECT_TRUE(hay("condicion-C1") && hay("condicion-C2"));
+    EXPECT_TRUE(hay("condicion-C1"));
+    EXPECT_FALSE(hay("condicion-C2"));
     const int titulo = paginasAntes("Horarios ");
-    ASSERT_GT(titulo, paginasAntes("condicion-C2"));
+    ASSERT_GT(titulo, paginasAntes("condicion-C1"));
     EXPECT_EQ(paginasAntes("horario-HA"), c.primeroUsado ? titulo : -1);
     EXPECT_EQ(paginasAntes("horario-HB"), titulo + c.paginaSegundo);
     EXPECT_NEAR(d->altoLinea, 0.6f * kCm, 1e-4);

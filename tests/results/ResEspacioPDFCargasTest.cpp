@@ -203,10 +203,11 @@ TEST_F(CapituloCargas, TablasDePuntaConSusHorasYColumnas) {
                                                         "Para Punta Sensible en la Batería"}));
   EXPECT_EQ(desde("kW", 3), (std::vector<std::string>{"kW", "enero, martes a las 8 horas",
                                                       "diciembre, lunes a las 23 horas"}));
-  // Heating: caption and four values; the room sensible load in kW with one decimal.
-  EXPECT_EQ(desde("Local", 5), (std::vector<std::string>{"Local", "-2.3", "-0.1", "0.0", "0.0"}));
-  EXPECT_EQ(desde("Total", 5), (std::vector<std::string>{"Total", "0.0", "0.0", "-3.1", "-1.3"}));
-  EXPECT_EQ(desde("Ventilación", 5, 1), (std::vector<std::string>{"Ventilación", "-0.4", "-0.4", "0.0", "0.0"}));
+  // Heating: caption and four values; the room sensible load in kW to 0.01 kW, as the
+  // window shows it.
+  EXPECT_EQ(desde("Local", 5), (std::vector<std::string>{"Local", "-2.35", "-0.12", "0.00", "0.00"}));
+  EXPECT_EQ(desde("Total", 5), (std::vector<std::string>{"Total", "0.00", "0.00", "-3.06", "-1.26"}));
+  EXPECT_EQ(desde("Ventilación", 5, 1), (std::vector<std::string>{"Ventilación", "-0.41", "-0.44", "0.00", "0.00"}));
   EXPECT_EQ(desde("  ", 5), (std::vector<std::string>{"  ", "Sensible", "Latente", "Sensible", "Latente"}));
   EXPECT_EQ(cuenta("Desglose:"), 2u);
 
@@ -217,7 +218,7 @@ TEST_F(CapituloCargas, TablasDePuntaConSusHorasYColumnas) {
   EXPECT_EQ(desde("kW", 3, 2), (std::vector<std::string>{"kW", "julio, viernes a las 16 horas", "  "}));
   const auto cabecera = desde("  ", 7, 3);
   EXPECT_EQ(cabecera, (std::vector<std::string>{"  ", "Sensible", "Latente", "Total", "Sensible", "Latente", "Total"}));
-  EXPECT_EQ(desde("Local", 5, 1), (std::vector<std::string>{"Local", "1.5", "0.3", "1.8", "Ventilación"}));
+  EXPECT_EQ(desde("Local", 5, 1), (std::vector<std::string>{"Local", "1.50", "0.26", "1.75", "Ventilación"}));
 }
 
 TEST_F(CapituloCargas, LaCabeceraDeCalefaccionSeRepiteTrasUnSalto) {

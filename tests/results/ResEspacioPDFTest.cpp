@@ -334,8 +334,8 @@ TEST_F(CargasGrupoTest, SoloElResumenDeRefrigeracionEnLaMismaPagina) {
   g.EscribePDFCargas(*doc_);
   EXPECT_TRUE(grabador_->de("begin_page").empty());
   EXPECT_TRUE(grabador_->texto("Superficie: 55.5 m²"));
-  EXPECT_TRUE(grabador_->texto("2.5"));
-  EXPECT_TRUE(grabador_->texto("1.3") || grabador_->texto("1.2"));
+  EXPECT_TRUE(grabador_->texto("2.54"));
+  EXPECT_TRUE(grabador_->texto("1.25"));
   EXPECT_TRUE(grabador_->texto("Para Punta Total en la Batería"));
   EXPECT_TRUE(grabador_->texto("Desglose:"));
   EXPECT_FALSE(grabador_->texto("Para Punta Sensible en la Batería"));

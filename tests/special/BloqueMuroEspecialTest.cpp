@@ -126,10 +126,16 @@ TEST_F(BloqueMuroEspecial, ReadingGivesDefaultsAndPointsOutTheWall) {
   EXPECT_EQ(leido->construccionExt, "DEFECTO CERRAMIENTO");
   EXPECT_EQ(leido->colorInt, "Blanco");
   EXPECT_EQ(leido->U, 5.9f);
-  ASSERT_EQ(cajas.mensajes.size(), 2u);
-  EXPECT_EQ(cajas.mensajes[1].texto,
-            "Se le recomienda que revise el muro \"P01_E01_PE001\" puede tener algún error en su definición.");
-  EXPECT_EQ(cajas.mensajes[1].titulo, "Atención");
+  // The defaults taken are said, with their values; the wall is named whole, without its
+  // list's "111".
+  ASSERT_EQ(cajas.mensajes.size(), 3u);
+  EXPECT_EQ(cajas.mensajes[0].texto,
+            "El muro especial del muro \"P01_E01_PE001_MUY_LARGO\" no da todos sus cerramientos y colores; se toma "
+            "por defecto la hoja exterior: «DEFECTO CERRAMIENTO» (U 5.90 W/m²K, g 0.70); el color de la hoja "
+            "interior: «Blanco» (α 0.80).");
+  EXPECT_EQ(cajas.mensajes[2].texto,
+            "Se le recomienda que revise el muro \"P01_E01_PE001_MUY_LARGO\" puede tener algún error en su definición.");
+  EXPECT_EQ(cajas.mensajes[2].titulo, "Atención");
   EXPECT_FALSE(leido->conErrores);
 }
 

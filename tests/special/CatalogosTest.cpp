@@ -119,7 +119,7 @@ TEST_F(Catalogos, SpecialWallsReportHeadings) {
   l.DameInformeResumido(d, 0);
   // Each section heading, then the wall's own headings (a wall of no kind has no
   // characterisation to summarise).
-  EXPECT_EQ(d.titulos, (ListaCadenas{"0Descripción del Elemento", "1 m111", "0Informe Detallado", "1régimen de calefacción",
+  EXPECT_EQ(d.titulos, (ListaCadenas{"0Descripción del Elemento", "1 m", "0Informe Detallado", "1régimen de calefacción",
                                      "1régimen de refrigeración", "0Informe Resumido"}));
 }
 

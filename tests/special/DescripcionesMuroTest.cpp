@@ -41,13 +41,15 @@ class DescripcionesMuro : public prueba::EntornoEspecial {
 };
 
 TEST_F(DescripcionesMuro, LeavesOfACavityWallAndOfAGallery) {
-  MurosEspeciales m("P01_E01_PE00111");  // 15 characters
+  // Filed under its wall's name and "111": it names the wall, both in its heading and
+  // in its row.
+  MurosEspeciales m("P01_E01_PE001111");
   m.tipoElementoCA = MuroTrombe();
   m.transparente = true, m.transparenteInt = false;
   m.construccionExt = "Vidrio", m.construccionInt = "Ladrillo", m.colorInt = "Blanco";
   m.g = 0.75f, m.ALPHAInt = 0.6f, m.Uee = 2.8f, m.U = 1.25f, m.altura = 2.5f, m.Espesor = 0.05f, m.Velocidad = 0.3f;
   EXPECT_EQ(m.HtmlDatosHojas(),
-            w("<p>Muro Trombe P01_E01_PE00111<TABLE><TR><TD><B>Datos de la hoja exterior</B></TD></TR>"
+            w("<p>Muro Trombe P01_E01_PE001<TABLE><TR><TD><B>Datos de la hoja exterior</B></TD></TR>"
               "<TR><TD>Nombre del Muro</TD> <TD>P01_E01_PE001</TD></TR>"
               "<TR><TD>Tipo de hoja exterior</TD> <TD>Transparente</TD></TR>"
               "<TR><TD>Hueco</TD> <TD>Vidrio</TD></TR><TR><TD>Factor solar</TD> <TD>0,75</TD></TR>"
@@ -209,7 +211,7 @@ TEST_F(DescripcionesMuro, ReportPagesPrintTheDescriptionsLowered) {
   ReporteGrabado e;
   l.DameDescripcionElemento(e, 0);
   ASSERT_GE(e.lineas.size(), 3u);
-  EXPECT_EQ(e.lineas[1], "1 muro trombe m111");
+  EXPECT_EQ(e.lineas[1], "1 muro trombe m");  // the wall's name, not its list's "m111"
   EXPECT_EQ(e.lineas[2], "|datos de la hoja exterior;1;Black-Izq|");
   EXPECT_FALSE(m->DATOSMESPECIAL.empty());
 

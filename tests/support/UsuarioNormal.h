@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -33,6 +34,49 @@ inline std::string ComoUsuario(uid_t uid = kUidNormal) {
   }
   const std::string n = std::to_string(uid);
   return "setpriv --reuid=" + n + " --regid=" + n + " --clear-groups -- ";
+}
+
+// A fresh folder of the test's own that the unprivileged user can reach whatever the
+// checkout's parents are (a 0700 home, a mktemp -d): below the system's temporary
+// folder, in one of this process's that others may pass through but not list, removed
+// when the process ends.
+inline std::filesystem::path CarpetaAlcanzable(const std::string& nombre) {
+  namespace fs = std::filesystem;
+  static const std::string base = [] {
+    std::string plantilla = (fs::temp_directory_path() / "suite-pruebas-XXXXXX").string();
+    if (!::mkdtemp(plantilla.data())) {
+      ADD_FAILURE() << "no folder under " << fs::temp_directory_path();
+      return std::string();
+    }
+    fs::permissions(plantilla, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    static std::string quitar;
+    quitar = plantilla;
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(quitar, ec);
+    });
+    return plantilla;
+  }();
+  const fs::path carpeta = fs::path(base) / nombre;
+  std::error_code ec;
+  fs::remove_all(carpeta, ec);
+  fs::create_directories(carpeta, ec);
+  fs::permissions(carpeta, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec, ec);
+  return carpeta;
+}
+
+// A copy of a built program in such a folder, for the user to run whatever the parents
+// of the build tree are.
+inline std::string ProgramaAlcanzable(const std::string& programa) {
+  namespace fs = std::filesystem;
+  const fs::path destino = CarpetaAlcanzable("programas-" + fs::path(programa).filename().string()) /
+                           fs::path(programa).filename();
+  std::error_code ec;
+  fs::copy_file(programa, destino, fs::copy_options::overwrite_existing, ec);
+  EXPECT_FALSE(ec) << programa << ": " << ec.message();
+  fs::permissions(destino, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec, ec);
+  return destino.string();
 }
 
 // Gives the folder and all it holds to the user the runs are made as.

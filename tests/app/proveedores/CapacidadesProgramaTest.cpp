@@ -204,6 +204,12 @@ TEST_P(CapacidadesProgramaTest, TheCapacitiesReportPagesTheSpecialWalls) {
   EXPECT_NE(texto.find("cuando hay circulación de aire"), std::string::npos) << texto;
   EXPECT_NE(texto.find("coeficiente convectivo equivalente exterior"), std::string::npos) << texto;
   if (GetParam() == 8) EXPECT_NE(texto.find("datos de la hoja exterior"), std::string::npos) << texto;
+  // The page names the user's wall, not the list's name for its special wall (the
+  // headings come lowered).
+  std::string minusculas = texto;
+  for (char& c : minusculas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_NE(minusculas.find("p01_e01_ms"), std::string::npos) << texto;
+  EXPECT_EQ(minusculas.find("p01_e01_ms111"), std::string::npos) << texto;
 
   programa_->InformeCapacidades(6);
   const std::string resumido = herramientaspdf::Texto(prueba::propio(dir_ + "documentos", "pareada", "pareadaCMP.pdf").string());

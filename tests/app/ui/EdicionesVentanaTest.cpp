@@ -37,6 +37,8 @@
 #include "core/Directorios.h"
 #include "model/Espacio.h"
 #include "results/BloqueCargas.h"
+#include "core/ConfiguracionRegional.h"
+#include "platform/Escritorio.h"
 #include "results/PatronTarvo.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
@@ -154,10 +156,16 @@ TEST_F(EdicionesVentana, CapacidadesMuestraLaLimitacionDeDemandaEImprimeSusMuros
   EXPECT_EQ(resultadoEdificio()->edCalefaccion->text().toStdString(), cal);
 
   // The report is the special walls': for the house, which has none, its cover alone,
-  // with no demand and no verdict.
+  // with no demand and no verdict. Where it went is said, and said again when the
+  // desktop does not show it.
   const std::string informe = prueba::propio(dir_ + "documentos", "vivienda", "viviendaCMP.pdf").string();
+  shellabre::PonAbridor("/bin/false");
+  sumidero_->limpia();
   conRespuestas([&] { QTest::mouseClick(v.Boton("btnPDF"), Qt::LeftButton); });
   ASSERT_TRUE(fs::is_regular_file(informe)) << cajas_;
+  std::vector<std::string> dichos;
+  for (const auto& m : sumidero_->mensajes) dichos.push_back(m.texto);
+  EXPECT_EQ(dichos, (std::vector<std::string>{"El informe se ha guardado en " + informe + ".", escritorio::NoSeMuestra(informe)}));
   EXPECT_EQ(herramientaspdf::Paginas(informe), 1);
   const std::string texto = herramientaspdf::Texto(informe);
   EXPECT_EQ(texto.find("CUMPLE"), std::string::npos) << texto;
@@ -312,8 +320,7 @@ TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
   const std::regex cola("[0-9]\\.[0-9]{8,}");
   EXPECT_FALSE(std::regex_search(texto, cola)) << texto;
   EXPECT_FALSE(std::regex_search(textoCargas, cola));
-  // Every condition of the project's catalogue, used or not: those its spaces are under
-  // among them.
+  // The conditions the spaces are under, and no other of the project's catalogue.
   std::set<std::string> catalogo, enUso, impresas;
   ListaCadenas nombres;
   bdCondicionOperacion::DameInstancia(3)->LlenaListaHijos(nombres);
@@ -334,9 +341,14 @@ TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
     while (!n.empty() && n.back() == ' ') n.pop_back();
     impresas.insert(n);
   }
-  EXPECT_EQ(impresas, catalogo);
+  EXPECT_EQ(impresas, enUso);
   EXPECT_GT(catalogo.size(), enUso.size());
-  for (const std::string& c : enUso) EXPECT_TRUE(catalogo.count(c)) << c;
+  // "Sin Infiltración" is the air-change method: never printed beside its rate.
+  EXPECT_EQ(capitulo.find("Sin Infiltración"), std::string::npos) << capitulo;
+  // The peaks to 0.01 kW, as the window shows them.
+  EXPECT_NE(textoCargas.find(ConfiguracionRegional::RealATextoFijo(0.001 * primero->cargasPuntaCalTV[tablapunta::Local][0], 2)),
+            std::string::npos)
+      << textoCargas;
   // The building's two monthly charts drawn at a size to be read.
   const std::string imagenes = herramientaspdf::Ejecuta("pdfimages -list '" + demanda + "'");
   std::istringstream lineas(imagenes);
@@ -354,11 +366,10 @@ TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
   }
   EXPECT_GE(grandes, 2) << imagenes;
   EXPECT_EQ(diminutas, 0) << imagenes;
-  // No page ends on a section's heading with nothing of it under it (a chapter's own
-  // title page, "2. Resultados Para el Edificio", stands alone by design, and so does the
-  // schedules' heading when the catalogue's first schedule is unused: each used one
-  // after the first begins a page).
+  // No page ends on a section's heading with nothing of it under it, and no page holds
+  // headings alone (beneath the running title and the footer).
   const std::regex seccion("^\\s*[0-9]+\\.[0-9]+(\\.[0-9]+)*\\. ");
+  const std::regex titulo("^\\s*[0-9]+(\\.[0-9]+)*\\. ");
   for (const std::string& informe : {texto, textoCargas}) {
     std::istringstream paginas(informe);
     std::string pagina;
@@ -366,11 +377,17 @@ TEST_F(EdicionesVentana, DemandaYCargasImprimeLoQueCalcula) {
     while (std::getline(paginas, pagina, '\f')) {
       ++n;
       std::string ultima;
+      int cuerpo = 0, titulos = 0;
       std::istringstream ls(pagina);
       for (std::string l; std::getline(ls, l);)
-        if (l.find_first_not_of(' ') != std::string::npos && l.find("Fecha:") == std::string::npos) ultima = l;
-      EXPECT_FALSE(std::regex_search(ultima, seccion) && ultima.find("Horarios") == std::string::npos)
-          << "page " << n << " ends on: " << ultima;
+        if (l.find_first_not_of(' ') != std::string::npos && l.find("Fecha:") == std::string::npos &&
+            l.find(": Informe de") == std::string::npos) {
+          ultima = l;
+          ++cuerpo;
+          titulos += std::regex_search(l, titulo);
+        }
+      EXPECT_FALSE(std::regex_search(ultima, seccion)) << "page " << n << " ends on: " << ultima;
+      EXPECT_FALSE(cuerpo > 0 && cuerpo == titulos) << "page " << n << " holds headings alone: " << pagina;
     }
   }
   // The peak-load report's tables carry the window's figures, the new rows with them.

@@ -31,6 +31,7 @@
 #include "results/ArbolResultados.h"
 #include "results/ResEdificio.h"
 #include "results/Resultados.h"
+#include "platform/Escritorio.h"
 #include "results/UnionResEspacio.h"
 #include "results/ui/ArbolResultadosQt.h"
 #include "results/ui/TforResEdificio.h"
@@ -118,12 +119,13 @@ class EntornoInformesDemandaTest : public EntornoPrograma {
     return v;
   }
 
-  // The shell's opener replaced by a script that notes what it was given.
+  // The shell's opener replaced by a script that notes what it was given and, as a
+  // desktop without a PDF viewer, answers that it showed nothing.
   std::string abridorFalso() {
     path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
     const std::string bin = dir_ + "bin", nota = dir_ + "abiertos.txt";
     fs::create_directories(bin);
-    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\necho \"$1\" >> " << nota << "\n";
+    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\necho \"$1\" >> " << nota << "\nexit 3\n";
     fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
     setenv("PATH", (bin + ":" + path_).c_str(), 1);
     return nota;
@@ -300,6 +302,12 @@ TEST_F(EntornoInformesDemandaTest, LosDosInformesDelMandatoDeInformes) {
   const std::string abiertos = lee(nota) + avisosQt;
   EXPECT_NE(abiertos.find("demanda.pdf"), std::string::npos) << abiertos;
   EXPECT_NE(abiertos.find("punta.pdf"), std::string::npos) << abiertos;
+  // Neither shown by the desktop: a message says where each is.
+  for (const std::string& informe : {demanda, punta}) {
+    int dichos = 0;
+    for (const auto& m : sumidero_->mensajes) dichos += m.texto == escritorio::NoSeMuestra(informe);
+    EXPECT_EQ(dichos, 1) << informe;
+  }
 }
 
 // The report walks the results by the model's names: a floor and a space named with

@@ -155,7 +155,7 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
 // systems file: the batch gives it the base's demands, verdict and CO2. Processed a second
 // time, after its own rating alone, the batch reopens it with the results of that rating
 // (its run log deleted by the button) without a word about a log it is about to write.
-// A third batch whose capacities project fails keeps the second one's summary.
+// A third batch whose capacities project fails gives it its own summary and report.
 TEST_F(LotePreprocesador, ElProyectoConCapacidadesSeCalculaConLosSistemasDelBase) {
   ProgramaPrincipal* abierto = abre("vivienda", "vivienda", "viviendaCA.cte");
   ASSERT_NE(abierto, nullptr);
@@ -193,22 +193,30 @@ TEST_F(LotePreprocesador, ElProyectoConCapacidadesSeCalculaConLosSistemasDelBase
   EXPECT_EQ(deOtro.find("Sin calificar"), std::string::npos) << deOtro;
 
   // The capacities project gone from its folder: the batch says which project failed and
-  // why, and the summary of the batch before stays as it was.
+  // why; its summary is its own (the error form, never the batch before's, which may be
+  // another project's), and its report is named after it, where the batch said.
   const std::string antes = prueba::lee(p.ficheroComparacion2);
   ASSERT_NE(antes.find("Resumen Resultado Brimsel qyt"), std::string::npos) << antes;
   ASSERT_EQ(antes.find("\nError"), std::string::npos) << antes;
+  const fs::path informe = prueba::propio(dir_ + "documentos", "viviendaCA", "viviendaCACMP.pdf");
+  fs::remove(informe);
   fs::remove(p.ficheroCapacidades);
   sumidero_->limpia();
-  ASSERT_TRUE(procesa(v, false, true, false));
-  EXPECT_EQ(prueba::lee(p.ficheroComparacion2), antes);
+  ASSERT_TRUE(procesa(v, false, true, true));
+  EXPECT_NE(prueba::lee(p.ficheroComparacion2).find("\r\nError\r\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(p.ficheroComparacion2 + ".nuevo"));
-  int dichos = 0;
-  for (const auto& m : sumidero_->mensajes)
+  EXPECT_TRUE(fs::is_regular_file(informe));
+  EXPECT_FALSE(prueba::hayEn(dir_ + "documentos", "DefectoCMP.pdf"));
+  int dichos = 0, guardado = 0;
+  for (const auto& m : sumidero_->mensajes) {
+    guardado += m.texto == "El informe se ha guardado en " + informe.string() + ".";
     if (m.texto.find("Proyecto con capacidades adicionales " + p.ficheroCapacidades + ": no se ha podido calcular (") == 0) {
       ++dichos;
       EXPECT_NE(m.texto.find("no se ha podido leer el proyecto " + p.ficheroCapacidades), std::string::npos) << m.texto;
-      EXPECT_NE(m.texto.find("se conserva el resumen anterior " + p.ficheroComparacion2), std::string::npos) << m.texto;
+      EXPECT_NE(m.texto.find("su resumen " + p.ficheroComparacion2 + " lo dice"), std::string::npos) << m.texto;
     }
+  }
+  EXPECT_EQ(guardado, 1);
   EXPECT_EQ(dichos, 1) << [&] {
     std::string t;
     for (const auto& m : sumidero_->mensajes) t += m.titulo + ": " + m.texto + "\n";

@@ -37,6 +37,7 @@
 #include "app/ui/TforVentanaDescripcion.h"
 #include "app/ui/TforVentanaPrincipal.h"
 #include "app/ui/TraduccionesQt.h"
+#include "platform/Escritorio.h"
 #include "platform/ui/Guia.h"
 #include "platform/ui/SumideroQMessageBox.h"
 #include "systems/ui/TSplash_Form.h"
@@ -295,19 +296,19 @@ TEST_F(VentanaPrincipalTest, OrdenSinConstruirLoDiceYSueltaElBoton) {
   EXPECT_TRUE(texto.contains(QString::fromUtf8("no está disponible todavía"))) << texto.toStdString();
 }
 
-// A desktop without a browser: "Ayuda" shows the edition's chapter in the program, in
-// every edition.
+// A desktop without a browser (its opener runs and fails): "Ayuda" shows the edition's
+// chapter in the program, in every edition.
 TEST_F(VentanaPrincipalTest, AyudaSinNavegadorMuestraLaGuiaEnElPrograma) {
   struct Caso {
     int edicion;
     const char* capitulo;
   };
-  for (const Caso& c : {Caso{4, "certificacion.html"}, Caso{1, "instalacion.html"}, Caso{8, "instalacion.html"},
-                        Caso{9, "instalacion.html"}}) {
+  for (const Caso& c : {Caso{0, "index.html"}, Caso{4, "certificacion.html"}, Caso{1, "instalacion.html"},
+                        Caso{8, "instalacion.html"}, Caso{9, "instalacion.html"}}) {
     TearDown();
     SetUp();
     instala(c.edicion, 0);
-    guia::PonAbridor([](const QUrl&) { return false; });
+    escritorio::PonAbridor("/bin/false");
     TforVentanaPrincipal v;
     ASSERT_TRUE(v.FormCreate()) << c.edicion;
     v.resize(2400, 800);  // the whole toolbar in view, whatever the edition shows
@@ -315,7 +316,7 @@ TEST_F(VentanaPrincipalTest, AyudaSinNavegadorMuestraLaGuiaEnElPrograma) {
     ASSERT_TRUE(v.Boton("btnAyuda")->isVisible()) << c.edicion;
     QTest::mouseClick(v.Boton("btnAyuda"), Qt::LeftButton);
     QWidget* ventana = guia::Ventana();
-    guia::PonAbridor(nullptr);
+    escritorio::PonAbridor("");
     ASSERT_NE(ventana, nullptr) << c.edicion;
     EXPECT_TRUE(ventana->isVisible());
     auto* pagina = ventana->findChild<QTextBrowser*>("paginaGuia");

@@ -336,7 +336,7 @@ TEST_F(Promedio, MensajesDeCadaComprobacion) {
   const fs::path res = resultadoPropio(ruta, "").parent_path();
   const std::string r = raiz.string();
   const std::pair<std::function<void()>, std::string> casos[] = {
-      {[&] { fs::remove(ruta); }, "no se encontro el fichero \n " + r + "/obras//casa"},
+      {[&] { fs::remove(ruta); }, "no se encontro el fichero \n " + r + "/obras/casa.cte"},
       // Changed since it was calculated: its results are another file's.
       {[&] { std::ofstream(ruta, std::ios::app) << "$ cambio\r\n"; },
        "el proyecto " + ruta +

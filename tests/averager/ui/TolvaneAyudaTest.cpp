@@ -19,6 +19,7 @@
 #include "averager/ui/TForm1.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/AplicacionEscritorio.h"
+#include "platform/Escritorio.h"
 #include "platform/ui/Guia.h"
 
 using promedio::InstalacionPromedio;
@@ -29,6 +30,7 @@ class TolvaneAyuda : public InstalacionPromedio {
  protected:
   void TearDown() override {
     guia::PonAbridor(nullptr);
+    escritorio::PonAbridor("");
     InstalacionPromedio::TearDown();
   }
   std::vector<QUrl> abiertas;
@@ -61,10 +63,11 @@ TEST_F(TolvaneAyuda, AyudaAbreSuCapituloYSinGuiaLoDice) {
   EXPECT_EQ(grabador.mensajes.size(), 1u);
 }
 
-// A desktop without a browser: the guide shows in the program's own window, its index
-// and its links followed there (the one window the other programs' "Ayuda" use too).
+// A desktop without a browser (its opener runs and fails): the guide shows in the
+// program's own window, its index and its links followed there (the one window the other
+// programs' "Ayuda" use too).
 TEST_F(TolvaneAyuda, SinNavegadorLaGuiaSeMuestraEnElPrograma) {
-  guia::PonAbridor([](const QUrl&) { return false; });
+  escritorio::PonAbridor("/bin/false");
   fs::create_directory_symlink(fs::path(SUITE_DATA_DIR) / "ayuda", raiz / "ayuda");
   mensajes::SumideroGrabador grabador;
   TForm1 forma;

@@ -272,9 +272,10 @@ TEST_F(MurosEspecialesFormulario, GalleryAcceptNeedsEveryList) {
     c->setCurrentIndex(0);
   f.edX1->setText("1.0");
   f.Button1->click();
-  EXPECT_EQ(textos(), std::vector<std::string>{"Atención: Los datos introducidos se han realizado de forma "
-                                               "incorrecta, se colocarán por defecto, por favor revíselo."});
+  EXPECT_EQ(textos(), std::vector<std::string>{"Atención: No se acepta el muro especial: falta la construcción del "
+                                               "techo de la envuelta exterior. Elíjalo en su lista."});
   EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(especiales().empty());
   EXPECT_EQ(t(f.edX1), "1.0");  // nothing was written, nothing is shown back
   // With the roof chosen as well the gallery is accepted, its height the space's.
   cajas.limpia();
@@ -294,6 +295,33 @@ TEST_F(MurosEspecialesFormulario, GalleryAcceptNeedsEveryList) {
   EXPECT_EQ(e->construccionInt, "C1");  // the opaque outer envelope chosen
   EXPECT_FLOAT_EQ(e->U, 3.70f);          // the inner leaf: the wall's own construction
   EXPECT_FLOAT_EQ(e->X1, 1.0f);
+}
+
+// A leaf left without its glazing or construction, or an opaque leaf without its colour,
+// is refused naming the list: no default glazing or colour is put in its place.
+TEST_F(MurosEspecialesFormulario, ALeafOrColourLeftUnchosenIsRefusedByName) {
+  VistaPrueba& v = define("Muro solar");
+  TVentanaMurosEspecialesForm& f = v.f();
+  v.RellenaComboHuecos();
+  f.cbTipoVidrio->setCurrentIndex(-1);
+  const std::string vidrio = f.rbTransparente->isChecked() ? "el vidrio" : "la construcción";
+  f.btnAcept->click();
+  EXPECT_EQ(textos(), std::vector<std::string>{"Atención: No se acepta el muro especial: falta " + vidrio +
+                                               " de la hoja exterior. Elíjalo en su lista."});
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(especiales().empty());
+
+  cajas.limpia();
+  f.rbOpaco->click();
+  v.RellenaComboHuecos();
+  ASSERT_GT(f.cbTipoVidrio->count(), 0);
+  f.cbTipoVidrio->setCurrentIndex(0);
+  f.cbColorHExt->setCurrentIndex(-1);
+  f.btnAcept->click();
+  ASSERT_FALSE(textos().empty());
+  EXPECT_EQ(textos().back(), "Atención: No se acepta el muro especial: falta el color de la hoja exterior. Elíjalo en su lista.");
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(especiales().empty());
 }
 
 TEST_F(MurosEspecialesFormulario, RejectedGalleryKeepsTheCommittedSpecialWall) {

@@ -17,6 +17,7 @@
 #include "libmanager/ui/TforPrincipal.h"
 #include "platform/Mensajes.h"
 #include "platform/ui/AplicacionEscritorio.h"
+#include "platform/Escritorio.h"
 #include "platform/ui/Guia.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,7 @@ class KalpAyuda : public EntornoLibreria {
  protected:
   void TearDown() override {
     guia::PonAbridor(nullptr);
+    escritorio::PonAbridor("");
     EntornoLibreria::TearDown();
   }
   // The menu "Ayuda" of the window, and one of its items by caption.
@@ -61,8 +63,10 @@ TEST_F(KalpAyuda, LaGuiaAbreSuCapituloYSinGuiaLoDice) {
   ASSERT_EQ(abiertas.size(), 1u);
   EXPECT_EQ(abiertas[0].toLocalFile().toStdString(), dir_ + "ayuda/libreria.html");
 
-  // Without a browser the guide shows in the program, on the manager's chapter.
-  guia::PonAbridor([](const QUrl&) { return false; });
+  // A desktop whose opener runs and fails (no browser): the guide shows in the program,
+  // on the manager's chapter.
+  guia::PonAbridor(nullptr);
+  escritorio::PonAbridor("/bin/false");
   QTest::keyClick(&v, Qt::Key_F1);
   QWidget* ventana = guia::Ventana();
   ASSERT_NE(ventana, nullptr);

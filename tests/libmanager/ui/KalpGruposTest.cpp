@@ -197,3 +197,66 @@ TEST_F(KalpGrupos, RenamingAGroupMovesEveryElementAndMarksTheChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The proposed name comes selected: a name typed straight away replaces it, in "Nuevo
+// grupo" and in "Cambiar grupo", for materials and closures alike; a group just made, with
+// nothing in it yet, takes a new name too.
+TEST_F(KalpGrupos, ATypedNameReplacesTheProposedOne) {
+  abre();
+  QString visto;
+  const auto teclea = [&](const QString& nombre) {
+    kalp::InstalaRespuestaDialogo([&, nombre](QDialog& d) {
+      auto& g = static_cast<kalp::TforNombreGrupo&>(d);
+      for (const QChar c : nombre)
+        QTest::sendKeyEvent(QTest::Click, g.edGrupo, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+      visto = g.edGrupo->text();
+      QTest::mouseClick(g.btnAceptar, Qt::LeftButton);
+      abiertos = {g.isVisible()};
+    });
+  };
+  selecciona("Materiales y productos");
+  v()->pmBaseDatosPopup();
+  teclea("Ligeros");
+  v()->pmnuCGMat->trigger();
+  EXPECT_EQ(visto, "Ligeros");
+  ASSERT_NE(v()->tvBaseDatos->currentItem(), nullptr);
+  EXPECT_EQ(v()->tvBaseDatos->currentItem()->text(0), "Ligeros");
+
+  struct Caso {
+    const char* grupo;
+    QAction* (*accion)(kalp::TforGestorBD&);
+    int tipo;
+    const char* elemento;
+  };
+  const Caso casos[] = {
+      {"Hormigones", [](kalp::TforGestorBD& g) { return g.pmnuCambiarGMaterial; }, 13, "Hormigon armado"},
+      {"Fachadas", [](kalp::TforGestorBD& g) { return g.pmnuCambiarGCerramiento; }, 12, "Muro"},
+      {"Ligeros", [](kalp::TforGestorBD& g) { return g.pmnuCambiarGMaterial; }, 0, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.grupo);
+    selecciona(QString::fromUtf8(c.grupo));
+    v()->pmBaseDatosPopup();
+    ASSERT_TRUE(c.accion(*v())->isVisible());
+    teclea("Nuevo nombre");
+    c.accion(*v())->trigger();
+    EXPECT_EQ(visto, "Nuevo nombre");
+    EXPECT_EQ(abiertos, std::vector<bool>({false}));
+    ASSERT_NE(v()->tvBaseDatos->currentItem(), nullptr);
+    EXPECT_EQ(v()->tvBaseDatos->currentItem()->text(0), "Nuevo nombre");
+    if (c.elemento) {
+      ObjetoBase* e = principal->DameBaseDatos()->BuscaElemento(c.tipo, c.elemento);
+      ASSERT_NE(e, nullptr) << c.elemento;
+      EXPECT_EQ(e->grupo, "Nuevo nombre");
+    }
+    // Back to its name, for the next case.
+    teclea(QString::fromUtf8(c.grupo));
+    v()->pmBaseDatosPopup();
+    c.accion(*v())->trigger();
+  }
+}
+
+}  // namespace

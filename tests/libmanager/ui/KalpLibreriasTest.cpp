@@ -17,6 +17,7 @@
 
 #include "EntornoLibreria.h"
 #include "core/Cambios.h"
+#include "core/ConfiguracionRegional.h"
 #include "libmanager/GestorBD.h"
 #include "libmanager/ui/DialogoFichero.h"
 #include "libmanager/ui/DialogoModal.h"
@@ -188,6 +189,37 @@ TEST_F(KalpLibrerias, LoadingElementsBringsWhatTheyNeedAndCancelCopiesNothing) {
   v()->pmCargarLibreria->trigger();
   EXPECT_TRUE(cajas.mensajes.empty()) << cajas.mensajes[0].texto;
 
+  // A closure of that name with other layers here: the loaded one is offered with both
+  // U values. Kept, it is listed with what was kept; taken, it replaces this one, its U
+  // the loaded library's (by hand, as above).
+  const double uAqui = 1.0 / (0.015 / 1.3 + 0.230 / 0.567 + 0.17), uCargada = 1.0 / (0.015 / 1.3 + 0.115 / 0.567 + 0.17);
+  const auto u2 = [](double u) { return "U " + ConfiguracionRegional::RealATextoFijo(u, 2) + " W/m²K"; };
+  elemento(12, "F1")->PonLista("Espesores", {"0.015000", "0.230000"});
+  selecciona("Cerramientos y particiones interiores");
+  fichero(otra);
+  elige(aceptando({"F1"}));
+  cajas.limpia();
+  cajas.respuestas.push_back(mensajes::Respuesta::No);
+  v()->pmCargarLibreria->trigger();
+  ASSERT_EQ(cajas.mensajes.size(), 2u) << (cajas.mensajes.empty() ? "" : cajas.mensajes[0].texto);
+  EXPECT_EQ(cajas.mensajes[0].botones, mensajes::Botones::SiNo);
+  EXPECT_NE(cajas.mensajes[0].texto.find("en esta, " + u2(uAqui) + ";\nen la librería cargada, " + u2(uCargada)),
+            std::string::npos)
+      << cajas.mensajes[0].texto;
+  EXPECT_NE(cajas.mensajes[1].texto.find("\nF1 (" + u2(uAqui) + "; la librería cargada, " + u2(uCargada) + ")"),
+            std::string::npos)
+      << cajas.mensajes[1].texto;
+  selecciona("F1");
+  EXPECT_EQ(v()->edU->text().toStdString(), ConfiguracionRegional::RealATextoFijo(uAqui, 2));
+  selecciona("Cerramientos y particiones interiores");
+  elige(aceptando({"F1"}));
+  cajas.limpia();
+  cajas.respuestas.push_back(mensajes::Respuesta::Si);
+  v()->pmCargarLibreria->trigger();
+  EXPECT_EQ(cajas.mensajes.size(), 1u);
+  selecciona("F1");
+  EXPECT_EQ(v()->edU->text().toStdString(), ConfiguracionRegional::RealATextoFijo(uCargada, 2));
+
   // Closures never come from the catalogue this way, and the user is told where they do.
   const std::string catalogo = dir_ + "librerias/BDCatalogo.bdc";
   std::ofstream(catalogo, std::ios::binary) << lee(otra);
@@ -267,6 +299,18 @@ TEST_F(KalpLibrerias, SavingChosenElementsWritesAUserLibraryThatReadsBackWhole) 
   selecciona("Muro");
   EXPECT_EQ(v()->edU->text(), "2.21");
   EXPECT_EQ(v()->SG_Camaras->item(1, 3)->text(), "0.850");
+}
+
+// A name typed without its extension gets the one the dialog lists, in every dialog of
+// the database window: a library saved is listed by the dialogs that open one.
+TEST(KalpDialogos, TheDefaultSuffixIsOneTheFilterLists) {
+  for (const kalp::PeticionFichero& p :
+       {kalp::TforGestorBD::odCargarLibreria(), kalp::TforGestorBD::sdGuardarLibreria(),
+        kalp::TforGestorBD::abrirImagenes()}) {
+    ASSERT_FALSE(p.extension.isEmpty()) << p.titulo.toStdString();
+    EXPECT_TRUE(p.filtro.contains("*." + p.extension, Qt::CaseSensitive)) << p.filtro.toStdString() << " / "
+                                                                           << p.extension.toStdString();
+  }
 }
 
 }  // namespace

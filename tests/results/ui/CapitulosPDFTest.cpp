@@ -80,10 +80,11 @@ TEST(CapitulosPDF, EdificioSinDemandaPorEspacios) {
   Defectos::DameInstancia()->cbResPorEspD = 0;
   auto r = edificio();
   const auto paginas = informe("edificio", [&](DocumentoPDF& d) { r->EscribePDF(d); });
-  ASSERT_GE(paginas.size(), 2u);
+  ASSERT_GE(paginas.size(), 1u);
+  // The chapter's heading and its first section on one page.
   EXPECT_NE(paginas[0].find("1. Resultados Para el Edificio"), std::string::npos) << paginas[0];
   const std::string t = todo(paginas);
-  EXPECT_NE(paginas[1].find("1.1. Demanda Anual"), std::string::npos) << paginas[1];
+  EXPECT_NE(paginas[0].find("1.1. Demanda Anual"), std::string::npos) << paginas[0];
   EXPECT_NE(t.find("1.2. Demanda Mensual"), std::string::npos);
   EXPECT_NE(t.find("Demanda (kWh/m²)"), std::string::npos);
   EXPECT_NE(t.find("-151.4"), std::string::npos) << "annual heating, one decimal";
