@@ -438,58 +438,7 @@ void Sombras(Edificio& edificio, Comprobacion& c) {
   }
 }
 
-// The project's day schedules: 24 values (or one for the whole day), fractions in 0-1.
-void Horarios(const compruebalibreria::Fuente& proyecto, Comprobacion& c) {
-  const char* palabra = "DAY-SCHEDULE-PD";
-  LeerBDL l = LeerBDL::DesdeTexto(proyecto.texto);
-  const int n = l.CuentaObjetos(palabra);
-  l.Rebobina();
-  for (int i = 0; i < n; ++i) {
-    std::string nombre;
-    if (!l.LeeSiguienteObjeto(palabra, nombre)) break;
-    bool ok = false;
-    const LeerBDL b = LeerBDL::LeerBDLBloqueConDefectos(l, palabra, "\"" + nombre + "\"", ok);
-    if (!ok) continue;
-    std::string tipo;
-    b.LeeCadena("TYPE", tipo);
-    Util::QuitaComillas(tipo);
-    const std::string& t = b.Texto();
-    const size_t clave = t.find("VALUES");
-    const size_t abre = clave == std::string::npos ? clave : t.find('(', clave);
-    const size_t cierra = abre == std::string::npos ? abre : t.find(')', abre);
-    if (cierra == std::string::npos) continue;
-    std::vector<std::string> valores;
-    for (size_t desde = abre + 1; desde <= cierra;) {
-      size_t hasta = std::min(t.find(',', desde), cierra);
-      std::string v = t.substr(desde, hasta - desde);
-      v.erase(0, v.find_first_not_of(" \t\r\n"));
-      v.erase(v.find_last_not_of(" \t\r\n") + 1);
-      if (!v.empty()) valores.push_back(v);
-      desde = hasta + 1;
-    }
-    if (valores.size() != 24 && valores.size() != 1) {
-      c.Fallo(nombre, palabra, "VALUES",
-              "VALUES: el horario da " + std::to_string(valores.size()) + " valores, y un día tiene 24 horas");
-      continue;
-    }
-    for (size_t h = 0; h < valores.size(); ++h) {
-      double v = 0;
-      if (valores[h] == "&D") continue;
-      if (!numero(valores[h], v)) {
-        c.Fallo(nombre, palabra, "VALUES", "VALUES: el valor " + std::to_string(h + 1) + ", \"" + valores[h] + "\", no es un número");
-        break;
-      }
-      if (tipo == "FRACTION" && (v < 0 || v > 1)) {
-        c.Fallo(nombre, palabra, "VALUES",
-                "VALUES: el valor " + std::to_string(h + 1) + ", " + valores[h] + ", es una fracción y va de 0 a 1");
-        break;
-      }
-    }
-  }
-}
-
-// The building's place: a latitude on the globe, angles that are numbers, the climate
-// zone of its locality.
+// The building's place: the climate zone of its locality.
 void Lugar(Edificio& edificio, const compruebalibreria::Fuente& proyecto, Comprobacion& c) {
   const char* palabra = "BUILD-PARAMETERS";
   LeerBDL l = LeerBDL::DesdeTexto(proyecto.texto);
@@ -498,15 +447,7 @@ void Lugar(Edificio& edificio, const compruebalibreria::Fuente& proyecto, Compro
   bool ok = false;
   const LeerBDL b = LeerBDL::LeerBDLBloqueConDefectos(l, palabra, "\"" + nombre + "\"", ok);
   if (!ok) return;
-  for (const char* clave : {"LATITUDE", "ALTITUDE", "AZIMUTH", "ANGLE"}) {
-    std::string texto;
-    if (b.LeeCadena(std::string(clave) + " ", texto) != 0) continue;
-    double v = 0;
-    if (!numero(texto, v))
-      c.Fallo(nombre, palabra, clave, std::string(clave) + " = " + texto + ": no es un número");
-    else if (std::string_view(clave) == "LATITUDE" && std::abs(v) > 90)
-      c.Fallo(nombre, palabra, clave, std::string(clave) + " = " + texto + ": la latitud va de -90 a 90°");
-  }
+  // The latitude, altitude and angles are numbers in their ranges: the dictionary saw to it.
   const std::string localidad = textoDe(&edificio, "Localidad"), zona = textoDe(&edificio, "Zona");
   if (localidad.empty() || localidad == "Ninguno" || zona.empty() || zona == "Ninguno" || zona == "Ninguna" ||
       zona == "-- Todas --")
@@ -540,7 +481,6 @@ void Comprueba(Edificio& edificio, const std::vector<compruebalibreria::Fuente>&
   Apoyos(edificio, c);
   Vecinos(edificio, c);
   Sombras(edificio, c);
-  Horarios(fuentes[0], c);
   Lugar(edificio, fuentes[0], c);
 }
 

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <string_view>
+#include <vector>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/Texto1252.h"
 #include "platform/Ficheros.h"
 
@@ -128,6 +130,16 @@ std::string Rechazo(const std::string& ruta, const std::string& bytes) {
   }
   if (!objetos) return noEs + "no tiene ningún objeto de la descripción (\"nombre\" = PALABRA).\n";
   return {};
+}
+
+std::string RechazoDiccionario(const std::string& ruta, const std::string& bytes) {
+  constexpr size_t kMostrados = 30;
+  const std::vector<std::string> fallos = declaracionesbdl::Comprueba(ruta, bytes, kMostrados + 1);
+  if (fallos.empty()) return {};
+  std::string m = "El proyecto " + ruta + " no se puede abrir: lleva lo que el lenguaje del proyecto no declara.\n";
+  for (size_t i = 0; i < fallos.size() && i < kMostrados; ++i) m += fallos[i] + ".\n";
+  if (fallos.size() > kMostrados) m += "… y más.\n";
+  return m;
 }
 
 std::string RechazoSinLeer(const std::string& ruta, const std::string& que) {

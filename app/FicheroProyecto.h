@@ -10,6 +10,12 @@ namespace ficheroproyecto {
 // file and what is wrong with it); empty when the reader can take it.
 std::string Rechazo(const std::string& ruta, const std::string& bytes);
 
+// The message that refuses the file at ruta, whose bytes are given, for what the
+// dictionary of the project language does not declare (core/DeclaracionesBDL.h): each
+// fault names the line, the object, the keyword, the value and what is expected. Empty
+// when every object, keyword and value is declared.
+std::string RechazoDiccionario(const std::string& ruta, const std::string& bytes);
+
 // The message that refuses the file at ruta before a byte of it is read: not a regular
 // file (a named pipe would make the read wait for a writer, a device never end) or
 // larger than ficheros::kTamanoMaximoEntrada. que names what the file should be ("proyecto", "fichero de

@@ -431,6 +431,8 @@ class ProgramaPrincipal {
   // library ("COF.LIB", "CONDCL.LIB" with the regional language); only the annual
   // schedules and the conditions stay loaded.
   void CargaLibreriasCondiciones();
+  // That condition library's path; empty in a language that has none.
+  static std::string RutaLibreriaCondiciones();
   // The project's library materials that the installed catalogue no longer has, and every
   // glazing of the project, lose their library mark; their names, in that order, go to
   // elementosObsoletos.
@@ -633,6 +635,9 @@ class ProgramaPrincipal {
  private:
   // The faults of the last read's data (CompruebaDatosLeidos); empty when it had none.
   std::string datosNoValidos_;
+  // Where the project's own copy of an operating condition or schedule differs from the
+  // library's, which the calculation uses (each line an object, a keyword, both values).
+  std::vector<std::string> condicionesDistintas_;
   // The systems file a batch open names for the project; empty: the one beside it.
   std::string sistemasAComprobar_;
   // Why the last read's check refused the systems path as no file at all (a folder, a

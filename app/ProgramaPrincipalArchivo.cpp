@@ -462,7 +462,9 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
   }
   std::string bytes;
   if (ficheros::leeFichero(fichero, bytes)) {
-    const std::string rechazo = ficheroproyecto::Rechazo(fichero, bytes);
+    std::string rechazo = ficheroproyecto::Rechazo(fichero, bytes);
+    // Every object, keyword and value against the dictionary, before any reader runs.
+    if (rechazo.empty()) rechazo = ficheroproyecto::RechazoDiccionario(fichero, bytes);
     if (!rechazo.empty()) {
       mensajes::muestra(rechazo, "Error", mensajes::Icono::Error);
       aperturaRechazada_ = true;

@@ -54,6 +54,12 @@ void ProgramaPrincipal::PreparaCalculo() {
   Editor3D* editor = subsistemas::DameEditor3D();
   if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
   ActualizaParticiones();
+  if (!condicionesDistintas_.empty())
+    ventana_.MuestraListaInformacion(
+        "Información",
+        "Se calcula con las condiciones operacionales y los horarios de la librería " + RutaLibreriaCondiciones() +
+            "; la copia del proyecto es distinta en:",
+        condicionesDistintas_);
 }
 
 // On the program's building, which the 3D view shows when it is built in: a file saved

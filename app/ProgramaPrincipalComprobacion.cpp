@@ -10,8 +10,8 @@
 #include "app/ComprobacionGeometria.h"
 #include "app/FicheroProyecto.h"
 #include "app/ProgramaPrincipal.h"
-#include "core/DeclaracionesBDL.h"
 #include "app/Subsistemas.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/Directorios.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
@@ -255,8 +255,17 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
   compruebalibreria::Comprueba(bdLibreria::Programa, fuentes, kEnLibrerias, informe);
   ComprobacionModelo modelo(fuentes, informe.fallos);
   const unsigned char e = version->DameVersion();
-  if (e == 0 || e == Version::Brimsel || e == 8 || e == 9 || e == 10)
+  if (e == 0 || e == Version::Brimsel || e == 8 || e == 9 || e == 10) {
     modelo.condicionesInstalacion = bdCondicionOperacion::DameInstancia(0);
+    // These editions calculate the library's conditions and schedules: where the
+    // project's own copy differs, the calculation will say so.
+    std::string libreria;
+    const std::string ruta = RutaLibreriaCondiciones();
+    if (!ruta.empty() && ficheros::leeFichero(buscafichero::busca(ruta), libreria))
+      condicionesDistintas_ = declaracionesbdl::Distintas(
+          fuentes[0].texto, libreria,
+          {"SPACE-CONDITIONS", "SYSTEM-CONDITIONS", "SCHEDULE-PD", "WEEK-SCHEDULE-PD", "DAY-SCHEDULE-PD"});
+  }
   const bool conSistemas = e == Version::Brimsel || e == Version::CapacidadesAdicionales || e == Version::Preprocesador;
   if (conSistemas) {
     modelo.especiales = subsistemas::DameListasCapacidades();
@@ -268,8 +277,6 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
         for (int j = 0; j < planta->NumeroHijos(); ++j)
           if (auto* espacio = dynamic_cast<Espacio*>(planta->DameHijo(j))) modelo.CompruebaEspacio(*espacio);
 
-  // The declared values of every object of the project file, as the file gives them.
-  for (std::string& f : declaracionesbdl::Comprueba(fichero, fuentes[0].texto)) informe.fallos.push_back(std::move(f));
   if (edificio) comprobaciongeometria::Comprueba(*edificio, fuentes, informe.fallos);
   modelo.CompruebaPuentes(fuentes[0].texto);
   if (e == Version::Hovnar)

@@ -202,19 +202,18 @@ void ProgramaPrincipal::PonTitulo(const std::string& fichero) {
 
 // ---------------------------------------------------------------- condition libraries
 
-void ProgramaPrincipal::CargaLibreriasCondiciones() {
-  std::string ruta;
+std::string ProgramaPrincipal::RutaLibreriaCondiciones() {
   switch (Idioma::DameInstancia()->DameIdioma()) {
-    case Idioma::Espanol:
-      ruta = Directorios::DameInstancia()->DameRutaLibreria("COF.LIB");
-      break;
-    case Idioma::Regional:
-      ruta = Directorios::DameInstancia()->DameRutaLibreria("CONDCL.LIB");
-      break;
-    default:
-      // The English texts come with no condition library: there is no file to look for.
-      return;
+    case Idioma::Espanol: return Directorios::DameInstancia()->DameRutaLibreria("COF.LIB");
+    case Idioma::Regional: return Directorios::DameInstancia()->DameRutaLibreria("CONDCL.LIB");
+    default: return {};
   }
+}
+
+void ProgramaPrincipal::CargaLibreriasCondiciones() {
+  const std::string ruta = RutaLibreriaCondiciones();
+  // The English texts come with no condition library: there is no file to look for.
+  if (ruta.empty()) return;
   std::error_code ec;
   if (!std::filesystem::exists(ruta, ec)) {
     informa(formatea("El fichero %s no existe.\n", ruta));
@@ -464,6 +463,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   // 1-4.
   renombrados_.clear();
   datosNoValidos_.clear();
+  condicionesDistintas_.clear();
   defectosLeidos_.clear();
   LimpiaModelo();
   log->Inicializa();

@@ -41,6 +41,7 @@
 #include "app/CerrojoCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/VentanaSinPantalla.h"
+#include "core/DeclaracionesBDL.h"
 #include "app/proveedores/FabricaResultadosSinVentana.h"
 #include "app/proveedores/ProveedoresPrograma.h"
 #include "core/CamposSistemas.h"
@@ -100,6 +101,7 @@ int muestraUso(std::FILE* salida = stderr) {
                "uso: CalculaProyecto PROYECTO [--pdf INFORME.pdf]\n"
                "     CalculaProyecto --certificacion PROYECTO [--pdf INFORME.pdf] [--pdf-certificacion "
                "CERTIFICADO.pdf]\n"
+               "     CalculaProyecto --diccionario   (las clases y claves de un proyecto, sus tipos y rangos)\n"
                "     CalculaProyecto --campos-sistemas   (las clases y campos del fichero de sistemas, sus tipos y "
                "rangos)\n"
                "     CalculaProyecto --esquema-sistemas  (su esquema XML)\n");
@@ -445,6 +447,11 @@ int main(int argc, char** argv) {
       std::fputs(uso::Version(argv[0]).c_str(), stdout);
       return cierraSalida(stdout, 0);
     }
+  // Every kind and keyword a project may hold, with its type, range and default.
+  if (argc == 2 && std::string(argv[1]) == "--diccionario") {
+    std::fputs(declaracionesbdl::Listado().c_str(), stdout);
+    return cierraSalida(stdout, 0);
+  }
   // Every class and field a systems document may hold, as a list or as its XML Schema.
   if (argc == 2 && (std::string(argv[1]) == "--campos-sistemas" || std::string(argv[1]) == "--esquema-sistemas")) {
     std::fputs((std::string(argv[1]) == "--campos-sistemas" ? campossistemas::Listado() : campossistemas::Esquema()).c_str(),

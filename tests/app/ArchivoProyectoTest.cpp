@@ -17,6 +17,7 @@
 #include "library/bdMarcos.h"
 #include "FicherosPrueba.h"
 #include "VentanaDoble.h"
+#include "app/CalculoProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "core/Defectos.h"
 #include "core/FicheroLog.h"
@@ -416,14 +417,15 @@ TEST_F(ArchivoProyectoTest, UnaAperturaFallidaNoPuedeSobrescribirElFichero) {
   escribe(ruta, texto);
   p->CargaProyecto(ruta);
 
-  ASSERT_EQ(v.listas.size(), 1u);
-  bool planta = false;
-  for (const std::string& l : v.listas[0].lineas) planta = planta || l.rfind("PLANTA: ", 0) == 0;
-  EXPECT_TRUE(planta);
+  // Refused before any reader runs: nothing read, nothing written, not even the backup.
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("objeto \"P02\" (FLOOR): el objeto no se cierra"), std::string::npos)
+      << sumidero_->mensajes[0].texto;
+  EXPECT_TRUE(v.listas.empty());
   EXPECT_FALSE(v.DameHabilitado("btnGuardar")) << "the commands stay as they were";
   EXPECT_EQ(p->rutaProyecto, "Defecto");
   EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
-  EXPECT_EQ(lee(dir_ + "obra/roto.BAK"), texto);
+  EXPECT_FALSE(fs::exists(dir_ + "obra/roto.BAK"));
 
   // A save proposes the untitled name, never the file that failed.
   EXPECT_FALSE(p->btnGuardarClick());
@@ -445,8 +447,6 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
     texto.replace(i, de.size(), a);
   };
   cambia("\"Mortero de cemento\",\"Poliestireno expandido EPS\"", "\"Mortero de cementX\",\"Poliestireno expandido EPS\"");
-  cambia("THICKNESS = ( 0.010000, 0.080000", "THICKNESS = ( 0.010000, -0.040000");
-  cambia("FRAME-CONDUCT =              2", "FRAME-CONDUCT =             -2");
   const std::string ruta = dir_ + "obra/mal.cte";
   escribe(ruta, texto);
   p->CargaProyecto(ruta);
@@ -458,17 +458,35 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
                    "\"Mortero de cementX\": no hay ningún material (MATERIAL) con ese nombre ni en el "
                    "proyecto ni en el catálogo de la instalación.\n"),
             std::string::npos) << m;
-  EXPECT_NE(m.find(ruta + ", línea 249, objeto \"F02 Fachada SATE y ladrillo\": THICKNESS: el espesor "
-                   "-0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m.\n"),
-            std::string::npos) << m;
-  EXPECT_NE(m.find(ruta + ", línea 439, objeto \"P01_E01_VS\": FRAME-CONDUCT = -2: la transmitancia del marco va de "
-                   "más de 0 a 10 W/m2K.\n"),
-            std::string::npos) << m;
   EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "NewBDL.inp"));
   EXPECT_EQ(Edificio::DameInstanciaExistente()->NumeroHijos(), 0);
   EXPECT_EQ(p->rutaProyecto, "Defecto");
   EXPECT_FALSE(v.DameHabilitado("btnGuardar"));
   EXPECT_EQ(lee(ruta), texto);
+
+  // Values outside their declaration are refused before any reader runs: no backup, no
+  // model, every fault by line, object, keyword and value.
+  texto = lee(kEjemplo);
+  cambia("THICKNESS = ( 0.010000, 0.080000", "THICKNESS = ( 0.010000, -0.040000");
+  cambia("FRAME-CONDUCT =              2", "FRAME-CONDUCT =             -2");
+  const std::string imposible = dir_ + "obra/imposible.cte";
+  escribe(imposible, texto);
+  sumidero_->limpia();
+  p->CargaProyecto(imposible);
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string& n = sumidero_->mensajes[0].texto;
+  EXPECT_EQ(n.rfind("El proyecto " + imposible + " no se puede abrir", 0), 0u) << n;
+  EXPECT_NE(n.find(imposible + ", línea 249, objeto \"F02 Fachada SATE y ladrillo\" (LAYERS): THICKNESS = ( 0.010000, "
+                   "-0.040000, 0.240000,          0.015): el valor 2 (-0.040000) fuera de su rango: se espera de más "
+                   "de 0 a 10 m.\n"),
+            std::string::npos) << n;
+  EXPECT_NE(n.find(imposible + ", línea 439, objeto \"P01_E01_VS\" (WINDOW): FRAME-CONDUCT = -2: fuera de su rango: "
+                   "se espera de más de 0 a 10 W/m2K.\n"),
+            std::string::npos) << n;
+  EXPECT_FALSE(fs::exists(ProgramaPrincipal::RutaCopiaSeguridad(imposible)));
+  EXPECT_FALSE(prueba::hayEn(dir_ + "datos", "NewBDL.inp"));
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
+  EXPECT_EQ(lee(imposible), texto);
 
   // A material of the project's own without its density: the default, and the log says so.
   texto = lee(kEjemplo);
@@ -490,6 +508,38 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
             errores.end())
       << ::testing::PrintToString(errores);
   EXPECT_TRUE(fs::exists(prueba::propio(dir_ + "datos", "sin-densidad", "NewBDL.inp")));
+}
+
+// The calculation takes the library's operating conditions; where the project's own copy
+// differs, the calculation says so once, naming the object, the keyword and both values.
+TEST_F(ArchivoProyectoTest, LasCondicionesDelProyectoDistintasDeLasDeLaLibreriaSeDicenAlCalcular) {
+  arranca();
+  std::string texto = lee(kEjemplo);
+  const std::string de = "EQUIPMENT-W/AREA      =            4.4";
+  ASSERT_NE(texto.find(de), std::string::npos);
+  texto.replace(texto.find(de), de.size(), "EQUIPMENT-W/AREA      =             44");
+  const std::string ruta = dir_ + "obra/equipos.cte";
+  escribe(ruta, texto);
+  p->CargaProyecto(ruta);
+  ASSERT_EQ(p->rutaProyecto, ruta);
+  {
+    CalculoProyecto calculo(*p);
+    ASSERT_TRUE(calculo.Empieza(CalculoProyecto::Arranque::DeNuevo));
+  }
+  ASSERT_EQ(v.listas.size(), 1u);
+  EXPECT_NE(v.listas[0].cabecera.find("Se calcula con las condiciones operacionales y los horarios de la librería"),
+            std::string::npos) << v.listas[0].cabecera;
+  EXPECT_EQ(v.listas[0].lineas, std::vector<std::string>{"\"Residencial\" (SPACE-CONDITIONS): EQUIPMENT-W/AREA = 44 en "
+                                                         "el proyecto; se calcula con 4.4"});
+
+  // The house as it stands calculates the library's copy with nothing to say.
+  v.listas.clear();
+  p->CargaProyecto(kEjemplo);
+  {
+    CalculoProyecto calculo(*p);
+    ASSERT_TRUE(calculo.Empieza(CalculoProyecto::Arranque::DeNuevo));
+  }
+  EXPECT_TRUE(v.listas.empty());
 }
 
 // Geometry no building has is refused at the open, each class by its own rule, naming
@@ -525,7 +575,7 @@ TEST_F(ArchivoProyectoTest, LaGeometriaQueNingunEdificioTieneSeRechazaAlAbrir) {
       {"una planta que no descansa sobre la de abajo", cambia("      Z             =               3", "      Z             =               7"),
        "objeto \"P02\": Z = 7: la planta no descansa sobre ninguna otra (P01 acaba a 3 m)"},
       {"un polígono de un punto", contorno("    V1   =( 12, 0 )\r\n"),
-       "objeto \"P01_E04\": POLYGON = \"P01_E04_POL\": el polígono no tiene superficie"},
+       "objeto \"P01_E04_POL\" (POLYGON): un polígono da sus vértices V1, V2, V3… seguidos, al menos tres, y da 1"},
       {"un vértice repetido", contorno("    V1   =( 12, 0 )\r\n    V2   =( 15, 0 )\r\n    V3   =( 15, 0 )\r\n    V4   =( 12, 8 )\r\n"),
        "POLYGON = \"P01_E04_POL\": el polígono repite el vértice V2 en V3"},
       {"una punta", contorno("    V1   =( 12, 0 )\r\n    V2   =( 15, 0 )\r\n    V3   =( 15, 11 )\r\n    V4   =( 15, 9 )\r\n"
@@ -556,7 +606,10 @@ TEST_F(ArchivoProyectoTest, LaGeometriaQueNingunEdificioTieneSeRechazaAlAbrir) {
     }
     ASSERT_FALSE(sumidero_->mensajes.empty());
     const std::string& m = sumidero_->mensajes[0].texto;
-    EXPECT_EQ(m.rfind("El proyecto " + ruta + " no se puede calcular", 0), 0u) << m;
+    // Refused by the dictionary before the readers, or by the check after them.
+    EXPECT_TRUE(m.rfind("El proyecto " + ruta + " no se puede calcular", 0) == 0 ||
+                m.rfind("El proyecto " + ruta + " no se puede abrir", 0) == 0)
+        << m;
     EXPECT_NE(m.find(ruta + ", línea "), std::string::npos) << m;
     EXPECT_NE(m.find(c.fallo), std::string::npos) << m;
     EXPECT_EQ(p->rutaProyecto, "Defecto");
@@ -606,22 +659,32 @@ TEST_F(ArchivoProyectoTest, LasCondicionesPropiasNombranHorariosYDescripcionesQu
   const std::string de = "    PEOPLE-SCHEDULE    = \"Residencial ocupacion\"\r\n";
   const size_t i = texto.find(de);
   ASSERT_NE(i, std::string::npos);
-  texto.replace(i, de.size(),
-                "    PEOPLE-SCHEDULE    = \"Horario que no hay\"\r\n    PEOPLE-DESCRIPTION = \"Descripcion que no hay\"\r\n");
   const auto linea = [&](const std::string& trozo) {
     return std::to_string(1 + std::count(texto.begin(), texto.begin() + long(texto.find(trozo)), '\n'));
   };
   const std::string ruta = dir_ + "obra/condicion.cte";
+  // A schedule the file lacks: the dictionary refuses it before the readers.
+  texto.replace(i, de.size(), "    PEOPLE-SCHEDULE    = \"Horario que no hay\"\r\n");
+  escribe(ruta, texto);
+  sumidero_->limpia();
+  p->CargaProyecto(ruta);
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find(
+                ruta + ", línea " + linea("\"Horario que no hay\"") +
+                ", objeto \"Residencial\" (SPACE-CONDITIONS): PEOPLE-SCHEDULE = \"Horario que no hay\": el fichero no "
+                "tiene el horario anual (SCHEDULE-PD) con ese nombre.\n"),
+            std::string::npos)
+      << sumidero_->mensajes[0].texto;
+  EXPECT_EQ(p->rutaProyecto, bien) << "the open project stays as it was";
+
+  // A description neither the project nor the catalogue holds.
+  texto = lee(kEjemplo);
+  texto.replace(i, de.size(), de + "    PEOPLE-DESCRIPTION = \"Descripcion que no hay\"\r\n");
   escribe(ruta, texto);
   sumidero_->limpia();
   p->CargaProyecto(ruta);
   ASSERT_EQ(sumidero_->mensajes.size(), 1u);
   const std::string& m = sumidero_->mensajes[0].texto;
-  EXPECT_NE(m.find(ruta + ", línea " + linea("\"Horario que no hay\"") +
-                   ", objeto \"Residencial\": PEOPLE-SCHEDULE = \"Horario que no hay\": no hay ningún horario "
-                   "anual (SCHEDULE) con ese nombre en el proyecto.\n"),
-            std::string::npos)
-      << m;
   EXPECT_NE(m.find(ruta + ", línea " + linea("\"Descripcion que no hay\"") +
                    ", objeto \"Residencial\": PEOPLE-DESCRIPTION = \"Descripcion que no hay\": no hay ninguna "
                    "descripción de ganancias internas (DESCRIPTION-CONDICTION) con ese nombre ni en el proyecto "
@@ -738,19 +801,32 @@ TEST_F(ArchivoProyectoTest, GuardarComoDiceCadaCopiaQueFalla) {
   EXPECT_FALSE(fs::exists(p->RutaSello())) << "no record for results that did not follow";
 }
 
-// A name already taken is read under the container's new name, and the open says so.
+// A name another kind of object already took is read under the container's new name, and
+// the open says so; two objects of one kind under one name are refused before.
 TEST_F(ArchivoProyectoTest, UnNombreRepetidoSeCargaConOtroYSeDice) {
   arranca();
   std::string texto = lee(kEjemplo);
   const size_t espacio = texto.find("\"P01_E03\" = SPACE");
   ASSERT_NE(espacio, std::string::npos);
-  texto.replace(espacio, 9, "\"P01_E02\"");
+  std::string dosVeces = texto;
+  dosVeces.replace(espacio, 9, "\"P01_E02\"");
+  escribe(dir_ + "obra/dos.cte", dosVeces);
+  p->CargaProyecto(dir_ + "obra/dos.cte");
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find("objeto \"P01_E02\" (SPACE): el objeto se da otra vez (antes en la línea "),
+            std::string::npos)
+      << sumidero_->mensajes[0].texto;
+  EXPECT_EQ(p->rutaProyecto, "Defecto");
+
+  const size_t ventana = texto.find("\"P01_E01_VS\" = WINDOW");
+  ASSERT_NE(ventana, std::string::npos);
+  texto.replace(ventana, 12, "\"P01_E01_MS\"");
   const std::string ruta = dir_ + "obra/repetido.cte";
   escribe(ruta, texto);
   p->CargaProyecto(ruta);
   EXPECT_EQ(p->rutaProyecto, ruta);
   ASSERT_EQ(v.listas.size(), 1u);
-  EXPECT_EQ(v.listas[0].lineas, std::vector<std::string>{"ESPACIO: P01_E02 se ha cargado como P01_E0201."});
+  EXPECT_EQ(v.listas[0].lineas, std::vector<std::string>{"VENTANA: P01_E01_MS se ha cargado como P01_E01_MS01."});
   EXPECT_NE(v.listas[0].cabecera.find("nombre nuevo"), std::string::npos);
 }
 

@@ -554,7 +554,7 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
     return f;
   };
   const Caso casos[] = {
-      {"cortado", cortado, {"no se ha podido leer el proyecto"}},
+      {"cortado", cortado, {"objeto \"P02\" (FLOOR): el objeto no se cierra: le falta su línea \"..\""}},
       {"vacio", "", {fichero("vacio") + " no es un proyecto: está vacío."}},
       {"azar", azar, {fichero("azar") + " no es un proyecto: la línea 1 tiene bytes que no son texto."}},
       {"pdf", "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n",
@@ -584,9 +584,9 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
                 "HEIGHT         =            1.5\r\n                        WIDTH          =             40\r\n"}}),
        {"objeto \"P01_E01_VS\": WIDTH = 40: la ventana es más ancha que el muro \"P01_E01_MS\", de 4 m de largo"},
        true},
-      // A name already taken: read under the container's new one, and said.
-      {"repetido", cambia({{"\"P01_E03\" = SPACE", "\"P01_E02\" = SPACE"}, {"LOCALIDAD = \"Madrid\"", atlantida}}),
-       {"ESPACIO: P01_E02 se ha cargado como P01_E0201."}},
+      // A name another kind already took: read under the container's new one, and said.
+      {"repetido", cambia({{"\"P01_E01_VS\" = WINDOW", "\"P01_E01_MS\" = WINDOW"}, {"LOCALIDAD = \"Madrid\"", atlantida}}),
+       {"VENTANA: P01_E01_MS se ha cargado como P01_E01_MS01."}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -632,6 +632,23 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
 
   // A wrong call.
   EXPECT_EQ(ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --pdf", trabajo() / "uso").codigo, 2);
+
+  // The dictionary of the project language, as a user reads it.
+  const Salida d = ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --diccionario", trabajo() / "diccionario");
+  EXPECT_EQ(d.codigo, 0) << d.error;
+  for (const char* linea : {"WINDOW — la ventana\n", "    FRAME-CONDUCT  número de más de 0 a 10 W/m2K\n",
+                            "    WIDTH  número de más de 0 a 10000 m; requerida\n",
+                            "    DAY-SCHEDULES  lista de 1–7 nombres de DAY-SCHEDULE-PD del fichero; requerida\n"})
+    EXPECT_NE(d.salida.find(linea), std::string::npos) << linea << d.salida;
+  // The systems document's fields with their ranges, and the schema made from them.
+  const Salida c = ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --campos-sistemas", trabajo() / "campos");
+  EXPECT_EQ(c.codigo, 0) << c.error;
+  EXPECT_NE(c.salida.find("Equipos EQ_Caldera renNom: número, ha de ser mayor que 0 y a lo sumo 1.1"), std::string::npos)
+      << c.salida;
+  const Salida esquema =
+      ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --esquema-sistemas", trabajo() / "esquema");
+  EXPECT_EQ(esquema.codigo, 0) << esquema.error;
+  EXPECT_NE(esquema.salida.find("<xs:element name=\"EQ_Caldera\">"), std::string::npos) << esquema.salida;
 }
 
 // An installation in English, whose texts define no demand calculation: the run says so
@@ -666,7 +683,7 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
   struct Caso {
     const char* que;
     std::string de, a;
-    std::string objeto;  // "línea N, objeto "X": " as the message gives it
+    std::string objeto;  // "línea N, objeto "X" (KIND): " as the message gives it
     std::string fallo;
     std::string ejemplo = "vivienda";
   };
@@ -688,24 +705,24 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
       {"hueco", "GAP            = \"Bajo emisivo argon con marco PVC\"", "GAP            = \"Bajo emisivo\"",
        "435, objeto \"P01_E01_VS\"", "GAP = \"Bajo emisivo\": no hay ningún hueco (GAP) con ese nombre en el proyecto."},
       {"espesor", "THICKNESS = ( 0.010000, 0.080000", "THICKNESS = ( 0.010000, -0.040000",
-       "249, objeto \"F02 Fachada SATE y ladrillo\"",
-       "THICKNESS: el espesor -0.04 de la capa 2 (Poliestireno expandido EPS) debe ser mayor que 0 m."},
+       "249, objeto \"F02 Fachada SATE y ladrillo\" (LAYERS)",
+       "THICKNESS = ( 0.010000, -0.040000, 0.240000,          0.015): el valor 2 (-0.040000) fuera de su rango: se "
+       "espera de más de 0 a 10 m."},
       {"espesores", "THICKNESS = ( 0.010000, 0.080000, 0.240000,          0.015)",
-       "THICKNESS = ( 0.010000, 0.080000, 0.240000)", "249, objeto \"F02 Fachada SATE y ladrillo\"",
-       "THICKNESS da 3 espesores y MATERIAL 4 materiales: cada capa lleva un espesor."},
+       "THICKNESS = ( 0.010000, 0.080000, 0.240000)", "249, objeto \"F02 Fachada SATE y ladrillo\" (LAYERS)",
+       "THICKNESS da 3 espesores para 4 materiales (MATERIAL): cada capa lleva el suyo."},
       {"conductividad", "$           MATERIALES\r\n", "$           MATERIALES\r\n" + material,
-       "243, objeto \"Mortero de cemento\"", "CONDUCTIVITY = 0: la conductividad debe ser mayor que 0 W/mK."},
+       "243, objeto \"Mortero de cemento\" (MATERIAL)",
+       "CONDUCTIVITY = 0: fuera de su rango: se espera de más de 0 a 1000 W/mK."},
       {"factor-solar", "SHADING-COEF      =         0.7294", "SHADING-COEF      =         1.7294",
-       "314, objeto \"Doble bajo emisivo 4-16-4 Ar\"", "SHADING-COEF = 1.7294: el coeficiente de sombra va de 0 a 1."},
+       "314, objeto \"Doble bajo emisivo 4-16-4 Ar\" (GLASS-TYPE)",
+       "SHADING-COEF = 1.7294: fuera de su rango: se espera de 0 a 1."},
       {"fraccion-marco", "PORCENTAGE        = 25.000000", "PORCENTAGE        = 125.000000",
-       "333, objeto \"Bajo emisivo argon con marco PVC\"",
-       "PORCENTAGE = 125: la fracción de marco va de 0 a 100 %."},
+       "333, objeto \"Bajo emisivo argon con marco PVC\" (GAP)",
+       "PORCENTAGE = 125.000000: fuera de su rango: se espera de 0 a 100 %."},
       {"absortividad", "ABSORPTANCE   =            0.6", "ABSORPTANCE   =            1.6",
-       "420, objeto \"P01_E01_MS\"", "ABSORPTANCE = 1.6: la absortividad va de 0 a 1."},
-      {"puente", "         \"Run Period 1\" = RUN-PERIOD-PD",
-       "\"FRENTE_FORJADO\" = THERMAL-BRIDGE\r\n      BRIDGE-NAME = \"FOR9-Z\"\r\n      TTL         = 0.41\r\n"
-       "      FRSI        = 0.72\r\n    ..\r\n         \"Run Period 1\" = RUN-PERIOD-PD",
-       "350, objeto \"FRENTE_FORJADO\"",
+       "420, objeto \"P01_E01_MS\" (EXTERIOR-WALL)", "ABSORPTANCE = 1.6: fuera de su rango: se espera de 0 a 1."},
+      {"puente", "      BRIDGE-NAME = \"FOR2-D\"", "      BRIDGE-NAME = \"FOR9-Z\"", "2208, objeto \"FRENTE_FORJADO\"",
        "BRIDGE-NAME = \"FOR9-Z\": no hay ningún puente térmico (BRIDGE)" + nadaEn},
       {"condicion", "SPACE-TYPE        = \"Residencial\"", "SPACE-TYPE        = \"Residencia\"",
        "406, objeto \"P01_E01\"",
@@ -715,10 +732,10 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
       {"espacio-alto", "\"P01_E01\" = SPACE\r\n             HEIGHT        =              3",
        "\"P01_E01\" = SPACE\r\n             HEIGHT        =              6", "402, objeto \"P01_E01\"",
        "HEIGHT = 6: el espacio es más alto que su planta, de 3 m."},
-      {"planta-sin-altura", "FLOOR-HEIGHT  =              3", "FLOOR-HEIGHT  =              0", "395, objeto \"P01\"",
-       "FLOOR-HEIGHT = 0: la altura ha de ser mayor que 0 m."},
-      {"planta-negativa", "SPACE-HEIGHT  =              3", "SPACE-HEIGHT  =             -3", "396, objeto \"P01\"",
-       "SPACE-HEIGHT = -3: la altura ha de ser mayor que 0 m."},
+      {"planta-sin-altura", "FLOOR-HEIGHT  =              3", "FLOOR-HEIGHT  =              0", "395, objeto \"P01\" (FLOOR)",
+       "FLOOR-HEIGHT = 0: fuera de su rango: se espera de más de 0 a 10000 m."},
+      {"planta-negativa", "SPACE-HEIGHT  =              3", "SPACE-HEIGHT  =             -3", "396, objeto \"P01\" (FLOOR)",
+       "SPACE-HEIGHT = -3: fuera de su rango: se espera de más de 0 a 10000 m."},
       {"espacios-solapados", "\"P01_E02_POL\" = POLYGON\r\n    V1   =( 4, 0 )",
        "\"P01_E02_POL\" = POLYGON\r\n    V1   =( 2, 0 )", "567, objeto \"P01_E02\"",
        "POLYGON = \"P01_E02_POL\": el espacio se solapa con el espacio \"P01_E01\" de su planta en 8 m²."},
@@ -728,22 +745,22 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
       {"ventana-alta", "HEIGHT         =            1.5\r\n                        WIDTH          =              2",
        "HEIGHT         =              5\r\n                        WIDTH          =              2",
        "433, objeto \"P01_E01_VS\"", "HEIGHT = 5: la ventana es más alta que el muro \"P01_E01_MS\""},
-      {"alero", "OVERHANG-W     =            2.6", "OVERHANG-W     =        1000000", "444, objeto \"P01_E01_VS\"",
-       "OVERHANG-W = 1e+06: el dispositivo de sombra es mayor que el edificio"},
-      {"latitud", "LATITUDE  = 40.419998", "LATITUDE  = 95", "355, objeto \"Vivienda de ejemplo\"",
-       "LATITUDE = 95: la latitud va de -90 a 90°."},
-      {"angulo", "ANGLE              = 0.000000", "ANGLE              = NaN", "362, objeto \"Vivienda de ejemplo\"",
-       "ANGLE = NaN: no es un número."},
+      {"alero", "OVERHANG-W     =            2.6", "OVERHANG-W     =        1000000", "444, objeto \"P01_E01_VS\" (WINDOW)",
+       "OVERHANG-W = 1000000: fuera de su rango: se espera de 0 a 10000 m"},
+      {"latitud", "LATITUDE  = 40.419998", "LATITUDE  = 95", "355, objeto \"Vivienda de ejemplo\" (BUILD-PARAMETERS)",
+       "LATITUDE = 95: fuera de su rango: se espera de 26 a 45 °."},
+      {"angulo", "ANGLE              = 0.000000", "ANGLE              = NaN", "362, objeto \"Vivienda de ejemplo\" (BUILD-PARAMETERS)",
+       "ANGLE = NaN: no es un número: se espera un número de -360 a 360 °."},
       {"zona-climatica", "ZONE      = \"D3\"", "ZONE      = \"A3\"", "353, objeto \"Vivienda de ejemplo\"",
        "ZONE = \"A3\": la zona climática de Madrid es D3."},
-      {"horario-de-23-horas", "0.50, 0.50, 1.00)", "0.50, 1.00)", "1417, objeto \"HA0_SS_Residencial ocupacion laborable\"",
+      {"horario-de-23-horas", "0.50, 0.50, 1.00)", "0.50, 1.00)", "1417, objeto \"HA0_SS_Residencial ocupacion laborable\" (DAY-SCHEDULE-PD)",
        "VALUES: el horario da 23 valores, y un día tiene 24 horas.", "oficina"},
       {"horario-de-25-horas", "0.50, 0.50, 1.00)", "0.50, 0.50, 0.50, 1.00)",
-       "1417, objeto \"HA0_SS_Residencial ocupacion laborable\"",
+       "1417, objeto \"HA0_SS_Residencial ocupacion laborable\" (DAY-SCHEDULE-PD)",
        "VALUES: el horario da 25 valores, y un día tiene 24 horas.", "oficina"},
       {"fraccion", "VALUES  = ( 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 0.25",
        "VALUES  = ( 1e308, 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 0.25",
-       "1417, objeto \"HA0_SS_Residencial ocupacion laborable\"",
+       "1417, objeto \"HA0_SS_Residencial ocupacion laborable\" (DAY-SCHEDULE-PD)",
        "VALUES: el valor 1, 1e308, es una fracción y va de 0 a 1.", "oficina"},
   };
   for (const Caso& c : casos) {

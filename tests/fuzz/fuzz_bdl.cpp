@@ -1,4 +1,5 @@
-// The main program's description reader: the bytes as a description file, then every
+// The main program's description reader and the dictionary's check of a whole file: the
+// bytes as a description file, then every
 // object of the input's own kinds cut out as a block, every value reader on the input's
 // own keys, and the library-entry readers over the same bytes as a library file.
 #include <array>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "EntornoFuzz.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/Directorios.h"
 #include "core/LeerBDL.h"
 
@@ -62,6 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
   const std::vector<std::string> nombres = fuzz::Nombres(texto);
   consulta(todo, claves);
   consulta(literal, claves);
+  // The open's check of the whole file against the dictionary, and the comparison of its
+  // conditions with a library, on the bytes as they are.
+  const std::string bytes(reinterpret_cast<const char*>(datos), n);
+  declaracionesbdl::Comprueba(ruta, bytes);
+  declaracionesbdl::Distintas(bytes, literal.Texto(), {"SPACE-CONDITIONS", "DAY-SCHEDULE-PD", "SCHEDULE-PD"});
 
   for (const std::string& p : palabras) {
     todo.CuentaObjetos(p);

@@ -87,6 +87,14 @@ TEST_F(SisConductos, NuevosYSusClaves) {
   t.PonPropiedad("eficienciaRecuperador", "1.5");
   EXPECT_FLOAT_EQ(t.eficienciaRecuperador, 0.0f);
   EXPECT_EQ(sumidero.mensajes.size(), 1u);
+  // No exchanger passes the best counter-flow ones' 0.95; that itself is taken.
+  t.PonPropiedad("eficienciaRecuperador", "0.99");
+  EXPECT_FLOAT_EQ(t.eficienciaRecuperador, 0.0f);
+  ASSERT_EQ(sumidero.mensajes.size(), 2u);
+  EXPECT_NE(sumidero.mensajes[1].texto.find("0.950000 (máximo)"), std::string::npos) << sumidero.mensajes[1].texto;
+  t.PonPropiedad("eficienciaRecuperador", "0.95");
+  EXPECT_FLOAT_EQ(t.eficienciaRecuperador, 0.95f);
+  sumidero.mensajes.pop_back();
   t.PonPropiedad("eficienciaRecuperador", "");
   EXPECT_EQ(sumidero.mensajes.size(), 1u);
 

@@ -235,9 +235,6 @@ TEST_P(CapacidadesProgramaTest, LoQueNombranLosElementosEspecialesHaDeEstar) {
     t.replace(i, de.size(), a);
   };
   cambia("\"P01_E01_MS111\"   = DESCRIP_CAPACIDAD_ADICIONAL", "\"P01_E01_MS112\"   = DESCRIP_CAPACIDAD_ADICIONAL");
-  const size_t abs = t.find("ABS_E_INT   =   ");
-  ASSERT_NE(abs, std::string::npos);
-  t.replace(abs + 16, t.find('\r', abs) - abs - 16, "1.8");
   cambia("TIPOELEMENTO_CA = \"Muro Trombe\"\r\n",
          "TIPOELEMENTO_CA = \"Muro Trombe\"\r\n                 VENTILATION-ELEMENT = ( \"GRIETA9\")\r\n");
   cambia("\"GRIETA1\" = VENTILATION-ELEMENT \r\n     TYPE   = CRACK\r\n",
@@ -263,11 +260,26 @@ TEST_P(CapacidadesProgramaTest, LoQueNombranLosElementosEspecialesHaDeEstar) {
             ", objeto \"P01_E01_MS\": VENTILATION-ELEMENT = \"GRIETA9\": no hay ningún elemento de ventilación "
             "(VENTILATION-ELEMENT) con ese nombre en el proyecto.\n",
         malo + ", línea " + linea("FLOW-SCH") + ", objeto \"GRIETA1\": FLOW-SCH = \"SIN HORARIO\": no hay ningún "
-            "horario anual (SCHEDULE) con ese nombre en el proyecto.\n",
-        malo + ", línea " + linea("ABS_E_INT") + ", objeto \"P01_E01_MS112\": ABS_E_INT = 1.8: la absortividad va de 0 a 1.\n"})
+            "horario anual (SCHEDULE) con ese nombre en el proyecto.\n"})
     EXPECT_NE(m.find(fallo), std::string::npos) << fallo << "\n" << m;
   EXPECT_FALSE(fs::exists(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp")));
   EXPECT_EQ(programa_->rutaProyecto, "Defecto");
+
+  // An absorptance out of its range: refused by the dictionary before any reader runs.
+  t = lee(guardado);
+  const size_t abs = t.find("ABS_E_INT   =   ");
+  ASSERT_NE(abs, std::string::npos);
+  t.replace(abs + 16, t.find('\r', abs) - abs - 16, "1.8");
+  std::ofstream(malo, std::ios::binary) << t;
+  sumidero_->limpia();
+  programa_->CargaProyecto(malo);
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  EXPECT_NE(sumidero_->mensajes[0].texto.find(malo + ", línea " + linea("ABS_E_INT") +
+                                              ", objeto \"P01_E01_MS111\" (DESCRIP_CAPACIDAD_ADICIONAL): ABS_E_INT = "
+                                              "1.8: fuera de su rango: se espera de 0 a 1.\n"),
+            std::string::npos)
+      << sumidero_->mensajes[0].texto;
+  EXPECT_FALSE(fs::exists(Directorios::DameInstancia()->DameRutaDatos("NewBDL.inp")));
 }
 
 // The library exchange of the additional-capacities edition carries the capacity

@@ -751,6 +751,7 @@ TEST_F(CalificacionVentana, UnProyectoRechazadoNoSeCalculaConCalcular) {
     const char* extension;  // the file edited
     std::string de, a;
     std::string mensaje;  // after the file's path
+    bool sinLeer = false;  // refused before any reader ran: the office stays open as it was
   };
   const Caso casos[] = {
       {"radiador-en-todo-aire", "oficina", ".xml", "<UT_ImpulsionAire nombre=\"Impulsion P02_E03\">\n    <zona>\"P02_E03\"</zona>\n"
@@ -764,7 +765,7 @@ TEST_F(CalificacionVentana, UnProyectoRechazadoNoSeCalculaConCalcular) {
        "\"P01_E01\" = SPACE\r\n             HEIGHT        =              6",
        "objeto \"P01_E01\": HEIGHT = 6: el espacio es más alto que su planta"},
       {"horario-de-23-horas", "oficina", ".cte", "0.50, 0.50, 1.00)", "0.50, 1.00)",
-       "objeto \"HA0_SS_Residencial ocupacion laborable\": VALUES: el horario da 23 valores"},
+       "objeto \"HA0_SS_Residencial ocupacion laborable\" (DAY-SCHEDULE-PD): VALUES: el horario da 23 valores", true},
   };
   ProgramaEscritorio programa(true);
   TforVentanaPrincipal& v = programa.Ventana();
@@ -794,6 +795,10 @@ TEST_F(CalificacionVentana, UnProyectoRechazadoNoSeCalculaConCalcular) {
     for (const auto& m : sumidero_->mensajes)
       nombrado = nombrado || (m.texto.find(esperado) != std::string::npos && m.texto.find(c.mensaje) != std::string::npos);
     EXPECT_TRUE(nombrado) << c.mensaje;
+    if (c.sinLeer) {
+      EXPECT_EQ(v.Programa().rutaProyecto, dir_ + "obra/oficina.cte");
+      continue;
+    }
 
     // "Calcular" pressed: nothing is calculated and no results form is shown.
     QTest::mouseClick(v.Boton("btnCalcular"), Qt::LeftButton);
