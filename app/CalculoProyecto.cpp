@@ -111,19 +111,28 @@ CalculoProyecto::Fin CalculoProyecto::Cumplimiento() {
   return fin;
 }
 
+CalculoProyecto::Fin CalculoProyecto::DemandaYCargas() {
+  BorraResultados();
+  if (!p_.edificio || !p_.CalculaDemanda() || !p_.CalculaCargasPunta()) return Fin::Fallido;
+  // The demand and peak-load edition keeps no record of its runs: the change tracker says.
+  Cambios::DameInstancia()->PonIndicador("Calculado", true);
+  return Fin::Calculado;
+}
+
+void CalculoProyecto::Preprocesador(bool base, bool capacidades) {
+  if (base || capacidades) p_.proyectosLote.clear();
+  if (base) p_.CalculaProyectoLote("Proyecto base", p_.ficheroBase, p_.ficheroComparacion1);
+  if (capacidades)
+    p_.CalculaProyectoLote("Proyecto con capacidades adicionales", p_.ficheroCapacidades, p_.ficheroComparacion2);
+}
+
 CalculoProyecto::Fin CalculoProyecto::CalculaCumplimiento() {
   const unsigned char lengua = p_.idioma->DameIdioma();
   // The English texts define no calculation for these editions.
   if (lengua == Idioma::Ingles) return Fin::Rechazado;
   if (lengua == Idioma::Espanol && !p_.CompruebaInstalacionCalculo()) return Fin::Rechazado;
-  Cambios* cambios = Cambios::DameInstancia();
-  if (!p_.CalculaEdificioObjeto()) {
-    // The results read with the project are not this calculation's: a failed run leaves
-    // none to report or rate.
-    cambios->PonIndicador("Calculado", false);
-    return Fin::Fallido;
-  }
-  cambios->PonIndicador("Calculado", true);
+  // A failed run leaves no result to report or rate (the caller withdraws it).
+  if (!p_.CalculaEdificioObjeto()) return Fin::Fallido;
   // Results that do not verify stand for nothing: the commands stay disabled.
   if (!p_.CargaResultadosTarvo()) return Fin::SinResultados;
   p_.AnotaVeredicto();
@@ -146,8 +155,6 @@ bool CalculoProyecto::CalculaSiNecesario(const std::string& nombre) {
   ExaminaGuardados(nombre);
   if (!CalculaDemandasObjeto(nombre) || !SimulaSistemasObjeto(nombre)) return Termina(false);
   if (!residencial_ && !CalculaReferenciaTerciario(nombre)) return Termina(false);
-  Cambios::DameInstancia()->PonIndicador("Calculado", true);
-  sistemas_->RestauraTrasCalculo();
   return Termina(true);
 }
 
@@ -162,8 +169,8 @@ void CalculoProyecto::ExaminaGuardados(const std::string& nombre) {
   zonasReferencia_ = existe(d->DameRutaTemporalProyecto(nombre + "RRCC.bin"));
   // A record whose run log declared no verdict is no result: the engine runs again.
   auto conVeredicto = [this] {
-    sellocalculo::Registro registro;
-    return sellocalculo::Lee(p_.RutaSello(), registro) && registro.requisitos != registromotor::Veredicto::Ninguno;
+    const sellocalculo::Registro* registro = p_.RegistroCalculo();
+    return registro && registro->requisitos != registromotor::Veredicto::Ninguno;
   };
   // Kept results count only when their record says they are this project's as it is now,
   // and the run log that gives the verdict is there with them, as recorded.
@@ -197,7 +204,6 @@ bool CalculoProyecto::CalculaDemandasObjeto(const std::string& nombre) {
 }
 
 bool CalculoProyecto::SimulaSistemasObjeto(const std::string& nombre) {
-  p_.ventana_.MuestraVentanaBlanca();
   if (residencial_) sistemas_->CreaSistemasAutomaticos(p_.resultadosTarvo_.get());
   p_.directorioProyecto = directorioDe(p_.rutaProyecto);
   return sistemas_->EscribeEntradaSimulador(nombre, *p_.edificio, 0, p_.directorioProyecto);

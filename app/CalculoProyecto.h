@@ -2,9 +2,11 @@
 // The calculation of the open project as one piece with no widget: the lock and the work
 // files cleared, the installation and systems checks, the engine's inputs, the engine,
 // the generator and the engine again, the results, the systems and their simulator, the
-// rating and the record. Each step is a function named for it, and a step that fails has
-// said why. The calculate button, the batch runs and CalculaProyecto run it, then show
-// or print what it gave; none of them calculates on its own.
+// rating and the record; in the other editions the demand and peak-load runs and the
+// preprocessor's two batches. Each step is a function named for it, and a step that fails
+// has said why. The calculate button of every edition, the batch runs and CalculaProyecto
+// run it, then show or print what it gave; none of them calculates on its own, and the
+// chain shows nothing.
 #include <optional>
 #include <string>
 
@@ -47,6 +49,12 @@ class CalculoProyecto {
   // The demand-limitation chain (and the additional capacities'): the object and reference
   // runs, their results and the verdict (after Empieza).
   Fin Cumplimiento();
+
+  // The demand and peak-load edition's runs (after Empieza): its results go first.
+  Fin DemandaYCargas();
+  // The preprocessor edition's: the base project and the project with additional
+  // capacities chosen, each calculated as a batch run of its own.
+  void Preprocesador(bool base, bool capacidades);
 
   // The certification chain's calculation: the systems checked, the engine rerun only
   // where the kept results are missing or stale, the systems simulator run on the object

@@ -58,6 +58,60 @@ class CursorInforme {
   ProgramaPrincipal& p_;
 };
 
+// The detailed certificate's description of the building: its spaces, its envelope from the
+// library, its systems and what served each service, and (tertiary) its lighting.
+void escribeDescripcionCertificado(DocumentoPDFTarvo& documento, Edificio* edificio, GestorBD* gestorBD,
+                                   VistaResultadosTB& vista, bool terciario) {
+  documento.FinPagina();
+  documento.NuevaPagina();
+  documento.EscribeCapituloEspacios();
+  recorreEspacios(edificio, [&](Espacio& espacio) {
+    ListaCadenas fila;
+    espacio.ImprimeElementoPDF(fila);
+    documento.EscribeFilaEspacio(fila);
+  });
+
+  documento.EscribeTitulo("Cerramientos opacos", 1);
+  if (gestorBD) {
+    gestorBD->InformeMaterialesPDF(documento);
+    gestorBD->InformeCerramientosPDF(documento, false);
+  }
+  documento.EscribeTitulo("Cerramientos semitransparentes", 1);
+  if (gestorBD) {
+    gestorBD->InformeVidriosPDF(documento);
+    gestorBD->InformeMarcosPDF(documento);
+  }
+  documento.EscribeTitulo("Huecos", 2);
+  if (gestorBD) gestorBD->InformeHuecosPDF(documento);
+
+  documento.FinPagina();
+  // The project's catalogues (kind 3), each its heading and its elements.
+  InformeSistemasTarvo sistemas(documento);
+  documento.NuevaPagina();
+  bdSistemaBase* propios = bdSistemaBase::DameInstancia(catalogos::kPrograma);
+  propios->ImprimePropiedadesPDF(sistemas);
+  // What served each service, the program's automatic systems and the substitute too.
+  if (propios->NumeroHijos() == 0 && !vista.Atenciones().empty()) documento.EscribeTitulo("Sistemas", 0);
+  vista.EscribePDFAtencion(documento);
+
+  if (terciario) {
+    documento.EscribeTitulo("Iluminación", 0);
+    documento.EscribeFilaTabla({"Nombre", "Potencia (W/m²)", "VEEI objeto", "VEEI ref."},
+                               {"0.5", "0.26", "0.12", "0.12"}, ListaCadenas(4, "Black"));
+    recorreEspacios(edificio, [&](Espacio& espacio) { espacio.EscribeFilaInforme(documento); });
+    documento.EscribeParrafo("VEEI: valor de eficiencia energética de la instalación de "
+                             "iluminación, en W/m² por cada 100 lux.", 8);
+  }
+
+  bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+  bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+  bddemandaACS::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+  bdTablas::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
+  documento.EscribeTitulo("Justificación", 0);
+  bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimeEquipoPDF(sistemas);
+  bdSistemaBase::DameInstancia(catalogos::kPrograma)->EscribeContribucionSolarPDF(sistemas);
+}
+
 }  // namespace
 
 void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
@@ -110,56 +164,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
       documento.EscribeDatosGeneralesCertificacion(datos);
 
     const bool terciario = texto(edificio, "Tipo edificio") == "Terciario";
-    if (!resumido) {
-      documento.FinPagina();
-      documento.NuevaPagina();
-      documento.EscribeCapituloEspacios();
-      recorreEspacios(edificio, [&](Espacio& espacio) {
-        ListaCadenas fila;
-        espacio.ImprimeElementoPDF(fila);
-        documento.EscribeFilaEspacio(fila);
-      });
-
-      documento.EscribeTitulo("Cerramientos opacos", 1);
-      if (gestorBD) {
-        gestorBD->InformeMaterialesPDF(documento);
-        gestorBD->InformeCerramientosPDF(documento, false);
-      }
-      documento.EscribeTitulo("Cerramientos semitransparentes", 1);
-      if (gestorBD) {
-        gestorBD->InformeVidriosPDF(documento);
-        gestorBD->InformeMarcosPDF(documento);
-      }
-      documento.EscribeTitulo("Huecos", 2);
-      if (gestorBD) gestorBD->InformeHuecosPDF(documento);
-
-      documento.FinPagina();
-      // The project's catalogues (kind 3), each its heading and its elements.
-      InformeSistemasTarvo sistemas(documento);
-      documento.NuevaPagina();
-      bdSistemaBase* propios = bdSistemaBase::DameInstancia(catalogos::kPrograma);
-      propios->ImprimePropiedadesPDF(sistemas);
-      // What served each service, the program's automatic systems and the substitute too.
-      if (propios->NumeroHijos() == 0 && !vista->Atenciones().empty()) documento.EscribeTitulo("Sistemas", 0);
-      vista->EscribePDFAtencion(documento);
-
-      if (terciario) {
-        documento.EscribeTitulo("Iluminación", 0);
-        documento.EscribeFilaTabla({"Nombre", "Potencia (W/m²)", "VEEI objeto", "VEEI ref."},
-                                   {"0.5", "0.26", "0.12", "0.12"}, ListaCadenas(4, "Black"));
-        recorreEspacios(edificio, [&](Espacio& espacio) { espacio.EscribeFilaInforme(documento); });
-        documento.EscribeParrafo("VEEI: valor de eficiencia energética de la instalación de "
-                                 "iluminación, en W/m² por cada 100 lux.", 8);
-      }
-
-      bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-      bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-      bddemandaACS::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-      bdTablas::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-      documento.EscribeTitulo("Justificación", 0);
-      bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimeEquipoPDF(sistemas);
-      bdSistemaBase::DameInstancia(catalogos::kPrograma)->EscribeContribucionSolarPDF(sistemas);
-    }
+    if (!resumido) escribeDescripcionCertificado(documento, edificio, gestorBD.get(), *vista, terciario);
 
     documento.FinPagina();
     documento.NuevaPagina();

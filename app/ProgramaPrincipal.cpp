@@ -336,8 +336,9 @@ void ProgramaPrincipal::FormDestroy() {
 
 void ProgramaPrincipal::LimpiaModelo() {
   defectosLeidos_.clear();
-  // An emptied model has no result of its own.
+  // An emptied model has no result of its own, nor a record read for it.
   resultado_ = ResultadoCalculo();
+  conocido_.reset();
   Editor3D* editor = subsistemas::DameEditor3D();
   if (edificio) {
     edificio->Limpia();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -112,8 +113,10 @@ class ProgramaPrincipal {
   void MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin);
   // The certification chain's calculation step (CalculoProyecto::CalculaSiNecesario).
   bool CalculaSiNecesario(const std::string& nombre);
-  // The kept results are this project's (core/SelloCalculo.h): their stamp names the
-  // open file as it is on disk, or, while its edits are unsaved, this session's run.
+  // The kept results are this project's (core/SelloCalculo.h): their record names the
+  // open file as it was read or last saved, or, while its edits are unsaved, this
+  // session's run. Asked of the record as the program holds it (RegistroCalculo), never
+  // of the files again.
   bool ResultadosPropios() const;
   // The stamp beside the kept results: "<name>.sello" in the project's results folder.
   std::string RutaSello() const;
@@ -342,8 +345,11 @@ class ProgramaPrincipal {
                          float longitudRef, float latitud);
   // The value at a solar hour of 24 values taken at the half hours 0.5 to 23.5.
   static float InterpolaHora(float hora, const float* serie);
-  // The calculate command of the demand and peak-load edition, and its two runs.
+  // The calculate command of the demand and peak-load edition (its calculation is
+  // CalculoProyecto::DemandaYCargas), and its two runs.
   void CalculaDemandaYCargas();
+  // Its window before the runs: the results panel put away, the commands released.
+  void PreparaVentanaDemandaYCargas();
   bool CalculaDemanda();
   bool CalculaCargasPunta();
   Resultados* DameResultados() const { return resultados_.get(); }
@@ -620,6 +626,19 @@ class ProgramaPrincipal {
   std::string digestoLeido_, digestoSistemasLeido_, rutaLeida_, rutaSistemasLeida_;
   // The result of the project's calculation, as the outputs take it.
   ResultadoCalculo resultado_;
+  // The record of the kept results as the program last read or wrote it: read from its
+  // file once per project opened (once per record path), and kept as it is written since.
+  // registroMotor is the digest of the run log it stood with then.
+  struct RegistroConocido {
+    std::string ruta, registroMotor;
+    bool hay = false;
+    sellocalculo::Registro registro;
+  };
+  mutable std::optional<RegistroConocido> conocido_;
+  // The record held for this project's results; null when there is none.
+  const sellocalculo::Registro* RegistroCalculo() const;
+  // What has just been written to the record file (null: it was removed).
+  void ConoceRegistro(const sellocalculo::Registro* escrito);
   // This calculation (or save) has said already that its record could not be written.
   bool registroNoEscritoDicho_ = false;
   // The rating's warnings said since the engine last ran, each after its record's path.
@@ -665,9 +684,9 @@ class ProgramaPrincipal {
   void AgrupaSoleras();
   void PreparaCalculo();
   void RenuevaTemporal();
-  // The preprocessor edition's calculate button: the chosen projects calculated as
-  // batches, their report, the comparison.
-  void CalculaPreprocesador();
+  // The preprocessor edition's calculate button: the projects chosen, calculated as
+  // batches (CalculoProyecto::Preprocesador), their report, the comparison.
+  void CalculaPreprocesador(CalculoProyecto& calculo);
   void LimpiaYMarcaReferencias();
   void ExportaResumenProyecto();
 

@@ -1,5 +1,6 @@
 // The calculate button by edition, which runs the calculation (CalculoProyecto) and shows
 // what it gave, and the results command.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -29,23 +30,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The project summary export and the demand and peak-load runs come with their own
-// commands; until the program has them, the calculation goes on without the export and
-// the demand edition says its run is not available.
+// The project summary export comes with its own command; until the program has it, the
+// calculation goes on without the export.
 template <class P>
 void exportaPcal(P& programa) {
   if constexpr (requires { programa.ExportaPcal(programa.nombreProyecto); })
     programa.ExportaPcal(programa.nombreProyecto);
   else if constexpr (requires { programa.ExportaPcal(); })
     programa.ExportaPcal();
-}
-
-template <class P>
-void calculaDemandaYCargas(P& programa) {
-  if constexpr (requires { programa.CalculaDemandaYCargas(); })
-    programa.CalculaDemandaYCargas();
-  else
-    mensajes::AvisaNoDisponible("El cálculo de demanda y cargas");
 }
 
 }  // namespace
@@ -96,8 +88,8 @@ void ProgramaPrincipal::btnCalcularClick() {
   if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza)) {
     switch (version->DameVersion()) {
       case Version::Hovnar:
-        calculo.BorraResultados();
-        calculaDemandaYCargas(*this);
+        PreparaVentanaDemandaYCargas();
+        MuestraCalculo(calculo, calculo.DemandaYCargas());
         break;
       case Version::Brimsel:
         MuestraCalculo(calculo, calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza));
@@ -107,7 +99,7 @@ void ProgramaPrincipal::btnCalcularClick() {
         MuestraCalculo(calculo, calculo.Cumplimiento());
         break;
       case Version::Preprocesador:
-        CalculaPreprocesador();
+        CalculaPreprocesador(calculo);
         break;
       default:
         break;
@@ -119,6 +111,16 @@ void ProgramaPrincipal::btnCalcularClick() {
 
 void ProgramaPrincipal::MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin) {
   using Fin = CalculoProyecto::Fin;
+  if (version->DameVersion() == Version::Hovnar) {
+    if (fin != Fin::Calculado) return;
+    ventana_.MuestraVentanaBlanca();
+    ventana_.PonPulsado("btnCalcular", false);
+    ventana_.PonPulsado("btnResultados", true);
+    ventana_.PonHabilitado("btnResultados", true);
+    ventana_.PonHabilitado("btnPDF", true);
+    MuestraPanelResultados(1);
+    return;
+  }
   if (version->DameVersion() == Version::Brimsel) {
     if (fin != Fin::Calificado) {
       ventana_.PonHabilitado("btnResultados", false);
@@ -150,13 +152,11 @@ void ProgramaPrincipal::MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto
     btnResultadosClick();
 }
 
-void ProgramaPrincipal::CalculaPreprocesador() {
+void ProgramaPrincipal::CalculaPreprocesador(CalculoProyecto& calculo) {
   bool base = false, modificada = false, pdf = false;
   // A cancelled choice clears the three: only the comparison follows.
   if (!ventana_.OpcionesPreprocesador(base, modificada, pdf)) base = modificada = pdf = false;
-  if (base || modificada) proyectosLote.clear();
-  if (base) CalculaProyectoLote("Proyecto base", ficheroBase, ficheroComparacion1);
-  if (modificada) CalculaProyectoLote("Proyecto con capacidades adicionales", ficheroCapacidades, ficheroComparacion2);
+  calculo.Preprocesador(base, modificada);
   if (pdf) InformeCapacidades(6);
   if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos()) comparacion->Mostrar();
 }
@@ -263,16 +263,45 @@ std::string ProgramaPrincipal::RutaRegistroMotor() const {
   return directorios->DameRutaTemporalProyecto(nombreProyecto + ".log");
 }
 
-bool ProgramaPrincipal::ResultadosPropios() const {
+const sellocalculo::Registro* ProgramaPrincipal::RegistroCalculo() const {
   const std::string sello = RutaSello();
+  if (!conocido_ || conocido_->ruta != sello) {
+    RegistroConocido leido;
+    leido.ruta = sello;
+    leido.hay = sellocalculo::Lee(sello, leido.registro);
+    if (leido.hay) leido.registroMotor = sellocalculo::DigestoSiHay(RutaRegistroMotor());
+    conocido_ = std::move(leido);
+  }
+  return conocido_->hay ? &conocido_->registro : nullptr;
+}
+
+void ProgramaPrincipal::ConoceRegistro(const sellocalculo::Registro* escrito) {
+  RegistroConocido c;
+  c.ruta = RutaSello();
+  c.hay = escrito != nullptr;
+  if (escrito) {
+    c.registro = *escrito;
+    c.registroMotor = escrito->registro;
+  }
+  conocido_ = std::move(c);
+}
+
+bool ProgramaPrincipal::ResultadosPropios() const {
+  const sellocalculo::Registro* r = RegistroCalculo();
+  if (!r) return false;
   // The regional texts take no verdict from the run log: it does not bind their results.
-  const std::string registro = idioma->DameIdioma() == Idioma::Regional ? std::string() : RutaRegistroMotor();
-  if (!sinFichero(rutaProyecto) && sellocalculo::Corresponde(sello, rutaProyecto, registro, rutaSistemasLeida_))
-    return true;
+  const std::string registro = idioma->DameIdioma() == Idioma::Regional ? std::string() : conocido_->registroMotor;
+  if (!sellocalculo::Nombra(*r, rutaProyecto, registro)) return false;
   // Results of edits not saved are this session's, as long as the edits are unsaved (a
   // later edit withdraws the result's standing, and every reuse asks for no edit too).
-  return (sinFichero(rutaProyecto) || Cambios::DameInstancia()->DameSinGuardar()) &&
-         sellocalculo::DeCambiosSinGuardar(sello, rutaProyecto, registro);
+  if (r->contenido == sellocalculo::kSinGuardar)
+    return sinFichero(rutaProyecto) || Cambios::DameInstancia()->DameSinGuardar();
+  if (sinFichero(rutaProyecto)) return false;
+  // Made from the bytes of the project and its systems file as they were read or saved.
+  const sellocalculo::Digestos leidos = rutaLeida_ == rutaProyecto
+                                            ? sellocalculo::Digestos{digestoLeido_, digestoSistemasLeido_}
+                                            : sellocalculo::Actuales(rutaProyecto, rutaSistemasLeida_);
+  return !leidos.contenido.empty() && r->contenido == leidos.contenido && r->sistemas == leidos.sistemas;
 }
 
 bool ProgramaPrincipal::SellaResultados() {
@@ -284,7 +313,10 @@ bool ProgramaPrincipal::SellaResultados() {
   if (rutaLeida_ != rutaProyecto) leidos = sellocalculo::Actuales(rutaProyecto);
   if (!guardado) leidos.contenido = sellocalculo::kSinGuardar;
   std::string motivo;
-  if (sellocalculo::Escribe(RutaSello(), rutaProyecto, leidos, RutaRegistroMotor(), &motivo)) return true;
+  sellocalculo::Registro escrito;
+  const bool sellado = sellocalculo::Escribe(RutaSello(), rutaProyecto, leidos, RutaRegistroMotor(), &motivo, &escrito);
+  ConoceRegistro(sellado ? &escrito : nullptr);
+  if (sellado) return true;
   // A run stamps after each building: its failure is one, said once.
   if (registroNoEscritoDicho_) return false;
   registroNoEscritoDicho_ = true;
@@ -294,25 +326,46 @@ bool ProgramaPrincipal::SellaResultados() {
   return false;
 }
 
-void ProgramaPrincipal::BorraSello() { sellocalculo::Borra(RutaSello()); }
+void ProgramaPrincipal::BorraSello() {
+  sellocalculo::Borra(RutaSello());
+  ConoceRegistro(nullptr);
+}
 
 void ProgramaPrincipal::AnotaRegistro(const std::string& clave, const std::string& valor) {
-  if (sellocalculo::Anota(RutaSello(), clave, valor))
+  // The record as held, with the line, written whole: the file is not read back for it.
+  // A line it holds already as it is needs no writing.
+  const sellocalculo::Registro* r = RegistroCalculo();
+  const bool tiene = r && std::any_of(r->anotaciones.begin(), r->anotaciones.end(),
+                                      [&](const auto& a) { return a.first == clave && a.second == valor; });
+  if (tiene) {
     resultado_.Anota(clave, valor);
-  else
+    return;
+  }
+  sellocalculo::Registro anotado;
+  if (r) {
+    anotado = *r;
+    anotado.Anota(clave, valor);
+  }
+  if (r && sellocalculo::Guarda(RutaSello(), anotado)) {
+    conocido_->registro = std::move(anotado);
+    resultado_.Anota(clave, valor);
+  } else {
     std::fprintf(stderr, "No se ha podido escribir %s en el registro del cálculo %s\n", clave.c_str(),
                  RutaSello().c_str());
+  }
 }
 
 void ProgramaPrincipal::AnotaVeredicto() {
-  sellocalculo::Registro registro;
   ListaCadenas valores;
-  if (!resultadosTarvo_ || !ResultadosPropios() || !sellocalculo::Lee(RutaSello(), registro) ||
-      registro.requisitos == registromotor::Veredicto::Ninguno)
+  // The regional texts' verdict is the demands' alone: their run log binds nothing.
+  const bool regional = idioma->DameIdioma() == Idioma::Regional;
+  const sellocalculo::Registro* registro = RegistroCalculo();
+  if (!resultadosTarvo_ || !ResultadosPropios() || !registro ||
+      (!regional && registro->requisitos == registromotor::Veredicto::Ninguno))
     return;
   // The run log can only turn a pass of the demands into a fail.
-  const bool cumple =
-      resultadosTarvo_->FormateaValorEdificio(valores) && registro.requisitos == registromotor::Veredicto::Cumple;
+  const bool cumple = resultadosTarvo_->FormateaValorEdificio(valores) &&
+                      (regional || registro->requisitos == registromotor::Veredicto::Cumple);
   AnotaRegistro("VEREDICTO", cumple ? "CUMPLE" : "NO CUMPLE");
 }
 
@@ -329,7 +382,7 @@ void ProgramaPrincipal::AnotaCalificacion(bool calificado) {
 }
 
 void ProgramaPrincipal::RenuevaResultado(bool vigente) {
-  resultado_ = ResultadoCalculo::DeRegistro(RutaSello(), ResultadosPropios(), vigente);
+  resultado_ = ResultadoCalculo::DeRegistro(RegistroCalculo(), ResultadosPropios(), vigente);
 }
 
 void ProgramaPrincipal::MuestraResultadosTarvo() {
@@ -357,7 +410,8 @@ void ProgramaPrincipal::MarcaSinCalcular() {
 }
 
 bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
-  const bool hay = resultado_.HayVeredicto() && resultado_.ConRegistroMotor(RutaRegistroMotor());
+  const bool hay = resultado_.HayVeredicto() &&
+                   (idioma->DameIdioma() == Idioma::Regional || resultado_.ConRegistroMotor(RutaRegistroMotor()));
   if (!hay) {
     if (avisa)
       mensajes::muestra("El registro del cálculo " + RutaSello() +

@@ -161,20 +161,17 @@ bool ProgramaPrincipal::EscribeEntradaCargas(int modo) {
   return true;
 }
 
-void ProgramaPrincipal::CalculaDemandaYCargas() {
+void ProgramaPrincipal::PreparaVentanaDemandaYCargas() {
   MuestraPanelResultados(0);
   for (const char* b : {"btnNuevo", "btnGuardar", "btnComparar", "btnOpciones", "btn3D"}) ventana_.PonPulsado(b, false);
   ventana_.PonPulsado("btnCalcular", true);
   ventana_.PonPulsado("btnResultados", false);
-  if (edificio && CalculaDemanda() && CalculaCargasPunta()) {
-    ventana_.MuestraVentanaBlanca();
-    ventana_.PonPulsado("btnCalcular", false);
-    ventana_.PonPulsado("btnResultados", true);
-    ventana_.PonHabilitado("btnResultados", true);
-    ventana_.PonHabilitado("btnPDF", true);
-    Cambios::DameInstancia()->PonIndicador("Calculado", true);
-    MuestraPanelResultados(1);
-  }
+}
+
+void ProgramaPrincipal::CalculaDemandaYCargas() {
+  PreparaVentanaDemandaYCargas();
+  CalculoProyecto calculo(*this);
+  MuestraCalculo(calculo, calculo.DemandaYCargas());
   CursorEspera(false);
 }
 

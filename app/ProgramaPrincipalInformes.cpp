@@ -291,7 +291,7 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
 bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumido) {
   // The verdict is the calculation record's: no report states one without it.
   bool veredicto = false;
-  if (idioma->DameIdioma() != Idioma::Regional && !VeredictoCalculo(veredicto)) return false;
+  if (!VeredictoCalculo(veredicto)) return false;
   DocumentoPDFTarvo doc;
   doc.PonCumplimiento();
   if (!doc.AbreEn(ruta.empty() ? RutaInforme("") : ruta)) return false;
@@ -317,8 +317,8 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
 
   // Verdict.
   if (regional) {
-    const bool cumple = resultados && resultados->FormateaValorEdificio(lista);
-    doc.EscribeConformidadConsumo(cumple, lista);
+    if (resultados) resultados->FormateaValorEdificio(lista);
+    doc.EscribeConformidadConsumo(veredicto, lista);
     saltaPagina(doc);
     doc.EscribeTitulo("Conformidad Cerramientos Opacos", 1);
     const std::string registro = directorios->DameRutaResultadosProyecto(nombreProyecto + ".log");

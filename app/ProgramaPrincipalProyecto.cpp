@@ -486,6 +486,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   // What a calculation of this project will be recorded as made from; no result is its
   // own before its kept results are read.
   resultado_ = ResultadoCalculo();
+  conocido_.reset();
   MarcaSinCalcular();
   rutaLeida_ = fichero;
   digestoLeido_ = l.DigestoLeido();

@@ -1,12 +1,12 @@
 // The calculation's result, made from its record.
 #include "app/ResultadoCalculo.h"
 
-ResultadoCalculo ResultadoCalculo::DeRegistro(const std::string& rutaSello, bool propio, bool vigente) {
+ResultadoCalculo ResultadoCalculo::DeRegistro(const sellocalculo::Registro* registro, bool propio, bool vigente) {
   ResultadoCalculo r;
-  if (propio && sellocalculo::Lee(rutaSello, r.registro_)) {
+  if (propio && registro) {
+    r.registro_ = *registro;
     r.estado_ = vigente ? Estado::Vigente : Estado::Guardado;
   } else {
-    r.registro_ = sellocalculo::Registro();
     r.estado_ = vigente ? Estado::SinRegistro : Estado::Ninguno;
   }
   return r;
@@ -23,13 +23,5 @@ void ResultadoCalculo::Caduca() {
 }
 
 void ResultadoCalculo::Anota(const std::string& clave, const std::string& valor) {
-  if (!Hay()) return;
-  bool hallada = false;
-  for (auto& [k, v] : registro_.anotaciones)
-    if (k == clave) {
-      v = valor;
-      hallada = true;
-    }
-  if (!hallada) registro_.anotaciones.emplace_back(clave, valor);
-  if (clave == "VEREDICTO") registro_.veredicto = registromotor::DesdeNombre(valor);
+  if (Hay()) registro_.Anota(clave, valor);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The result of the project's calculation as one value: what its record says (the digests
 // of the bytes it read, the building's verdict, the rating's letter and figure) and whether
-// it stands for the project as it is open now. The program makes it once, when a
-// calculation ends or a project opens (ProgramaPrincipal::Resultado), and gives it to every
-// output: the window's results, both reports, the batch's summary and page, the headless
-// print. None of them reads the record again or derives a verdict of its own.
+// it stands for the project as it is open now. The program makes it when a calculation ends
+// or a project opens (ProgramaPrincipal::Resultado), from the record as it holds it (read
+// once per project opened, or as it wrote it), and gives it to every output: the window's
+// results, both reports, the batch's summary and page, the headless print. None of them
+// reads the record file or derives a verdict of its own; an edit withdraws its standing.
 #include <string>
 
 #include "core/SelloCalculo.h"
@@ -19,10 +20,10 @@ class ResultadoCalculo {
   enum class Estado { Ninguno, Guardado, SinRegistro, Vigente };
 
   ResultadoCalculo() = default;
-  // The record at rutaSello, when it is the project's (propio: it names the project's file
-  // as it is, or this session's unsaved edits); Vigente when a calculation of this window
-  // just made it.
-  static ResultadoCalculo DeRegistro(const std::string& rutaSello, bool propio, bool vigente);
+  // The record held (null: none), when it is the project's (propio: it names the project's
+  // file as it was read, or this session's unsaved edits); Vigente when a calculation of
+  // this window just made it.
+  static ResultadoCalculo DeRegistro(const sellocalculo::Registro* registro, bool propio, bool vigente);
 
   Estado estado() const { return estado_; }
   bool Hay() const { return estado_ == Estado::Guardado || estado_ == Estado::Vigente; }

@@ -164,9 +164,6 @@ class AccesoVistaResultadosTarvo {
   // The results tree filled, and the results of its first item shown (after an open).
   virtual void RellenaArbol() {}
   virtual void MuestraSeleccion() {}
-  // True when the view's last reading of the run log (LeeCumplimiento) did not declare
-  // the building compliant; a view that cannot tell answers not compliant.
-  virtual bool DameCumple() const { return true; }
   // The project changed since these results: the building's form says "SIN CALCULAR"
   // in place of its verdict until the results are shown again.
   virtual void MarcaSinCalcular() {}

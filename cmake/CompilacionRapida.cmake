@@ -163,7 +163,14 @@ function(_suite_usa_qt objetivo salida)
   set(${salida} ${_qt} PARENT_SCOPE)
 endfunction()
 
+# A target whose options change what the headers define (SUITE_PCH_PROPIO: the engine's
+# -fno-math-errno defines __NO_MATH_ERRNO__) cannot take a shared header: it makes its own.
 function(_suite_elige_pch name anfitrion)
+  get_target_property(_propio ${name} SUITE_PCH_PROPIO)
+  if(_propio)
+    target_precompile_headers(${name} PRIVATE ${_pch_std})
+    return()
+  endif()
   _suite_usa_qt(${name} _qt)
   if(_qt)
     set(anfitrion ${anfitrion}_qt)

@@ -125,7 +125,7 @@ std::string RutaEn(const std::string& carpetaResultados, const std::string& ruta
 }
 
 bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, const Digestos& leidos,
-             const std::string& rutaRegistro, std::string* motivo) {
+             const std::string& rutaRegistro, std::string* motivo, Registro* escrito) {
   auto falla = [&](const std::string& porque) {
     Borra(rutaSello);
     if (motivo) *motivo = porque;
@@ -151,20 +151,31 @@ bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, cons
   if (r.contenido.empty()) return falla("no se conocen los bytes leídos del proyecto " + rutaProyecto);
   if (r.sistemas.empty()) return falla("no se conocen los bytes leídos de su fichero de sistemas");
   if (!guarda(rutaSello, r)) return falla(ficheros::motivo(ficheros::ultimoErrorEscritura()));
+  if (escrito) *escrito = r;
   return true;
+}
+
+bool Guarda(const std::string& rutaSello, const Registro& registro) { return guarda(rutaSello, registro); }
+
+bool Nombra(const Registro& registro, const std::string& rutaProyecto, const std::string& digestoRegistro) {
+  return registro.proyecto == absoluta(rutaProyecto) && (digestoRegistro.empty() || registro.registro == digestoRegistro);
+}
+
+void Registro::Anota(const std::string& clave, const std::string& valor) {
+  bool hecho = false;
+  for (auto& [k, v] : anotaciones)
+    if (k == clave) {
+      v = valor;
+      hecho = true;
+    }
+  if (!hecho) anotaciones.emplace_back(clave, valor);
+  veredicto = registromotor::DesdeNombre(Anotacion("VEREDICTO"));
 }
 
 bool Anota(const std::string& rutaSello, const std::string& clave, const std::string& valor) {
   Registro r;
   if (!Lee(rutaSello, r)) return false;
-  bool hecho = false;
-  for (auto& [k, v] : r.anotaciones)
-    if (k == clave) {
-      v = valor;
-      hecho = true;
-    }
-  if (!hecho) r.anotaciones.emplace_back(clave, valor);
-  r.veredicto = registromotor::DesdeNombre(r.Anotacion("VEREDICTO"));
+  r.Anota(clave, valor);
   return guarda(rutaSello, r);
 }
 

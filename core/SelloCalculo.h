@@ -46,6 +46,8 @@ struct Registro {
   registromotor::Veredicto veredicto = registromotor::Veredicto::Ninguno;
   std::vector<std::pair<std::string, std::string>> anotaciones;  // every line after REQUISITOS
   std::string Anotacion(const std::string& clave) const;
+  // The line "clave = valor" added, or put in place of the one of that key.
+  void Anota(const std::string& clave, const std::string& valor);
 };
 // False when the file cannot be read or misses one of its first five lines.
 bool Lee(const std::string& rutaSello, Registro& registro);
@@ -55,8 +57,14 @@ std::string RutaEn(const std::string& carpetaResultados, const std::string& ruta
 // The record of a calculation that read the project with these digests (contenido
 // kSinGuardar for unsaved edits) and left this run log. False when it cannot be
 // written or a digest is unknown (none is left then), with why in motivo.
+// The record written goes to escrito when given.
 bool Escribe(const std::string& rutaSello, const std::string& rutaProyecto, const Digestos& leidos,
-             const std::string& rutaRegistro, std::string* motivo = nullptr);
+             const std::string& rutaRegistro, std::string* motivo = nullptr, Registro* escrito = nullptr);
+// The record written whole, as it is held. False when it cannot be written.
+bool Guarda(const std::string& rutaSello, const Registro& registro);
+// Whether a record held names this file and (digestoRegistro given) the run log of that
+// digest: what its reader knows, with no file read.
+bool Nombra(const Registro& registro, const std::string& rutaProyecto, const std::string& digestoRegistro = {});
 // Adds a line "clave = valor" to the record, or replaces the one of that key. False when
 // there is no record or it cannot be written.
 bool Anota(const std::string& rutaSello, const std::string& clave, const std::string& valor);

@@ -241,7 +241,10 @@ bool EjecutaCalculo(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo
 
 namespace {
 
-bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& etapas, ObjetosEjecucion& run) {
+// Steps 1 to 9: the configuration and the folders, the inputs checked and made full paths,
+// an earlier run's results removed, the run-wide object, the description with the
+// catalogue and the defaults. The description's name as given.
+std::string preparaEntradas(std::array<std::string, 6>& w, ObjetosEjecucion& run) {
   // 1-2. The configuration of the folder the engine was started from, or of the
   // installation it belongs to.
   Error* error = Error::DameInstancia();
@@ -296,6 +299,12 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
   LeerBDL::PonPrincipal(run.bdl.get());
   run.defectos = std::make_unique<ValoresPorDefecto>(w[5]);
   ValoresPorDefecto::PonInstancia(run.defectos.get());
+  return nombreDescripcion;
+}
+
+bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& etapas, ObjetosEjecucion& run) {
+  Directorios* directorios = DameDirectorios();
+  const std::string nombreDescripcion = preparaEntradas(w, run);
 
   // 10. Run parameters; "OBJETO" runs open Error.log and the run log.
   run.global->LeeParametrosCalculo(*run.bdl, directorios->DameRutaTmp(nombreDescripcion));

@@ -8,6 +8,7 @@
 #include "core/Error.h"
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
+#include "library/bdPuentesTermicos.h"
 #include "platform/BuscaFichero.h"
 
 namespace {
@@ -255,5 +256,87 @@ void PuentesTermicos::EscribeBDL(std::ostream& s) {
     s << "      TYPE        = " << e.clase << "\n";
     if (e.particion) s << "      PARTITION   = " << e.particion << "\n";
     s << "    ..\n";
+  }
+}
+
+// ---------------------------------------------------------------- bridges of the library
+
+namespace {
+
+constexpr const char* kGrupos[PuentesTermicos::kTipos] = {
+    "Floors", "Roofs1", "Roofs2", "Corners1", "Corners2", "Window and Door Openings", "Pillars", "", "Solera"};
+
+std::string prefijoDe(int t) { return PuentesTermicos::Tipos()[static_cast<size_t>(t)].prefijo; }
+
+std::string textoDe(ObjetoBase* o, const std::string& clave) {
+  std::string v;
+  if (o) o->DamePropiedad(clave, v);
+  return v;
+}
+
+}  // namespace
+
+ObjetoBase* PuentesTermicos::PuenteDeLibreria(const std::string& nombre) {
+  bdPuentesTermicos* lista = bdPuentesTermicos::DameLista(0);
+  if (!lista || nombre.empty()) return nullptr;
+  for (int i = 0; i < lista->NumeroHijos(); ++i)
+    if (lista->DameHijo(i)->nombre == nombre) return lista->DameHijo(i);
+  return nullptr;
+}
+
+const char* PuentesTermicos::Grupo(int t) { return t >= 0 && t < kTipos ? kGrupos[t] : ""; }
+
+std::vector<std::string> PuentesTermicos::ListaTipo(int tipo, const std::string& zonaEdificio) {
+  std::vector<std::string> lista;
+  bdPuentesTermicos* catalogo = bdPuentesTermicos::DameLista(0);
+  if (!catalogo) return lista;
+  // The bridge's zone inside the building's: "D" serves D1, D2 and D3; no zone, no zone.
+  for (int i = 0; i < catalogo->NumeroHijos(); ++i) {
+    ObjetoBase* b = catalogo->DameHijo(i);
+    const std::string z = textoDe(b, "Zona");
+    if (!z.empty() && zonaEdificio.find(z) != std::string::npos && b->grupo == Grupo(tipo))
+      lista.push_back(b->nombre);
+  }
+  return lista;
+}
+
+int PuentesTermicos::Posicion(const std::vector<std::string>& lista, const std::string& nombre) {
+  // An exact match: "A1" must not take the "A10" listed before it.
+  if (nombre.empty()) return -1;
+  for (size_t i = 0; i < lista.size(); ++i)
+    if (lista[i] == nombre) return static_cast<int>(i);
+  return -1;
+}
+
+void PuentesTermicos::Rellena(const std::string& zona) {
+  LeeDefectos();
+  for (int t : kOrdenBanderas) {
+    const std::string nombre = textoDe(this, prefijoDe(t) + " puente");
+    ObjetoBase* b = nullptr;
+    if (!zona.empty()) {
+      const std::vector<std::string> lista = ListaTipo(t, zona);
+      const int i = Posicion(lista, nombre);
+      if (i >= 0) b = PuenteDeLibreria(lista[static_cast<size_t>(i)]);
+    }
+    // Without a zone yet, or in a zone that does not list it, the default bridge still
+    // gives its own values: a kind is never left at psi and fRsi 0 that nobody chose.
+    if (!b) b = PuenteDeLibreria(nombre);
+    if (!b) continue;
+    float fi = 0, efe = 0;
+    b->DamePropiedad("Fi", fi);
+    b->DamePropiedad("Efe", efe);
+    PonPropiedad(prefijoDe(t) + " trans", fi);
+    PonPropiedad(prefijoDe(t) + " efe", efe);
+  }
+}
+
+void PuentesTermicos::Aplica() {
+  PonModificados(false);
+  for (int t : kOrdenBanderas) {
+    ObjetoBase* b = PuenteDeLibreria(textoDe(this, prefijoDe(t) + " puente"));
+    if (!b) continue;
+    const std::string bandera = Tipos()[static_cast<size_t>(t)].bandera;
+    if (textoDe(b, "Fi") != textoDe(this, prefijoDe(t) + " trans")) PonPropiedad(bandera, true);
+    if (textoDe(b, "Efe") != textoDe(this, prefijoDe(t) + " efe")) PonPropiedad(bandera, true);
   }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "core/ObjetoBase.h"
 
@@ -77,6 +78,19 @@ class PuentesTermicos : public ObjetoBase {
   void LeePuente(LeerBDL& bloque, const std::string& nombre);
   void LeePuenteDefecto(LeerBDL& bloque, const std::string& nombre);
   void PonModificados(bool valor);
+
+  // The standard bridge of that name in the library; null when none.
+  static ObjetoBase* PuenteDeLibreria(const std::string& nombre);
+  // The library group of each kind.
+  static const char* Grupo(int tipo);
+  // The names of the standard bridges of the kind's group whose zone occurs in the zone.
+  static std::vector<std::string> ListaTipo(int tipo, const std::string& zona);
+  // Position of a stored name in a list (the entry that equals it); -1 when none.
+  static int Posicion(const std::vector<std::string>& lista, const std::string& nombre);
+  // The set back to its default bridges with their library values for the climate zone.
+  void Rellena(const std::string& zona);
+  // The set's modified flags, from a comparison of its texts with the chosen bridges'.
+  void Aplica();
 
   const DatosPuente& Dato(int tipo) const { return tipos[static_cast<size_t>(tipo)]; }
 

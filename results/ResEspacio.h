@@ -191,6 +191,8 @@ class ResEspacio : public Contenedor {
 
  private:
   struct Busqueda;
+  Busqueda BusquedaCalor(bool tc);
+  Busqueda BusquedaFrio(bool tc);
   void RellenaCargasPunta(bool tc, int mesRef, int mesCal);
   void Avisa(bool tc, const std::string& texto);
   // Whether a missing peak day of each run has been told since the last show.

@@ -69,33 +69,44 @@ bool ResEspacio::BuscaPuntasTC() {
   return hallado;
 }
 
+// Where a search for the heating peaks (of the plant's loads when tc) leaves what it finds.
+ResEspacio::Busqueda ResEspacio::BusquedaCalor(bool tc) {
+  const std::size_t iCal = tc ? 3 : 1;
+  return Busqueda{tc ? &diaPuntaCalTC : &diaPuntaCalTV,
+                  tc ? &diaPuntaCalBateriaTC : &diaPuntaCalBateriaTV,
+                  &indiceMesPuntaLocal[iCal],
+                  &indiceMesPuntaBateria[iCal],
+                  tc ? &cargasPuntaCalTC : &cargasPuntaCalTV,
+                  tc ? &cargasPuntaCalBateriaTC : &cargasPuntaCalBateriaTV,
+                  tc ? &diaMesPuntaCalTC : &diaMesPuntaCalTV,
+                  tc ? &diaMesPuntaCalBateriaTC : &diaMesPuntaCalBateriaTV,
+                  tc ? &horaPuntaCalTC : &horaPuntaCalTV,
+                  tc ? &horaPuntaCalBateriaTC : &horaPuntaCalBateriaTV,
+                  tc ? &mesPuntaCalTC : &mesPuntaCalTV,
+                  tc ? &mesPuntaCalBateriaTC : &mesPuntaCalBateriaTV};
+}
+
+// The same for the cooling peaks.
+ResEspacio::Busqueda ResEspacio::BusquedaFrio(bool tc) {
+  const std::size_t iRef = tc ? 2 : 0;
+  return Busqueda{tc ? &diaPuntaRefTC : &diaPuntaRefTV,
+                  tc ? &diaPuntaRefBateriaTC : &diaPuntaRefBateriaTV,
+                  &indiceMesPuntaLocal[iRef],
+                  &indiceMesPuntaBateria[iRef],
+                  tc ? &cargasPuntaRefTC : &cargasPuntaRefTV,
+                  tc ? &cargasPuntaRefBateriaTC : &cargasPuntaRefBateriaTV,
+                  tc ? &diaMesPuntaRefTC : &diaMesPuntaRefTV,
+                  tc ? &diaMesPuntaRefBateriaTC : &diaMesPuntaRefBateriaTV,
+                  tc ? &horaPuntaRefTC : &horaPuntaRefTV,
+                  tc ? &horaPuntaRefBateriaTC : &horaPuntaRefBateriaTV,
+                  tc ? &mesPuntaRefTC : &mesPuntaRefTV,
+                  tc ? &mesPuntaRefBateriaTC : &mesPuntaRefBateriaTV};
+}
+
 bool ResEspacio::BuscaPuntas(bool tc) {
   std::istream* fichero = tc ? ficheroCargasTC : ficheroCargasTV;
-  const std::size_t iRef = tc ? 2 : 0, iCal = tc ? 3 : 1;
-  Busqueda calor{tc ? &diaPuntaCalTC : &diaPuntaCalTV,
-                 tc ? &diaPuntaCalBateriaTC : &diaPuntaCalBateriaTV,
-                 &indiceMesPuntaLocal[iCal],
-                 &indiceMesPuntaBateria[iCal],
-                 tc ? &cargasPuntaCalTC : &cargasPuntaCalTV,
-                 tc ? &cargasPuntaCalBateriaTC : &cargasPuntaCalBateriaTV,
-                 tc ? &diaMesPuntaCalTC : &diaMesPuntaCalTV,
-                 tc ? &diaMesPuntaCalBateriaTC : &diaMesPuntaCalBateriaTV,
-                 tc ? &horaPuntaCalTC : &horaPuntaCalTV,
-                 tc ? &horaPuntaCalBateriaTC : &horaPuntaCalBateriaTV,
-                 tc ? &mesPuntaCalTC : &mesPuntaCalTV,
-                 tc ? &mesPuntaCalBateriaTC : &mesPuntaCalBateriaTV};
-  Busqueda frio{tc ? &diaPuntaRefTC : &diaPuntaRefTV,
-                tc ? &diaPuntaRefBateriaTC : &diaPuntaRefBateriaTV,
-                &indiceMesPuntaLocal[iRef],
-                &indiceMesPuntaBateria[iRef],
-                tc ? &cargasPuntaRefTC : &cargasPuntaRefTV,
-                tc ? &cargasPuntaRefBateriaTC : &cargasPuntaRefBateriaTV,
-                tc ? &diaMesPuntaRefTC : &diaMesPuntaRefTV,
-                tc ? &diaMesPuntaRefBateriaTC : &diaMesPuntaRefBateriaTV,
-                tc ? &horaPuntaRefTC : &horaPuntaRefTV,
-                tc ? &horaPuntaRefBateriaTC : &horaPuntaRefBateriaTV,
-                tc ? &mesPuntaRefTC : &mesPuntaRefTV,
-                tc ? &mesPuntaRefBateriaTC : &mesPuntaRefBateriaTV};
+  Busqueda calor = BusquedaCalor(tc);
+  Busqueda frio = BusquedaFrio(tc);
 
   diasCargas = kDiasZona;
   for (Busqueda* b : {&frio, &calor}) *b->indiceLocal = *b->indiceBateria = -1;

@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/LecturaXML.h"
 #include "core/Texto1252.h"
 #include "platform/Ficheros.h"
 #include "simulador/Documento.h"
@@ -69,8 +70,9 @@ class Registro {
 void borraInformesNombrados(const std::string& ruta) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) return;
+  std::string texto;
   pugi::xml_document xml;
-  if (!xml.load_file(ruta.c_str())) return;
+  if (!ficheros::leeFichero(ruta, texto) || !lecturaxml::Carga(texto, xml)) return;
   const pugi::xml_node raiz = xml.child("PIVR2xml");
   const std::string salida = raiz.child("Edificio").child_value("pathSalida");
   std::string carpeta;

@@ -381,17 +381,20 @@ void DiasExtremos::DiaCielo(int dia) {
   }
 }
 
-bool DiasExtremos::Calcula(const std::string& nombreLocalidad, float percentilCal, float percentilRef,
-                           const int mesesCal[12], const int mesesRef[12], int mesCal, int mesRef) {
-  std::vector<Registro> registros;
-  std::string error;
+namespace {
+
+// The locality's line of the design-day table (read into registros), after saying why when
+// the table cannot be read, lacks it or its data or months are out of range.
+const DiasExtremos::Registro* localidadDeLaTabla(const std::string& nombreLocalidad, int mesCal, int mesRef,
+                                                 std::vector<DiasExtremos::Registro>& registros) {
   const std::string ruta = rutaTabla();
-  if (!LeeTabla(ruta, registros, error)) {
+  std::string error;
+  if (!DiasExtremos::LeeTabla(ruta, registros, error)) {
     mensajes::muestra(error, "Error", mensajes::Icono::Error);
-    return false;
+    return nullptr;
   }
-  const Registro* r = nullptr;
-  for (const Registro& x : registros)
+  const DiasExtremos::Registro* r = nullptr;
+  for (const DiasExtremos::Registro& x : registros)
     if (x.nombre == nombreLocalidad) {
       r = &x;
       break;
@@ -400,13 +403,23 @@ bool DiasExtremos::Calcula(const std::string& nombreLocalidad, float percentilCa
     mensajes::muestra("La localidad " + texto1252::aUtf8(nombreLocalidad) +
                           " no figura en la tabla de días de diseño " + texto1252::aUtf8(ruta),
                       "Error", mensajes::Icono::Error);
-    return false;
+    return nullptr;
   }
   if (mesCal < 1 || mesCal > 12 || mesRef < 1 || mesRef > 12 || r->anos <= 0.0f) {
     mensajes::muestra("Datos fuera de rango para los días de diseño de " + texto1252::aUtf8(nombreLocalidad),
                       "Error", mensajes::Icono::Error);
-    return false;
+    return nullptr;
   }
+  return r;
+}
+
+}  // namespace
+
+bool DiasExtremos::Calcula(const std::string& nombreLocalidad, float percentilCal, float percentilRef,
+                           const int mesesCal[12], const int mesesRef[12], int mesCal, int mesRef) {
+  std::vector<Registro> registros;
+  const Registro* r = localidadDeLaTabla(nombreLocalidad, mesCal, mesRef, registros);
+  if (!r) return false;
   const bool costa = r->tipo == "COSTA";
   if (costa) {
     amplitud1 = 0.9141667f;

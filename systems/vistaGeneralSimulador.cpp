@@ -14,6 +14,7 @@
 
 #include "core/Directorios.h"
 #include "core/DocumentoXML.h"
+#include "core/LecturaXML.h"
 #include "core/Texto1252.h"
 #include "model/Edificio.h"
 #include "platform/Ficheros.h"
@@ -107,7 +108,7 @@ std::string enElFichero(const std::string& causa, const std::string& fichero) {
   const std::string nombre = causa.substr(abre + 1, cierra - abre - 1), fallo = causa.substr(fin + 3);
   std::string texto;
   pugi::xml_document xml;
-  if (!ficheros::leeFichero(fichero, texto) || !xml.load_buffer(texto.data(), texto.size())) return causa;
+  if (!ficheros::leeFichero(fichero, texto) || !lecturaxml::Carga(texto, xml)) return causa;
   const pugi::xml_node e = xml.find_node([&](const pugi::xml_node& n) {
     const std::string tag = n.name();
     return n.type() == pugi::node_element && std::string_view(n.attribute("nombre").value()) == nombre &&

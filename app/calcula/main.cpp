@@ -59,7 +59,7 @@
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "results/VistaResultadosTB.h"
-#include "results/ui/TforResultadosTB.h"
+#include "results/graficos/EtiquetaCalificacion.h"
 
 namespace fs = std::filesystem;
 
@@ -212,51 +212,46 @@ void escribeCalificacion(VistaResultadosTB& vista, bool terciario, std::FILE* sa
   }
 }
 
-int calcula(const Peticion& peticion, std::FILE* salida) {
-  const std::string& proyecto = peticion.proyecto;
-  // The edition and language of the installation's config.ini, as the program's start.
-  Directorios::AplicaEdicionIdioma();
-  if (peticion.certificacion && Version::DameInstancia()->DameVersion() == Version::Tarvo)
-    Version::DameInstancia()->PonVersion(Version::Brimsel);
-  VentanaSinPantalla ventana;
-  ProgramaPrincipal programa(ventana);
-  // No results view: the report's chart is drawn from the results as the window's is.
-  FabricaResultadosSinVentana fabrica;
-  ListaProveedores lista;
-  lista.fabricaResultados = &fabrica;
-  ProveedoresPrograma proveedores(programa, ventana, lista);
-  programa.avisaEtapa = etapa;
-  etapa("arranque de la instalación " + Directorios::DameInstancia()->DameRutaEjecutables(""));
-  if (!programa.FormCreate()) return falla("la instalación no ha arrancado");
+// What the systems left unmet, charged to the substitute system, once they ran, the
+// outdoor air they brought and what served each service.
+void escribeSistemas(VistaResultadosTB& vista, std::FILE* salida) {
+  const char* servicios[3] = {"calefacción", "refrigeración", "ACS"};
+  std::string linea = "Energía no cubierta por los sistemas (cargada al sistema sustitutivo; edificio objeto):";
+  for (size_t s = 0; s < 3; ++s) {
+    const float d = vista.demandaSistemas[s], n = vista.noCubierta[s];
+    linea += numeroc::formato(" %s %.1f kWh (%.1f %%)%s", servicios[s], double(n), d > 0 ? 100.0 * n / d : 0.0,
+                              s < 2 ? "," : "");
+  }
+  std::fprintf(salida, "%s\n", linea.c_str());
+  std::fprintf(salida,
+               "Aire exterior de los sistemas (edificio objeto): calefacción %.1f kWh, refrigeración %.1f "
+               "kWh\n",
+               double(vista.aireExterior[0]), double(vista.aireExterior[1]));
+  std::fprintf(salida, "Qué atiende cada servicio (edificio objeto):\n");
+  for (const std::string& l : vista.TextosAtencion()) std::fprintf(salida, "  %s\n", l.c_str());
+}
+
+// The started installation's edition and language cannot run what was asked: why; ""
+// when they can.
+std::string edicionInadecuada(const Peticion& peticion) {
   const unsigned char edicion = Version::DameInstancia()->DameVersion();
   if (!peticion.certificacion && edicion != Version::Tarvo)
-    return falla("la instalación no está en la edición de limitación de demanda "
-                 "(EDICION = 0 en config.ini, o --edicion 0)");
+    return "la instalación no está en la edición de limitación de demanda "
+           "(EDICION = 0 en config.ini, o --edicion 0)";
   if (peticion.certificacion && edicion != Version::Brimsel)
-    return falla("la instalación no está en la edición de certificación "
-                 "(EDICION = 4 o 0 en config.ini, o --edicion 4)");
+    return "la instalación no está en la edición de certificación "
+           "(EDICION = 4 o 0 en config.ini, o --edicion 4)";
   // The English texts define no demand calculation: the calculate button does nothing in them.
   if (!peticion.certificacion && Idioma::DameInstancia()->DameIdioma() == Idioma::Ingles)
-    return falla("la instalación está en inglés (IDIOMA = 1 en config.ini), cuyos textos no "
-                 "definen el cálculo de la limitación de demanda: IDIOMA = 0 para calcularlo");
+    return "la instalación está en inglés (IDIOMA = 1 en config.ini), cuyos textos no "
+           "definen el cálculo de la limitación de demanda: IDIOMA = 0 para calcularlo";
+  return {};
+}
 
-  CalculoProyecto calculo(programa);
-  etapa("apertura del proyecto " + proyecto);
-  if (!calculo.Abre(proyecto)) {
-    // A file the open refused has been named with its precise refusal: nothing to add.
-    if (programa.AperturaRechazada()) return 1;
-    return falla("no se ha podido leer el proyecto " + proyecto);
-  }
-
-  // From here to its reports the run is this project's one calculation (the open took
-  // the lock for the engine's input it wrote): nothing is locked for a file that is none.
-  const CerrojoCalculo cerrojo(proyecto);
-  if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
-
-  etapa("cálculo");
-  if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza))
-    programa.MuestraCalculo(calculo, peticion.certificacion ? calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza)
-                                                            : calculo.Cumplimiento());
+// What the calculation gave, once it ran: its reports written where they were asked for
+// and its figures printed; the run's exit code.
+int entregaCalculo(ProgramaPrincipal& programa, const Peticion& peticion, std::FILE* salida) {
+  const std::string& proyecto = peticion.proyecto;
   // What this run calculated is its result, as the program holds it. A calculation that
   // ran to its end but whose record does not stand says why; one refused before (systems
   // refused before they were simulated) has nothing to show.
@@ -294,23 +289,8 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
     std::fprintf(salida, "Edificio de referencia: %s\n", demandas(calR, refR).c_str());
     std::fprintf(salida, "Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
   };
-  // What the systems left unmet, charged to the substitute system, once they ran.
   auto escribeNoCubierta = [&] {
-    if (!peticion.certificacion || !vista) return;
-    const char* servicios[3] = {"calefacción", "refrigeración", "ACS"};
-    std::string linea = "Energía no cubierta por los sistemas (cargada al sistema sustitutivo; edificio objeto):";
-    for (size_t s = 0; s < 3; ++s) {
-      const float d = vista->demandaSistemas[s], n = vista->noCubierta[s];
-      linea += numeroc::formato(" %s %.1f kWh (%.1f %%)%s", servicios[s], double(n), d > 0 ? 100.0 * n / d : 0.0,
-                                s < 2 ? "," : "");
-    }
-    std::fprintf(salida, "%s\n", linea.c_str());
-    std::fprintf(salida,
-                 "Aire exterior de los sistemas (edificio objeto): calefacción %.1f kWh, refrigeración %.1f "
-                 "kWh\n",
-                 double(vista->aireExterior[0]), double(vista->aireExterior[1]));
-    std::fprintf(salida, "Qué atiende cada servicio (edificio objeto):\n");
-    for (const std::string& l : vista->TextosAtencion()) std::fprintf(salida, "  %s\n", l.c_str());
+    if (peticion.certificacion && vista) escribeSistemas(*vista, salida);
   };
   if (!calificado) {
     escribeDemandas();
@@ -357,6 +337,44 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   if (!certificado.empty()) std::fprintf(salida, "Informe de certificación: %s\n", certificado.c_str());
   if (!cumplimiento.empty()) std::fprintf(salida, "Informe: %s\n", cumplimiento.c_str());
   return sinLetras ? kSinCalificacion : 0;
+}
+
+int calcula(const Peticion& peticion, std::FILE* salida) {
+  const std::string& proyecto = peticion.proyecto;
+  // The edition and language of the installation's config.ini, as the program's start.
+  Directorios::AplicaEdicionIdioma();
+  if (peticion.certificacion && Version::DameInstancia()->DameVersion() == Version::Tarvo)
+    Version::DameInstancia()->PonVersion(Version::Brimsel);
+  VentanaSinPantalla ventana;
+  ProgramaPrincipal programa(ventana);
+  // No results view: the report's chart is drawn from the results as the window's is.
+  FabricaResultadosSinVentana fabrica;
+  ListaProveedores lista;
+  lista.fabricaResultados = &fabrica;
+  ProveedoresPrograma proveedores(programa, ventana, lista);
+  programa.avisaEtapa = etapa;
+  etapa("arranque de la instalación " + Directorios::DameInstancia()->DameRutaEjecutables(""));
+  if (!programa.FormCreate()) return falla("la instalación no ha arrancado");
+  if (const std::string motivo = edicionInadecuada(peticion); !motivo.empty()) return falla(motivo);
+
+  CalculoProyecto calculo(programa);
+  etapa("apertura del proyecto " + proyecto);
+  if (!calculo.Abre(proyecto)) {
+    // A file the open refused has been named with its precise refusal: nothing to add.
+    if (programa.AperturaRechazada()) return 1;
+    return falla("no se ha podido leer el proyecto " + proyecto);
+  }
+
+  // From here to its reports the run is this project's one calculation (the open took
+  // the lock for the engine's input it wrote): nothing is locked for a file that is none.
+  const CerrojoCalculo cerrojo(proyecto);
+  if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
+
+  etapa("cálculo");
+  if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza))
+    programa.MuestraCalculo(calculo, peticion.certificacion ? calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza)
+                                                            : calculo.Cumplimiento());
+  return entregaCalculo(programa, peticion, salida);
 }
 
 // What did not reach standard output (a full disk) is a failed run: 1 then, else codigo.
@@ -472,13 +490,13 @@ int main(int argc, char** argv) {
   // Ended by a signal, the run stops its programs, leaves no half-written file and says so.
   procesos::TerminaAlRecibirSenal(1, "CalculaProyecto: detenido por una señal; no se ha escrito ningún informe.\n");
 
-  // The rating label is drawn by the certification results form, as in the program; a
-  // run without a display draws it off screen and never shows it.
+  // The report's chart and the rating label are drawn on pictures, with no widget and no
+  // window: the charts need the application object all the same, and no display.
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication aplicacion(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  TforResultadosTB::Registra(false);
+  FormularioEtiqueta::Registra();
 
   // Standard output carries the figures alone: what the programs of the chain print
   // while they run goes to standard error with the progress.

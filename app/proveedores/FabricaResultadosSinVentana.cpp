@@ -1,7 +1,7 @@
 #include "app/proveedores/FabricaResultadosSinVentana.h"
 
 #include "results/ResEdificioTarvo.h"
-#include "results/ui/GraficoDemandaEdificio.h"
+#include "results/graficos/GraficoDemandaEdificio.h"
 
 bool FabricaResultadosSinVentana::GuardaGraficoEdificio(ResultadosTarvo& resultados, const std::string& ruta) {
   ResEdificioTarvo* edificio = resultados.DameResEdificio();

@@ -10,7 +10,6 @@
 #include "core/BaseDatosSQLite.h"
 #include "core/LeerBDL.h"
 #include "library/PuentesTermicos.h"
-#include "library/ui/VistaPuentesTermicos.h"
 #include "model/Edificio.h"
 #include "results/VistaResultadosTB.h"
 #include "site/Descripcion.h"
@@ -25,8 +24,8 @@ class ProveedoresPrograma::Lectores : public LectoresProyecto {
   Lectores(ProgramaPrincipal& programa, ProveedoresPrograma& p) : programa_(programa), p_(p) {}
   void LeeEspacioTrabajo(LeerBDL& bloque) override { EspacioTrabajo::DameInstancia().Lee(bloque); }
   void PonZEspacioTrabajo(float z) override { EspacioTrabajo::DameInstancia().Z = z; }
-  void RellenaPuentes() override { p_.vistaPuentes_->Rellena(); }
-  void AsignaZonaPuentes(const std::string& zona) override { p_.vistaPuentes_->AsignaZona(zona); }
+  void RellenaPuentes() override { p_.puentes_->Rellena(p_.zonaPuentes_); }
+  void AsignaZonaPuentes(const std::string& zona) override { p_.zonaPuentes_ = zona; }
   void LeePuentesTermicos(LeerBDL& lector, BaseDatosSQLite* bd) override {
     p_.puentes_->LeeBDL(lector);
     if (bd) p_.puentes_->InsertaSQL(*bd, 0);
@@ -47,7 +46,7 @@ class ProveedoresPrograma::Bloques : public BloquesDescripcion {
   explicit Bloques(ProveedoresPrograma& p) : p_(p) {}
   void EscribeEspacioTrabajo(std::ostream& salida) override { EspacioTrabajo::DameInstancia().Escribe(salida); }
   void EscribePuentesTermicos(std::ostream& salida) override {
-    p_.vistaPuentes_->Aplica();
+    p_.puentes_->Aplica();
     p_.puentes_->EscribeBDL(salida);
   }
 
@@ -117,7 +116,6 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
                                          ListaProveedores lista)
     : lista_(std::move(lista)),
       puentes_(std::make_unique<PuentesTermicos>("Puentes")),
-      vistaPuentes_(std::make_unique<VistaPuentesTermicos>(puentes_.get())),
       requerimientos_(std::make_unique<VentanaRequerimientosPrograma>()),
       lectores_(std::make_unique<Lectores>(programa, *this)),
       bloques_(std::make_unique<Bloques>(*this)),
@@ -125,7 +123,7 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
       catalogos_(std::make_unique<CatalogosRating>()),
       capacidades_(std::make_unique<CapacidadesPrograma>()),
       sistemas_(std::make_unique<Sistemas>()) {
-  vistaPuentes_->Rellena();
+  puentes_->Rellena(zonaPuentes_);
   subsistemas::PonPuentesTermicos(puentes_.get());
   subsistemas::PonLectoresProyecto(lectores_.get());
   subsistemas::PonListasCapacidades(capacidades_.get());

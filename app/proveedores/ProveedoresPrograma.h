@@ -1,12 +1,13 @@
 #pragma once
 // What both programs hand the main window at start-up: the hooks of app/Subsistemas.h
 // whose providers are built in. The program's own objects (the building's thermal-bridge
-// set with its editor view, the work plane, the additional-capacities lists, the description of the reports, the project
+// set, the work plane, the additional-capacities lists, the description of the reports, the project
 // readers and description blocks over them) are made here; what only one program has
 // (its results factory, its windows) it gives in the list. Installed for the life of the
 // object, every hook back to null when it ends.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/Subsistemas.h"
 
@@ -14,7 +15,6 @@ class CapacidadesPrograma;
 class ProgramaPrincipal;
 class PuentesTermicos;
 class VentanaPrograma;
-class VistaPuentesTermicos;
 
 // The providers of one program; a null entry is one the program has not built in.
 struct ListaProveedores {
@@ -36,7 +36,6 @@ class ProveedoresPrograma {
   ProveedoresPrograma& operator=(const ProveedoresPrograma&) = delete;
 
   PuentesTermicos& Puentes() { return *puentes_; }
-  VistaPuentesTermicos& VistaPuentes() { return *vistaPuentes_; }
 
  private:
   class Lectores;
@@ -46,7 +45,8 @@ class ProveedoresPrograma {
   class Sistemas;
   ListaProveedores lista_;
   std::unique_ptr<PuentesTermicos> puentes_;
-  std::unique_ptr<VistaPuentesTermicos> vistaPuentes_;
+  // The climate zone the project read names, for the bridges' library values.
+  std::string zonaPuentes_;
   std::unique_ptr<VentanaRequerimientos> requerimientos_;
   std::unique_ptr<Lectores> lectores_;
   std::unique_ptr<Bloques> bloques_;

@@ -12,7 +12,7 @@
 #include "app/ui/EditorPlanosQt.h"
 #include "app/ui/EntornoInformesDemanda.h"
 #include "app/ui/PlanosQt.h"
-#include "app/proveedores/FabricaResultadosQt.h"
+#include "app/ui/FabricaResultadosQt.h"
 #include "app/ui/TforRequerimientos.h"
 #include "app/ui/TforVentanaCoordenadasPuntos.h"
 #include "app/ui/TforVentanaArbol.h"

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kGrupos[9] = {"Floors",  "Roofs1",  "Roofs2", "Corners1", "Corners2",
-                                    "Window and Door Openings", "Pillars", "", "Solera"};
 constexpr const char* kImagenes[9] = {"Forjado.jpg", "EsqSal.jpg", "EsqEnt.jpg", "CEsqSal.jpg", "CEsqEnt.jpg",
                                       "CHueco.jpg",  "CPilar.jpg", "UniVer.jpg", "UniSol.jpg"};
 // The kinds in the order the flags go through them.
@@ -34,13 +32,7 @@ std::string textoDe(ObjetoBase* o, const std::string& clave) {
   return v;
 }
 
-ObjetoBase* puente(const std::string& nombre) {
-  bdPuentesTermicos* lista = bdPuentesTermicos::DameLista(0);
-  if (!lista || nombre.empty()) return nullptr;
-  for (int i = 0; i < lista->NumeroHijos(); ++i)
-    if (lista->DameHijo(i)->nombre == nombre) return lista->DameHijo(i);
-  return nullptr;
-}
+ObjetoBase* puente(const std::string& nombre) { return PuentesTermicos::PuenteDeLibreria(nombre); }
 
 // The state word is a colour with blue in the high byte and red in the low one.
 void colorea(QWidget* w, int e) {
@@ -54,7 +46,7 @@ void colorea(QWidget* w, int e) {
 
 }  // namespace
 
-const char* VistaPuentesTermicos::Grupo(int t) { return t >= 0 && t < 9 ? kGrupos[t] : ""; }
+const char* VistaPuentesTermicos::Grupo(int t) { return PuentesTermicos::Grupo(t); }
 const char* VistaPuentesTermicos::ImagenDefecto(int t) { return t >= 0 && t < 9 ? kImagenes[t] : nullptr; }
 
 VistaPuentesTermicos::VistaPuentesTermicos(PuentesTermicos* p) : puentes(p) {}
@@ -68,59 +60,16 @@ void VistaPuentesTermicos::AsignaPuentesTermicos(const Pagina& pagina) {
 void VistaPuentesTermicos::AsignaZona(const std::string& z) { zona = z; }
 
 std::vector<std::string> VistaPuentesTermicos::ListaTipo(int tipo, const std::string& zonaEdificio) {
-  std::vector<std::string> lista;
-  bdPuentesTermicos* catalogo = bdPuentesTermicos::DameLista(0);
-  if (!catalogo) return lista;
-  // The bridge's zone inside the building's: "D" serves D1, D2 and D3; no zone, no zone.
-  for (int i = 0; i < catalogo->NumeroHijos(); ++i) {
-    ObjetoBase* b = catalogo->DameHijo(i);
-    const std::string z = textoDe(b, "Zona");
-    if (!z.empty() && zonaEdificio.find(z) != std::string::npos && b->grupo == Grupo(tipo))
-      lista.push_back(b->nombre);
-  }
-  return lista;
+  return PuentesTermicos::ListaTipo(tipo, zonaEdificio);
 }
 
 int VistaPuentesTermicos::Posicion(const std::vector<std::string>& lista, const std::string& nombre) {
-  // An exact match: "A1" must not take the "A10" listed before it.
-  if (nombre.empty()) return -1;
-  for (size_t i = 0; i < lista.size(); ++i)
-    if (lista[i] == nombre) return static_cast<int>(i);
-  return -1;
+  return PuentesTermicos::Posicion(lista, nombre);
 }
 
-void VistaPuentesTermicos::Rellena() {
-  puentes->LeeDefectos();
-  for (int t : kOrdenBanderas) {
-    const std::string nombre = textoDe(puentes, prefijo(t) + " puente");
-    ObjetoBase* b = nullptr;
-    if (!zona.empty()) {
-      const std::vector<std::string> lista = ListaTipo(t, zona);
-      const int i = Posicion(lista, nombre);
-      if (i >= 0) b = puente(lista[static_cast<size_t>(i)]);
-    }
-    // Without a zone yet, or in a zone that does not list it, the default bridge still
-    // gives its own values: a kind is never left at psi and fRsi 0 that nobody chose.
-    if (!b) b = puente(nombre);
-    if (!b) continue;
-    float fi = 0, efe = 0;
-    b->DamePropiedad("Fi", fi);
-    b->DamePropiedad("Efe", efe);
-    puentes->PonPropiedad(prefijo(t) + " trans", fi);
-    puentes->PonPropiedad(prefijo(t) + " efe", efe);
-  }
-}
+void VistaPuentesTermicos::Rellena() { puentes->Rellena(zona); }
 
-void VistaPuentesTermicos::Aplica() {
-  puentes->PonModificados(false);
-  for (int t : kOrdenBanderas) {
-    ObjetoBase* b = puente(textoDe(puentes, prefijo(t) + " puente"));
-    if (!b) continue;
-    const std::string bandera = PuentesTermicos::Tipos()[static_cast<size_t>(t)].bandera;
-    if (textoDe(b, "Fi") != textoDe(puentes, prefijo(t) + " trans")) puentes->PonPropiedad(bandera, true);
-    if (textoDe(b, "Efe") != textoDe(puentes, prefijo(t) + " efe")) puentes->PonPropiedad(bandera, true);
-  }
-}
+void VistaPuentesTermicos::Aplica() { puentes->Aplica(); }
 
 std::function<std::string()> VistaPuentesTermicos::ZonaEdificio;
 

@@ -11,6 +11,8 @@
 #include <QtCharts/QChartView>
 #include <algorithm>
 
+#include "results/graficos/GraficoDemandaEdificio.h"
+
 namespace formulariostarvo {
 
 QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, int ancho) {
@@ -72,11 +74,7 @@ QtCharts::QChartView* Grafico(QWidget* padre, int x, int y) {
   return v;
 }
 
-QFont LetraGrafico() {
-  QFont letra;
-  letra.setPointSizeF(std::min(letra.pointSizeF() > 0 ? letra.pointSizeF() : 8.0, 8.0));
-  return letra;
-}
+QFont LetraGrafico() { return graficodemanda::Letra(); }
 
 QTableWidget* Rejilla(QWidget* padre, int columnas, const QStringList& cabecera1, const QStringList& cabecera2) {
   auto* g = new QTableWidget(2, columnas, padre);

@@ -60,15 +60,6 @@ bool Guarda(QtCharts::QChartView* grafico, const QString& ruta, bool bmp) {
   return Dibuja(grafico).save(ruta, bmp ? "BMP" : "JPG");
 }
 
-bool GuardaJpeg(const QImage& imagen, const std::string& ruta, int calidad) {
-  QByteArray jpeg;
-  QBuffer memoria(&jpeg);
-  memoria.open(QIODevice::WriteOnly);
-  // Not through QSaveFile: it writes through a link planted at the name.
-  return imagen.save(&memoria, "JPG", calidad) &&
-         ficheros::escribeFicheroAtomico(ruta, std::string_view(jpeg.constData(), std::size_t(jpeg.size())));
-}
-
 QFileDialog* CreaDialogoGuardar(QWidget* padre) {
   auto* d = new QFileDialog(padre, "Guardar Imagen");
   d->setOption(QFileDialog::DontUseNativeDialog);

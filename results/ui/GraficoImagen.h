@@ -3,6 +3,8 @@
 // at its client size, and its saving as BMP or JPEG.
 #include <string>
 
+#include "results/graficos/GuardaJpeg.h"
+
 class QFileDialog;
 class QImage;
 class QString;
@@ -16,10 +18,6 @@ QImage Dibuja(QtCharts::QChartView* grafico);
 // JPEG (or BMP when bmp is set) data under exactly the given name. False when the file
 // cannot be written.
 bool Guarda(QtCharts::QChartView* grafico, const QString& ruta, bool bmp = false);
-// The picture as JPEG (quality 0..100, -1 the encoder's own) under a fixed name, through a
-// temporary file in the same folder and a rename: a link planted at the name is replaced,
-// never written through. False when nothing was written; the name is then untouched.
-bool GuardaJpeg(const QImage& imagen, const std::string& ruta, int calidad = -1);
 // The windows' "Guardar Imagen" dialog: BMP or JPEG, JPEG chosen first.
 QFileDialog* CreaDialogoGuardar(QWidget* padre);
 // Asks for a name with the dialog and saves the picture there, as BMP for the first type

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "results/VistaResultadosTB.h"
+#include "results/graficos/EtiquetaCalificacion.h"
 
 class QLabel;
 class QPushButton;
@@ -38,17 +39,8 @@ class TforResultadosTB : public QDialog, public FormularioResultadosTB {
   void RotulaTablasIndicadores(bool terciario);
   void RellenaTablasIndicadores(bool terciario);
 
-  // ---- Drawing on the label's canvas.
-  enum class Alineacion { Izquierda, Centrado };
-  void EscribeTexto(int x, int y, int alto, int ancho, const QColor& texto, const QColor& fondo,
-                    const QString& cadena, Alineacion alineacion);
-  void EscribeTextoTamano(int x, int y, int alto, int ancho, const QColor& texto, const QColor& fondo,
-                          const QString& cadena, Alineacion alineacion, int tamano);
-  void DibujaBarraClase(int y, int alto, int ancho, const QColor& color, const QString& letra);
-  void DibujaFlecha(int x, int y, int alto, int ancho, const QColor& color, const QString& texto);
-  void DibujaLinea(double x1, double y, double x2);
-
-  const QImage& DameImagen() const { return lienzo; }
+  // The rating label the "Gráfico" tab shows.
+  const QImage& DameImagen() const { return etiqueta_.Imagen(); }
 
   VistaResultadosTB* vista;
   QTabWidget* PageControl1;
@@ -69,11 +61,8 @@ class TforResultadosTB : public QDialog, public FormularioResultadosTB {
   QLabel* lbSinCalcular;
 
  private:
-  void escribe(int x, int y, int alto, int ancho, const QColor& texto, const QColor& fondo, const QString& cadena,
-               Alineacion alineacion, const QFont& fuente);
   void actualizaDibujo();
 
-  QImage lienzo;
-  QColor lapiz_ = Qt::black;  // the canvas pen's colour as the last operation left it
+  EtiquetaCalificacion etiqueta_;
   bool interactivo_ = true;
 };

@@ -34,7 +34,7 @@
 #include "results/ResEspacioTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "results/ui/FormulariosTarvo.h"
-#include "results/ui/GraficoDemandaEdificio.h"
+#include "results/graficos/GraficoDemandaEdificio.h"
 #include "results/ui/NombresEnteros.h"
 #include "results/ui/TforResEdificioKweltTarvo.h"
 #include "results/ui/TforResEdificioTarvo.h"
@@ -447,14 +447,12 @@ bool VistaResultadosTarvo::LeeCumplimiento(const std::string& base, std::vector<
       mensajes::muestra("No se puede leer el registro del cálculo \"" + ruta +
                           "\".\nSin él no se puede declarar que el edificio cumple.",
                       "Aviso", mensajes::Icono::Aviso);
-    incumple = true;
-    return incumple;
+    return true;
   }
   elementos.insert(elementos.end(), registro.elementos.begin(), registro.elementos.end());
   claves.insert(claves.end(), registro.requerimientos.begin(), registro.requerimientos.end());
   // A log without its verdict (cut, or with a line that is no element's) is never a pass.
-  incumple = registro.veredicto != registromotor::Veredicto::Cumple;
-  return incumple;
+  return registro.veredicto != registromotor::Veredicto::Cumple;
 }
 
 void VistaResultadosTarvo::MarcaSinCalcular() {

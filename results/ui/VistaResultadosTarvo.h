@@ -10,7 +10,7 @@
 #include <QList>
 
 #include "core/RegistroMotor.h"
-#include "results/ui/GraficoDemandaEdificio.h"
+#include "results/graficos/GraficoDemandaEdificio.h"
 
 struct BloqueEdificioTarvo;
 class Contenedor;
@@ -54,11 +54,10 @@ class VistaResultadosTarvo {
   void DibujaGraficoEdificio();
   // The monthly heating and cooling demand of the object and the reference, kWh/m².
   void DibujaGraficoMensual();
-  // True (and stored) when the run log <base>.log does not declare the building compliant.
+  // True when the run log <base>.log does not declare the building compliant.
   // A missing log is said in a message unless avisa is false.
   bool LeeCumplimiento(const std::string& base, std::vector<std::string>& elementos,
                        std::vector<std::string>& claves, bool avisa = true);
-  bool DameCumple() const { return incumple; }
   // The verdict of the calculation these results are, as the program holds it; the form's
   // label shows it ("SIN CALCULAR" while none is given). Set before the form is shown.
   void PonVeredicto(registromotor::Veredicto v) { veredicto = v; }
@@ -110,7 +109,6 @@ class VistaResultadosTarvo {
   Version* version;
   Idioma* idioma;
   QTreeWidget* arbol;
-  bool incumple = false;
   registromotor::Veredicto veredicto = registromotor::Veredicto::Ninguno;
   int izquierdaRejilla = 0;
   graficodemanda::Barras barras;

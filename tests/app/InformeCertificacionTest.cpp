@@ -99,8 +99,8 @@ class InformeCertificacionTest : public EntornoPrograma {
     // The untitled project's calculation: its run log and its record, with the verdict
     // its loaded results gave.
     std::ofstream(dir_ + "temporal/Ofi.log") << "CUMPLE\r\n";
-    programa_->SellaResultados();
-    ASSERT_TRUE(sellocalculo::Anota(programa_->RutaSello(), "VEREDICTO", "CUMPLE"));
+    ASSERT_TRUE(programa_->SellaResultados());
+    programa_->AnotaRegistro("VEREDICTO", "CUMPLE");
     programa_->MarcaCalculado();
     subsistemas::PonFabricaResultados(&fabrica_);
     certificacion::PonCatalogos(&catalogos_);

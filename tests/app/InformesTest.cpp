@@ -371,6 +371,10 @@ TEST_F(InformesTest, LenguasRegionalEInglesa) {
     if (w.texto == "GEOMÉTRICA") espacios = &w;
   ASSERT_NE(espacios, nullptr);
   EXPECT_GT(espacios->yMin, 3.2 * 28.34);
+  // Its verdict is the result's, as every edition's: after an edit there is none to print.
+  p->MarcaSinCalcular();
+  EXPECT_FALSE(p->InformeCumplimiento());
+  EXPECT_EQ(cuenta("Calcule el proyecto de nuevo"), 1);
 
   // English: the same report without the results chapter.
   TearDown();

@@ -138,7 +138,7 @@ class LoteTest : public EntornoPrograma {
   }
   void olvidaArranques() { fs::remove(dir_ + "llamadas.txt"); }
   // What a finished calculation of the project leaves: its results, its run log and
-  // the stamp that ties them to the project's file.
+  // the stamp that ties them to the project's file, as the program seals them.
   void calculado() {
     for (const char* f : {"resultados/CasaO.res", "resultados/CasaR.res", "temporal/CasaORCC.bin",
                           "temporal/CasaRRCC.bin"})
@@ -146,8 +146,8 @@ class LoteTest : public EntornoPrograma {
     std::ofstream(en("temporal/Casa.log")) << "CUMPLE";
     fs::create_directories(dir_ + "obra");
     if (!fs::exists(p->rutaProyecto)) std::ofstream(p->rutaProyecto) << "proyecto";
-    ASSERT_TRUE(sellocalculo::Escribe(en("resultados/Casa.sello"), p->rutaProyecto,
-                                      sellocalculo::Actuales(p->rutaProyecto), en("temporal/Casa.log")));
+    ASSERT_TRUE(p->SellaResultados());
+    ASSERT_TRUE(fs::exists(en("resultados/Casa.sello")));
     Cambios::DameInstancia()->PonIndicador("Calculado", true);
   }
   // A file of the installation; the project's own ("resultados/Casa…", "temporal/Casa…")
@@ -341,7 +341,7 @@ TEST_F(LoteTest, ProyectoCalculadoSinCambiosNoArrancaElMotorPeroSiElSimulador) {
   EXPECT_EQ(arranques(), 0);
   EXPECT_EQ(sistemas.cuenta("simulador Casa 0 " + dir_ + "obra/"), 1);
   EXPECT_EQ(p->directorioProyecto, dir_ + "obra/");
-  EXPECT_EQ(sistemas.cuenta("restaura"), 2) << "after the calculation and at the end";
+  EXPECT_EQ(sistemas.cuenta("restaura"), 1) << "once the calculation ends";
 
   // Without the reference's kept results the next calculation is stale.
   sistemas.llamadas.clear();
@@ -364,7 +364,7 @@ TEST_F(LoteTest, CambiosOFicheroDeZonasQueFaltaRecalculan) {
   } casos[] = {
       {"cambios", [] { Cambios::DameInstancia()->PonIndicador("Cambios", true); }},
       {"sin zonas de la referencia", [this] { fs::remove(en("temporal/CasaRRCC.bin")); }},
-      {"sin registro del calculo", [this] { fs::remove(p->RutaSello()); }},
+      {"sin registro del calculo", [this] { p->BorraSello(); }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -441,7 +441,7 @@ TEST_F(LoteTest, TerciarioConReferenciaFallidaNoQuedaCalculado) {
     EXPECT_EQ(arranques(), 0);
     EXPECT_EQ(sistemas.cuenta("simulador Casa"), 1);
     EXPECT_EQ(sistemas.cuenta("simulador referencia Casa"), 1);
-    EXPECT_EQ(sistemas.cuenta("restaura"), referenciaBien ? 2 : 1);
+    EXPECT_EQ(sistemas.cuenta("restaura"), 1);
   }
 }
 
@@ -498,7 +498,6 @@ TEST_F(LoteTest, BotonCalcularPorEdicion) {
     ASSERT_GE(v.cursores.size(), 2u);
     EXPECT_FALSE(v.cursores.back());
     if (c.arranques) {
-      EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Calculado"));
       EXPECT_TRUE(existe("resultados/CasaO.cl"));
       EXPECT_GE(v.blancas, 1);
     }

@@ -142,6 +142,19 @@ class CalculaProyecto : public ::testing::Test {
 };
 Salida* CalculaProyecto::primera_ = nullptr;
 
+// The driver draws its reports' pictures with no widget: it loads nothing of VTK, which
+// only the window's forms need.
+TEST(CalculaProyectoSinVentana, NoCargaVTK) {
+  const fs::path donde = fs::path(SUITE_TEST_WORK) / "ldd";
+  fs::create_directories(donde.parent_path());
+  const Salida ldd = ejecuta("ldd '" + std::string(CALCULA_PROYECTO_EXE) + "'", donde);
+  ASSERT_EQ(ldd.codigo, 0) << ldd.error;
+  EXPECT_NE(ldd.salida.find("libQt5Charts"), std::string::npos) << ldd.salida;
+  std::string minusculas = ldd.salida;
+  std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(), [](unsigned char c) { return std::tolower(c); });
+  EXPECT_EQ(minusculas.find("vtk"), std::string::npos) << ldd.salida;
+}
+
 TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {
   const Salida& s = *primera_;
   ASSERT_EQ(s.codigo, 0) << s.salida << s.error;

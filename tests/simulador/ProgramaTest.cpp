@@ -181,6 +181,10 @@ TEST_F(Programa, CadaDocumentoMaloParaConSuMotivoYSinInforme) {
       // A value read whole (a CDATA section does not cut it), and one root.
       {documentoCon(unizona("Salón", "0,9<![CDATA[x]]>")), "renCal: \"0,9x\" no es un número"},
       {documentoCon(unizona()) + "<PIVR2xml/>", "hay otro elemento raíz tras el final del documento"},
+      // The report it names read whole too: a comment inside the name leaves no stale one.
+      {cambia(documentoCon(unizona("Salón", "0,9x")), "escribirInforme(\"casaObj.res\")",
+              "escribirInforme(\"casa<!-- -->Obj.res\")"),
+       "renCal: \"0,9x\" no es un número"},
       {documentoCon(unizona("Salón", "0.9", "EQ_Solar")), "no se sabe simular un equipo de la clase EQ_Solar"},
       {documentoCon(unizona(), "", "noexiste.bin"), "noexiste.bin: no existe"},
       // Values outside their physical range, names given twice, factors that leave their

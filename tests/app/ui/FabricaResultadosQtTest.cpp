@@ -1,6 +1,6 @@
 // The program's results factory hands the main program the real demand-limitation view
 // over the main window's tree.
-#include "app/proveedores/FabricaResultadosQt.h"
+#include "app/ui/FabricaResultadosQt.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,7 @@ TEST_F(FabricaResultadosQtTest, ViewOverTheTreeThroughTheProgramsInterface) {
   EXPECT_EQ(arbol.topLevelItem(0)->text(0).toStdString(), "casa");
   ASSERT_GT(arbol.topLevelItem(0)->childCount(), 0);
   vista->MuestraSeleccion();  // the root: the building form again
-  // What the compliance report asks: the view the log's verdict, the factory the chart.
-  EXPECT_TRUE(vista->DameCumple());
+  // What the compliance report asks of the factory: the chart.
   EXPECT_TRUE(fabrica.GuardaGraficoEdificio(*resultados, dir_ + "temporal/graficoEdi.jpg"));
   EXPECT_GT(std::filesystem::file_size(dir_ + "temporal/graficoEdi.jpg"), 0u);
   // The tree's selection reaches the view; released with the view, the tree stays usable.

@@ -25,7 +25,7 @@
 #include "EntornoPrograma.h"
 #include "EjemploEnVentana.h"
 #include "app/CodigosResultados.h"
-#include "app/proveedores/FabricaResultadosQt.h"
+#include "app/ui/FabricaResultadosQt.h"
 #include "results/ResEdificioTarvo.h"
 #include "results/ResultadosTarvo.h"
 #include "results/ui/TforResEdificioTarvo.h"

@@ -1,6 +1,6 @@
 // The compliance report's chart drawn from the demands alone: the picture a run without
 // a window prints, with no widget made for it.
-#include "results/ui/GraficoDemandaEdificio.h"
+#include "results/graficos/GraficoDemandaEdificio.h"
 
 #include <gtest/gtest.h>
 

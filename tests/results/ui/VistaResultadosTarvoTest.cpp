@@ -93,7 +93,6 @@ TEST_F(VistaResultadosTarvoTest, RunLogReadingNeverPassesWhatItCannotRead) {
     VistaResultadosTarvo v(r.get(), &arbol);
     std::vector<std::string> elementos, claves;
     EXPECT_EQ(v.LeeCumplimiento("casa", elementos, claves), c.incumple);
-    EXPECT_EQ(v.DameCumple(), c.incumple);
     EXPECT_EQ(elementos.size(), c.elementos);
     EXPECT_EQ(sumidero_->mensajes.size(), c.log ? 0u : 1u);
   }

@@ -1,4 +1,4 @@
-#include "results/ui/GraficoDemandaEdificio.h"
+#include "results/graficos/GraficoDemandaEdificio.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -13,8 +13,7 @@
 #include <cmath>
 
 #include "results/ResEdificioTarvo.h"
-#include "results/ui/FormulariosTarvo.h"
-#include "results/ui/GraficoImagen.h"
+#include "results/graficos/GuardaJpeg.h"
 
 using namespace QtCharts;
 
@@ -120,7 +119,7 @@ void Dibuja(QChart& chart, const Barras& b) {
   categorias->append(QStringLiteral("Refrigeración"), 4.5);
   categorias->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
   categorias->setGridLineVisible(false);
-  categorias->setLabelsFont(formulariostarvo::LetraGrafico());
+  categorias->setLabelsFont(Letra());
   chart.addAxis(categorias, Qt::AlignBottom);
   auto* eje = new QValueAxis();
   eje->setRange(0.0, b.maximoEje);
@@ -128,12 +127,18 @@ void Dibuja(QChart& chart, const Barras& b) {
   // are its shares, the reference's stand to them as the demands do (the form's heading
   // says so).
   eje->setTitleText(QStringLiteral("%"));
-  eje->setLabelsFont(formulariostarvo::LetraGrafico());
-  eje->setTitleFont(formulariostarvo::LetraGrafico());
+  eje->setLabelsFont(Letra());
+  eje->setTitleFont(Letra());
   chart.addAxis(eje, Qt::AlignLeft);
   series->attachAxis(categorias);
   series->attachAxis(eje);
   chart.legend()->setVisible(false);
+}
+
+QFont Letra() {
+  QFont letra;
+  letra.setPointSizeF(std::min(letra.pointSizeF() > 0 ? letra.pointSizeF() : 8.0, 8.0));
+  return letra;
 }
 
 QImage Imagen(const Barras& barras) {

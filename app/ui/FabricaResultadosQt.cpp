@@ -1,4 +1,4 @@
-#include "app/proveedores/FabricaResultadosQt.h"
+#include "app/ui/FabricaResultadosQt.h"
 
 #include <QMdiSubWindow>
 
@@ -63,7 +63,6 @@ class AccesoVista : public AccesoVistaResultadosTarvo {
     rellenando_ = false;
   }
   void MuestraSeleccion() override { vista_.MuestraSeleccion(arbol_ ? arbol_->currentItem() : nullptr); }
-  bool DameCumple() const override { return vista_.DameCumple(); }
   void MarcaSinCalcular() override { vista_.MarcaSinCalcular(); }
 
  private:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 
 class QImage;
@@ -31,6 +32,9 @@ struct Barras {
 Barras Calcula(float calObjeto, float refObjeto, float calReferencia, float refReferencia, bool regional);
 // Of a demand-limitation building's results.
 Barras DeEdificio(ResEdificioTarvo& edificio);
+
+// The letters of the result charts' axes: the default font, at most 8 points.
+QFont Letra();
 
 // The bars drawn into the chart, replacing whatever it showed.
 void Dibuja(QtCharts::QChart& chart, const Barras& barras);
