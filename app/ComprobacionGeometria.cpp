@@ -464,7 +464,46 @@ void Lugar(Edificio& edificio, const compruebalibreria::Fuente& proyecto, Compro
             "ZONE = \"" + zona + "\": la zona climática de " + localidad + " es " + suya);
 }
 
+bool esTecho(const std::string& origen) { return origen == "TECHO" || origen == "TOP" || origen == "Techo"; }
+
 }  // namespace
+
+std::vector<std::string> EspaciosSinTecho(Edificio& edificio) {
+  std::vector<Espacio*> espacios;
+  for (int i = 0; i < edificio.NumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio.DameHijo(i)))
+      for (int j = 0; j < p->NumeroHijos(); ++j)
+        if (auto* e = dynamic_cast<Espacio*>(p->DameHijo(j))) espacios.push_back(e);
+  std::set<std::string> cubiertos;
+  for (Espacio* e : espacios) {
+    ObjetoBase* planta = e->DamePadre();
+    const double alto = realDe(e, "Altura") > 0 ? realDe(e, "Altura") : realDe(planta, "AlturaEspacios");
+    const double mitad = realDe(planta, "Z") + realDe(e, "Z") + alto / 2;
+    for (int k = 0; k < e->NumeroHijos(); ++k) {
+      auto* m = dynamic_cast<Muro*>(e->DameHijo(k));
+      if (!m) continue;
+      // A roof or ceiling by its place in the space, or by its shape: not upright and
+      // above the space's mid-height (a pitched roof stands above the space's top).
+      bool arriba = esTecho(textoDe(m, "Origen")), abajo = false;
+      if (!arriba)
+        if (Coordenadas* c = m->DameCoordenadas(); c && c->DameNumeroPuntos() >= 3)
+          if (const Punto3D* n = c->CalculaNormal(); n && std::fabs(n->z) > 0.1f) {
+            arriba = c->DameZMedia() > mitad;
+            abajo = !arriba;
+          }
+      const std::string origen = textoDe(m, "Origen");
+      abajo = abajo || origen == "SUELO" || origen == "BOTTOM" || origen == "Suelo";
+      if (arriba) cubiertos.insert(e->DameNombre());
+      // A floor over another space closes that space.
+      else if (const std::string vecino = textoDe(m, "Vecino"); abajo && !vecino.empty() && vecino != "Ninguno")
+        cubiertos.insert(vecino);
+    }
+  }
+  std::vector<std::string> abiertos;
+  for (Espacio* e : espacios)
+    if (!cubiertos.count(e->DameNombre())) abiertos.push_back(e->DameNombre());
+  return abiertos;
+}
 
 void Comprueba(Edificio& edificio, const std::vector<compruebalibreria::Fuente>& fuentes,
                std::vector<std::string>& fallos) {

@@ -17,4 +17,9 @@ namespace comprobaciongeometria {
 void Comprueba(Edificio& edificio, const std::vector<compruebalibreria::Fuente>& fuentes,
                std::vector<std::string>& fallos);
 
+// The spaces open to the sky (their names, Windows-1252, in the building's order): none of
+// their elements is a roof or a ceiling and no space above has its floor on them, so
+// nothing closes them at the top.
+std::vector<std::string> EspaciosSinTecho(Edificio& edificio);
+
 }  // namespace comprobaciongeometria

@@ -18,6 +18,7 @@
 #include "reports/InformeSistemasTarvo.h"
 #include "platform/Mensajes.h"
 #include "platform/MotivoEscritura.h"
+#include "platform/Escritorio.h"
 #include "results/ShellAbre.h"
 #include "results/VistaResultadosTB.h"
 #include "systems/Catalogos.h"
@@ -150,6 +151,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
 
   DocumentoPDFTarvo documento;
   if (!documento.AbreEn(ruta)) return;
+  documento.PonTitulo("Certificación Energética");
   {
     CursorInforme cursor(*this);
 
@@ -185,7 +187,9 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   }
   rutaInformeEscrito = ruta;
   if (enLote) {
-    ShellAbre(ruta, "", "", 3);
+    // The batch goes on: a report the desktop does not show is said, with where it is.
+    if (ShellAbre(ruta, "", "", 3) <= 32)
+      mensajes::muestra(escritorio::NoSeMuestra(ruta), "Información", mensajes::Icono::Informacion);
     return;
   }
   std::string dicho = "El informe de certificación se ha guardado en " + ruta + ".";

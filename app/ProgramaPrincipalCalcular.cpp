@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/ComprobacionGeometria.h"
 #include "app/CalculoProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -16,6 +18,7 @@
 #include "core/Idioma.h"
 #include "core/NumeroC.h"
 #include "core/SelloCalculo.h"
+#include "core/Texto1252.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
@@ -52,6 +55,19 @@ void ProgramaPrincipal::PreparaCalculo() {
         "Se calcula con las condiciones operacionales y los horarios de la librería " + RutaLibreriaCondiciones() +
             "; la copia del proyecto es distinta en:",
         condicionesDistintas_);
+  // A space with nothing over it is calculated open to the sky: said before the results.
+  if (!edificio) return;
+  const std::vector<std::string> abiertos = comprobaciongeometria::EspaciosSinTecho(*edificio);
+  if (abiertos.empty()) return;
+  std::string lista;
+  for (const std::string& n : abiertos) lista += (lista.empty() ? "" : ", ") + texto1252::aUtf8(n);
+  mensajes::muestra(std::string(abiertos.size() == 1 ? "El espacio " : "Los espacios ") + lista +
+                        (abiertos.size() == 1 ? " no tiene" : " no tienen") +
+                        " cubierta ni techo, ni otro espacio encima: se calcula" + (abiertos.size() == 1 ? "" : "n") +
+                        " abierto" + (abiertos.size() == 1 ? "" : "s") +
+                        " al cielo. Defina su techo en el plano (clic derecho dentro del espacio, «Definición "
+                        "techo») o la planta de encima.",
+                    "Aviso", mensajes::Icono::Aviso);
 }
 
 // On the program's building, which the 3D view shows when it is built in: a file saved

@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 
+#include "core/Asercion.h"
 #include "core/Texto1252.h"
 
 namespace declaracionesbdl {
@@ -25,6 +26,9 @@ constexpr int kCapasMaximas = 100;
 constexpr double kMultiplicador = 10000;
 constexpr double kRenovaciones = 100;    // air changes per hour
 constexpr double kDensidadPotencia = 1000;  // W/m2 of lighting, equipment or people
+constexpr double kVentana = 1000;        // m, the widest or tallest window
+constexpr double kDensidadMaxima = 25000;        // kg/m3: osmium is 22 600
+constexpr double kCalorEspecificoMaximo = 20000;  // J/kgK: hydrogen is 14 300
 
 // The keyword's declaration, in short.
 Clave real(const char* k, const char* u, double mn, double mx, const char* d = "") {
@@ -260,8 +264,8 @@ std::vector<Clase> construye() {
       texto("NAME"), texto("GROUP"), texto("IMAGE"), texto("NAME_BRIMSEL"), siNo("LIBRARY"), siNo("UTIL"),
       siNo("OBSOLETE"), palabra("TYPE", "PROPERTIES|RESISTANCE"), positivo("THICKNESS", "m", kEspesorMaximo),
       siNo("THICKNESS_CHANGE"), real("THICKNESS_MAX", "m", 0, kEspesorMaximo), real("THICKNESS_MIN", "m", 0, kEspesorMaximo),
-      positivo("CONDUCTIVITY", "W/mK", 1000), positivo("DENSITY", "kg/m3", 30000), positivo("SPECIFIC-HEAT", "J/kgK", 1e5),
-      positivo("RESISTANCE", "m2K/W", 1000), real("VAPOUR-RESISTIVITY", "", 0, kSin),
+      real("CONDUCTIVITY", "W/mK", 0.001, 1000), positivo("DENSITY", "kg/m3", kDensidadMaxima),
+      positivo("SPECIFIC-HEAT", "J/kgK", kCalorEspecificoMaximo), real("RESISTANCE", "m2K/W", 0, 100), real("VAPOUR-RESISTIVITY", "", 0, kSin),
       real("VAPOUR-DIFFUSIVITY-FACTOR", "", 0, kSin),
   }});
   d.push_back({"LAYERS", "la composición de cerramiento", {
@@ -350,7 +354,7 @@ std::vector<Clase> construye() {
   })});
   d.push_back({"WINDOW", "la ventana", {
       real("X", "m", -kLongitud, kLongitud), real("Y", "m", -kLongitud, kLongitud), real("SETBACK", "m", 0, kEspesorMaximo, "0"),
-      requerida(positivo("HEIGHT", "m", kLongitud)), requerida(positivo("WIDTH", "m", kLongitud)),
+      requerida(positivo("HEIGHT", "m", kVentana)), requerida(positivo("WIDTH", "m", kVentana)),
       referencia("GAP", "GAP", false), listaReales("COEFF", "", 0, 1, 4, 4),
       referencia("GLASS-TYPE", "GLASS-TYPE", false), real("FRAME-WIDTH", "m", 0, 5),
       positivo("FRAME-CONDUCT", "W/m2K", kTransmitancia), real("FRAME-ABS", "", 0, 1), real("INF-COEF", "m3/hm2", 0, 1000),
@@ -367,8 +371,8 @@ std::vector<Clase> construye() {
       listaTextos("CAPACIDADES-ADICIONALES", 0, 0),
   }});
   d.push_back({"DOOR", "la puerta", {
-      texto("CONSTRUCTION"), real("X", "m", -kLongitud, kLongitud), positivo("HEIGHT", "m", kLongitud),
-      positivo("WIDTH", "m", kLongitud),
+      texto("CONSTRUCTION"), real("X", "m", -kLongitud, kLongitud), positivo("HEIGHT", "m", kVentana),
+      positivo("WIDTH", "m", kVentana),
   }});
   d.push_back({"THERMAL-BRIDGE", "el puente térmico", {
       texto("BRIDGE-NAME"), real("TTL", "W/mK", -10, 10), real("FRSI", "", 0, 1), real("ANGLE-MIN", "°", 0, 360),
@@ -377,7 +381,7 @@ std::vector<Clase> construye() {
   // The operating conditions and the schedules the project carries: its own copy of the
   // library's, compared with the library's when the calculation runs.
   d.push_back({"SPACE-CONDITIONS", "las condiciones operacionales del espacio", {
-      texto("NAME"), real("TEMPERATURE", "°C", -50, 100, "22"), referencia("PEOPLE-SCHEDULE", "SCHEDULE-PD", true),
+      texto("NAME"), real("TEMPERATURE", "°C", -60, 100, "22"), referencia("PEOPLE-SCHEDULE", "SCHEDULE-PD", true),
       real("PEOPLE-HG-LAT", "W/m2", 0, kDensidadPotencia, "0"), real("PEOPLE-HG-SENS", "W/m2", 0, kDensidadPotencia, "0"),
       real("PEOPLE-SPLIT-CR", "", 0, 1), referencia("LIGHTING-SCHEDULE", "SCHEDULE-PD", true),
       positivo("AREA/PERSON", "m2", 1e6), palabra("LIGHTING-TYPE", "SUS-FLUOR|REC-FLUOR-NV|REC-FLUOR-RV|REC-FLUOR-RSV|INCAND", "SUS-FLUOR"),
@@ -1063,10 +1067,19 @@ const Clase* DameClase(const std::string& palabra) {
 const Clave* DameClave(const std::string& palabra, const std::string& clave) {
   const Clase* c = DameClase(palabra);
   if (!c) return nullptr;
-  const std::string k(recorta(clave));
+  // A reader's key may carry the blanks and the "=" that place it in the text.
+  std::string_view t = recorta(clave);
+  if (!t.empty() && t.back() == '=') t = recorta(t.substr(0, t.size() - 1));
+  const std::string k(t);
   for (const Clave& x : c->claves)
     if (k == x.clave) return &x;
   return nullptr;
+}
+
+const Clave& Declarada(const std::string& palabra, const std::string& clave) {
+  const Clave* c = DameClave(palabra, clave);
+  SUITE_ASERCION(c, "una clave que el diccionario del proyecto no declara para su clase");
+  return *c;
 }
 
 std::string Rango(const Clave& c) {

@@ -54,6 +54,9 @@ const Clase* DameClase(const std::string& palabra);
 const Clave* DameClave(const std::string& palabra, const std::string& clave);
 // The keyword's range as a text of the user's words ("de 0 a 1 W/m2K").
 std::string Rango(const Clave& c);
+// The keyword's declaration where the code itself names it: a keyword the dictionary does
+// not declare for that kind is a programming error (a failed assertion).
+const Clave& Declarada(const std::string& palabra, const std::string& clave);
 
 // The faults of the description text (bytes of the file fichero, Windows-1252) against
 // the dictionary, at most `maximo` of them.

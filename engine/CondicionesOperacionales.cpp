@@ -51,16 +51,16 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
   float v = 0.0f;
 
   if (b.LeeReal("TEMPERATURE", v) == 0) {
-    b.CompruebaRango("TEMPERATURE", v, -60.0, 100.0, "la temperatura va de -60 a 100 °C");
+    b.CompruebaDeclarado("SPACE-CONDITIONS", "TEMPERATURE", v, "la temperatura va ");
     temperaturaHoraria.assign(temperaturaHoraria.size(), v);
   }
   humedadHoraria = leeHorario(b, "RH-SCHEDULE", mitades.data());
   horarioInfiltracion = leeHorario(b, "INF-SCHEDULE", ceros.data());
   if (b.LeeReal("INF-FLOW/AREA", v) == 0) {
-    b.CompruebaRango("INF-FLOW/AREA", v, 0.0, 1000.0, "el caudal de infiltración va de 0 a 1000 m3/h m2");
+    b.CompruebaDeclarado("SPACE-CONDITIONS", "INF-FLOW/AREA", v, "el caudal de infiltración va ");
     infiltracion = v;
   } else if (b.LeeReal("AIR-CHANGES/HR", v) == 0) {
-    b.CompruebaRango("AIR-CHANGES/HR", v, 0.0, 100.0, "las renovaciones van de 0 a 100 por hora");
+    b.CompruebaDeclarado("SPACE-CONDITIONS", "AIR-CHANGES/HR", v, "las renovaciones van ");
     infiltracion = v;
     infiltracionRenovaciones = 1;
   }

@@ -84,7 +84,7 @@ void Edificio::LeePlanta(const std::string& nombre) {
 
   multiplicadorPlanta = 1.0f;
   planta.LeeReal("MULTIPLIER ", multiplicadorPlanta);
-  planta.CompruebaRango("MULTIPLIER ", multiplicadorPlanta, 1.0, 100000.0, "el multiplicador va de 1 a 100000");
+  planta.CompruebaDeclarado("FLOOR", "MULTIPLIER ", multiplicadorPlanta, "el multiplicador va ");
 }
 
 void Edificio::LeeEspacio(const std::string& nombre) {
@@ -107,7 +107,7 @@ void Edificio::LeeEspacio(const std::string& nombre) {
   float multiplicador = 1.0f;
   multiplicadorEspacio[si] =
       espacio.LeeReal("MULTIPLIER ", multiplicador) == 0 ? multiplicador * multiplicadorPlanta : multiplicadorPlanta;
-  espacio.CompruebaRango("MULTIPLIER ", multiplicador, 1.0, 100000.0, "el multiplicador va de 1 a 100000");
+  espacio.CompruebaDeclarado("SPACE", "MULTIPLIER ", multiplicador, "el multiplicador va ");
   ++espacioActual;
   if (multiplicado != 0) return;
 

@@ -616,8 +616,8 @@ void Edificio::LeeVentana(int tipoMuro, const std::string& nombre, float acimut,
   leeNumero(w, "Y ", Y);
   const bool conAlto = leeNumero(w, " HEIGHT ", alto), conAncho = leeNumero(w, " WIDTH ", ancho);
   comprueba(conAlto && conAncho, "El elemento " + nombre + texto1252::desdeUtf8(" no está bien definido geométricamente"));
-  w.CompruebaRango(" WIDTH ", ancho, 0.0, 1000.0, "el ancho de una ventana va de más de 0 a 1000 m", true);
-  w.CompruebaRango(" HEIGHT ", alto, 0.0, 1000.0, "el alto de una ventana va de más de 0 a 1000 m", true);
+  w.CompruebaDeclarado("WINDOW", " WIDTH ", ancho, "el ancho de una ventana va ");
+  w.CompruebaDeclarado("WINDOW", " HEIGHT ", alto, "el alto de una ventana va ");
   const std::string bulbTra = leeFicheroBulb(w, "BULB-TRA"), bulbRef = leeFicheroBulb(w, "BULB-REF");
   float ref = 0.0f, tra = 1.0f, abs = 0.0f, vis = 0.0f;
   leeNumero(w, " REF", ref);

@@ -232,9 +232,9 @@ void Edificio::ClasificaPuente(int indice) {
     if (propio.DameTexto()) {
       propio.LeeReal("TTL =", ttl);
       if (propio.LeeReal("FRSI =", frsi) == 0)
-        propio.CompruebaRango("FRSI", frsi, 0.0, 1.0, "el factor fRsi va de 0 a 1");
+        propio.CompruebaDeclarado("THERMAL-BRIDGE", "FRSI", frsi, "el factor fRsi va ");
       else if (propio.LeeReal("EFE =", frsi) == 0)
-        propio.CompruebaRango("EFE", frsi, 0.0, 1.0, "el factor fRsi va de 0 a 1");
+        propio.CompruebaDeclarado("THERMAL-BRIDGE", "EFE", frsi, "el factor fRsi va ");
     }
   }
   c.PonPuenteTermico(fila, ttl, frsi, f.nombre);

@@ -1,3 +1,4 @@
+#include "core/DeclaracionesBDL.h"
 #include "engine/LeerBDL.h"
 
 #include <algorithm>
@@ -413,6 +414,12 @@ float LeerBDL::item(size_t desde, size_t hasta, std::string_view clave, bool* de
   if (!realEntero(w, d) || std::fabs(d) > 3.0e38)
     ValorNoValido(clave, w, "se esperaba un número real finito en la lista");
   return static_cast<float>(d);
+}
+
+void LeerBDL::CompruebaDeclarado(std::string_view palabra, std::string_view clave, double valor,
+                                 std::string_view que) const {
+  const declaracionesbdl::Clave& c = declaracionesbdl::Declarada(std::string(palabra), std::string(clave));
+  CompruebaRango(clave, valor, c.minimo, c.maximo, std::string(que) + declaracionesbdl::Rango(c), c.minimoAbierto);
 }
 
 void LeerBDL::CompruebaRango(std::string_view clave, double valor, double minimo, double maximo,

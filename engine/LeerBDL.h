@@ -111,6 +111,9 @@ class LeerBDL {
   // abierto): otherwise the run ends, saying "que" (UTF-8, e.g. the range and units).
   void CompruebaRango(std::string_view clave, double valor, double minimo, double maximo, std::string_view que,
                       bool abierto = false) const;
+  // The same with the range the project language's dictionary declares for the keyword
+  // of that kind; que begins the message ("el multiplicador va "), the range ends it.
+  void CompruebaDeclarado(std::string_view palabra, std::string_view clave, double valor, std::string_view que) const;
 
  private:
   LeerBDL() = default;

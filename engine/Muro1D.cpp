@@ -274,7 +274,7 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
   entorno::comprobar(construccion.LeeCadena(" TYPE ", tipoConstruccion) == 0, malDefinida);
 
   if (muro->LeeReal(" ABSORPTANCE ", absortanciaA) == 0)
-    muro->CompruebaRango(" ABSORPTANCE ", absortanciaA, 0.0, 1.0, "la absortividad va de 0 a 1");
+    muro->CompruebaDeclarado("EXTERIOR-WALL", " ABSORPTANCE ", absortanciaA, "la absortividad va ");
   if (Global2* g = Global2::DameInstancia())
     if (muro->LeeCadena("ABSORPTANCE-FUNCTION", palabra) == 0)
       funcionAbsortancia = g->BuscaFuncion(palabra);
@@ -407,16 +407,13 @@ void Muro1D::leeMateriales(const LeerBDL& construccion, const LeerBDL& bdl,
       const bool conCalor = material.LeeReal("SPECIFIC-HEAT", calorEspecifico[j]) == 0;
       // Physical ranges: a value outside them is a typing fault, not a material.
       if (conConductividad)
-        material.CompruebaRango("CONDUCTIVITY", conductividad[j], 0.001, 1000.0,
-                                "la conductividad va de 0.001 a 1000 W/mK");
+        material.CompruebaDeclarado("MATERIAL", "CONDUCTIVITY", conductividad[j], "la conductividad va ");
       if (conEspesor)
-        material.CompruebaRango("THICKNESS", espesor[j], 0.0, 10.0, "el espesor va de más de 0 a 10 m", true);
+        material.CompruebaDeclarado("MATERIAL", "THICKNESS", espesor[j], "el espesor va ");
       if (conDensidad)
-        material.CompruebaRango("DENSITY", densidad[j], 0.0, 25000.0, "la densidad va de más de 0 a 25000 kg/m3",
-                                true);
+        material.CompruebaDeclarado("MATERIAL", "DENSITY", densidad[j], "la densidad va ");
       if (conCalor)
-        material.CompruebaRango("SPECIFIC-HEAT", calorEspecifico[j], 0.0, 20000.0,
-                                "el calor específico va de más de 0 a 20000 J/kgK", true);
+        material.CompruebaDeclarado("MATERIAL", "SPECIFIC-HEAT", calorEspecifico[j], "el calor específico va ");
       resistenciaVapor[j] = vapourDefecto;
       material.LeeReal("VAPOUR-DIFFUSIVITY-FACTOR", resistenciaVapor[j]);
       resistenciaVapor[j] = std::min(resistenciaVapor[j], kVapourMaximo);
@@ -434,7 +431,7 @@ void Muro1D::leeMateriales(const LeerBDL& construccion, const LeerBDL& bdl,
       resistenciaVapor[j] = vapourDefecto;
       material.LeeReal("VAPOUR-RESISTANCE", resistenciaVapor[j]);
       material.LeeReal(" RESISTANCE =", resistencia[j]);
-      material.CompruebaRango(" RESISTANCE =", resistencia[j], 0.0, 100.0, "la resistencia va de 0 a 100 m2K/W");
+      material.CompruebaDeclarado("MATERIAL", " RESISTANCE =", resistencia[j], "la resistencia va ");
     }
   }
 
@@ -449,7 +446,7 @@ void Muro1D::leeMateriales(const LeerBDL& construccion, const LeerBDL& bdl,
   for (int j = 0; j < numeroCapas && j < static_cast<int>(espesores.size()); ++j) {
     espesorDado[j] = espesores[j];
     if (espesores[j] != -1.0f)
-      capas.CompruebaRango("THICKNESS", espesores[j], 0.0, 10.0, "el espesor va de más de 0 a 10 m", true);
+      capas.CompruebaDeclarado("LAYERS", "THICKNESS", espesores[j], "el espesor va ");
     const bool conPropiedades = conductividad[j] != 0.0f || espesor[j] != 0.0f ||
                                 densidad[j] != 0.0f || calorEspecifico[j] != 0.0f;
     if (espesores[j] != -1.0f && (conPropiedades || reglas.espesorSiempre))

@@ -164,12 +164,11 @@ void Ventana::leeDescripcion() {
 
   float anchoMarco = v.frameWidth, absMarco = v.frameAbs, condMarco = v.frameConduct;
   if (w.LeeReal("FRAME-WIDTH", anchoMarco) == 0) {
-    w.CompruebaRango("FRAME-WIDTH", anchoMarco, 0.0, 1000.0, "el ancho del marco va de 0 a 1000 m");
+    w.CompruebaDeclarado("WINDOW", "FRAME-WIDTH", anchoMarco, "el ancho del marco va ");
     if (w.LeeReal("FRAME-ABS", absMarco) == 0)
-      w.CompruebaRango("FRAME-ABS", absMarco, 0.0, 1.0, "la absortividad del marco va de 0 a 1");
+      w.CompruebaDeclarado("WINDOW", "FRAME-ABS", absMarco, "la absortividad del marco va ");
     if (w.LeeReal("FRAME-CONDUCT", condMarco) == 0)
-      w.CompruebaRango("FRAME-CONDUCT", condMarco, 0.0, 1000.0,
-                       "la transmitancia del marco va de más de 0 a 1000 W/m2K", true);
+      w.CompruebaDeclarado("WINDOW", "FRAME-CONDUCT", condMarco, "la transmitancia del marco va ");
   }
   marco = std::make_unique<Marco>(condMarco, absMarco, anchoMarco);
 
@@ -229,14 +228,13 @@ void Ventana::leeVidrio(LeerBDL& w, const LeerBDL& principal) {
   } else {
     float sc = 0.0f, scV = 0.0f, conductancia = 0.0f;
     entorno::comprobar(gt.LeeReal("SHADING-COEF ", sc) == 0, "GLASS-TYPE mal definido falta SHADING-COEF");
-    gt.CompruebaRango("SHADING-COEF ", sc, 0.0, 1.0, "el factor solar va de 0 a 1");
+    gt.CompruebaDeclarado("GLASS-TYPE", "SHADING-COEF ", sc, "el factor solar va ");
     scV = sc;
     if (gt.LeeReal("SHADING-COEF-SUMMER", scV) == 0)
       gt.CompruebaRango("SHADING-COEF-SUMMER", scV, 0.0, 1.0, "el factor solar va de 0 a 1");
     entorno::comprobar(gt.LeeReal("GLASS-CONDUCTANCE", conductancia) == 0,
                        "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE");
-    gt.CompruebaRango("GLASS-CONDUCTANCE", conductancia, 0.0, 1000.0,
-                      "la transmitancia del vidrio va de más de 0 a 1000 W/m2K", true);
+    gt.CompruebaDeclarado("GLASS-TYPE", "GLASS-CONDUCTANCE", conductancia, "la transmitancia del vidrio va ");
     vidrio = std::make_unique<VidrioSimple>(sc, scV, conductancia, inclinacion, valorExteriorConv,
                                             valorExteriorRad);
   }

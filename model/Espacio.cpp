@@ -1,3 +1,4 @@
+#include "core/DeclaracionesBDL.h"
 #include "model/Espacio.h"
 
 #include <cstdlib>
@@ -231,7 +232,10 @@ void Espacio::PonPropiedad(const std::string& p, const std::string& v) {
   else if (p == "Origen") AsignaCadena(origen, estadoOrigen, v, "Ninguno");
   else if (p == "Radiación") AsignaCadena(radiacion, estadoRadiacion, v, "FIXED");
   else if (p == "Altura") AsignaReal(altura, estadoAltura, v, 0.0f, 100.0f, 3.0f);
-  else if (p == "Repetidor") AsignaEntero(repetidor, estadoRepetidor, v, 1, 1000, 1);
+  else if (p == "Repetidor") {
+    const auto& m = declaracionesbdl::Declarada("SPACE", "MULTIPLIER");
+    AsignaEntero(repetidor, estadoRepetidor, v, int(m.minimo), int(m.maximo), 1);
+  }
   else if (p == "PlantaPesada") AsignaReal(plantaPesada, estadoPlantaPesada, v, 0.0f, 10000.0f, 0.0f);
   else if (p == "X") AsignaReal(x, estadoX, v, -5000.0f, 5000.0f, 0.0f);
   else if (p == "Y") AsignaReal(y, estadoY, v, -5000.0f, 5000.0f, 0.0f);
@@ -244,7 +248,10 @@ void Espacio::PonPropiedad(const std::string& p, const std::string& v) {
     AsignaReal(potenciaIluminacion, estadoPotenciaIluminacion, v, 0.0f, 1000.0f, 65.0f);
   else if (p == "VEEI Obj") AsignaReal(veeiObj, estadoVeeiObj, v, 0.0f, 20.0f, 10.0f);
   else if (p == "VEEI Ref") AsignaReal(veeiRef, estadoVeeiRef, v, 0.0f, 20.0f, 10.0f);
-  else if (p == "Renovaciones") AsignaReal(renovaciones, estadoRenovaciones, v, 0.0f, 100.0f, 4.0f);
+  else if (p == "Renovaciones") {
+    const auto& r = declaracionesbdl::Declarada("SPACE", "AIR-CHANGES/HR");
+    AsignaReal(renovaciones, estadoRenovaciones, v, float(r.minimo), float(r.maximo), 4.0f);
+  }
   else if (p == "Ritmo") AsignaReal(ritmo, sinEstado, v, 0.0f, 1000.0f, 10.0f);
   else if (p == "Tasa") AsignaReal(tasa, sinEstado, v, 0.0f, 1000.0f, 2.0f);
   else if (p == "Humedad") AsignaEntero(humedad, sinEstado, v, 0, 100, 65);

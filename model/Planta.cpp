@@ -1,3 +1,4 @@
+#include "core/DeclaracionesBDL.h"
 #include "model/Planta.h"
 
 #include <cmath>
@@ -159,7 +160,8 @@ void Planta::PonPropiedad(const std::string& p, const std::string& v) {
     AsignaReal(z, estadoZ, v, -100.0f, 100.0f, 0.0f);
     z = redondea2(z);
   } else if (p == "Multiplicador") {
-    AsignaEntero(multiplicador, estadoMultiplicador, v, 0, 100, 1);
+    const auto& m = declaracionesbdl::Declarada("FLOOR", "MULTIPLIER");
+    AsignaEntero(multiplicador, estadoMultiplicador, v, int(m.minimo), int(m.maximo), 1);
   } else if (p == "AlturaPlanta") {
     AsignaReal(alturaPlanta, estadoAlturaPlanta, v, 0.0f, 100.0f, 3.0f);
     alturaPlanta = redondea2(alturaPlanta);

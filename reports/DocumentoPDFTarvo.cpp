@@ -147,6 +147,8 @@ bool DocumentoPDFTarvo::Abre(const std::string& nombre) {
   return AbreEn(directorios->DameRutaDocumentos(fichero));
 }
 
+void DocumentoPDFTarvo::PonTitulo(const std::string& titulo) { pdf->set_info("Title", titulo); }
+
 bool DocumentoPDFTarvo::AbreEn(const std::string& ruta) {
   if (pdf->open_file(ruta) == -1) {
     return noSePuedeCrear();
@@ -163,8 +165,7 @@ bool DocumentoPDFTarvo::AbreEn(const std::string& ruta) {
       pdf->set_info("Creator", DameCreadorHovnar());
       break;
     case Version::Brimsel:
-      // This is the compliance report, which the certifying edition writes too: the
-      // certificate is another document.
+      // The compliance report; the certificate names itself.
       pdf->set_info("Title", "Limitación de demanda energética");
       pdf->set_info("Creator", "BRIMSEL_V");
       break;

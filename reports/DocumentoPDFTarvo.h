@@ -37,6 +37,9 @@ class DocumentoPDFTarvo : public InformeLibreria {
   bool Abre(const std::string& nombre);
   // The same report written to the file the user chose.
   bool AbreEn(const std::string& ruta);
+  // The document's title in its properties, for a document the edition's own does not name
+  // (the certificate, beside the compliance report of the same edition).
+  void PonTitulo(const std::string& titulo);
   // Ends an open page and writes the file; false when it could not be written.
   bool Cierra();
 

@@ -27,6 +27,14 @@ void DocumentoPDFTarvo::EscribeTablaCalificacion(const ListaCadenas& lista, bool
       {"kgCO2/m²", "kgCO2/año", 2, finEmisiones},
       {"kWh/m²", "kWh/año", finEmisiones, filas},
   };
+  // A house's table has the building's three columns and then its reference's: said over them.
+  if (!terciario) {
+    const std::string tres = ConfiguracionRegional::RealATexto(3 * 0.62f / static_cast<float>(k - 1));
+    textos = {"", "Edificio objeto", "Edificio de referencia"};
+    anchos = {anchoTitulo, tres, tres};
+    estilos = {"Black", "Black", "Black"};
+    fila(0.75f);
+  }
   for (const Bloque& b : bloques) {
     textos.emplace_back();
     anchos.push_back(anchoTitulo);

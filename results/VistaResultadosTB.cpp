@@ -824,12 +824,16 @@ void VistaResultadosTB::CalculaIndicadoresTerciario() {
     c1Emisiones[k] = razon(emisiones[k], emisiones[k + 3]);
     claseEmisiones[k] = DameClaseTerciario(c1Emisiones[k]);
   }
+  // A building without hot water (none used by it nor by its reference) has no letter for
+  // it: an A would rate a service it lacks.
+  const bool sinACS = emisiones[2] == 0.0f && emisiones[5] == 0.0f;
   razonIluminacionEmisiones = razon(iluminacionEmisiones[0], iluminacionEmisiones[1]);
   claseIluminacionEmisiones = DameClaseTerciario(razonIluminacionEmisiones);
   for (size_t k = 0; k < 3; ++k) {
     c1Primaria[k] = razon(energiaPrimaria[k], energiaPrimaria[k + 3]);
     clasePrimaria[k] = DameClaseTerciario(c1Primaria[k]);
   }
+  if (sinACS) claseEmisiones[2] = clasePrimaria[2] = kSinLetra;
 
   double objeto = 0.0, referencia = 0.0;
   if (Edificio* edificio = Edificio::DameInstanciaExistente()) edificio->DameConsumoEspacios2(objeto, referencia);

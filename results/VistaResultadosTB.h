@@ -64,6 +64,9 @@ class CatalogosCertificacion {
   virtual Contenedor* DameDemandasACS() = 0;
   // The energy type of that name of the standard catalogue; null when it has none.
   virtual ObjetoBase* DameTipoEnergia(const std::string& nombre) = 0;
+  // The automatic systems the last calculation gave the spaces; null when there are none
+  // to ask (each names the space it serves as its "Zona").
+  virtual Contenedor* DameSistemasAutomaticos() { return nullptr; }
 };
 
 namespace certificacion {
@@ -228,6 +231,7 @@ class VistaResultadosTB : public Vista {
   struct SistemaInforme {
     std::string nombre, tipo;  // tipo: the project system's type label
     bool automatico = false;
+    std::string espacio;  // an automatic system's space, when the calculation's catalogue names it
     std::array<float, 3> entregada{}, final{};  // kWh a year, heating, cooling, DHW
     std::array<float, 3> recuperada{};          // of its demand, its heat recovery's
     std::array<std::string, 3> vectores;         // the carriers drawn on, joined by commas
@@ -248,7 +252,8 @@ class VistaResultadosTB : public Vista {
     std::string clase, vector;
     float rendimiento = 0, kWh = 0, final = 0, parte = 0;
     size_t cuantos = 1;                // how many systems the row stands for
-    std::vector<std::string> nombres;  // the automatic systems' names, all of them
+    std::vector<std::string> nombres;  // the automatic systems' names, all of them (their spaces' when known)
+    bool deEspacios = false;           // nombres are the spaces the automatic systems serve
   };
   std::vector<Atencion> Atenciones() const;
   // "name (kind), carrier, rendimiento 0.75: 4446.6 kWh, el 100.0 % de la demanda".

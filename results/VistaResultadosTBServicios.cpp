@@ -3,6 +3,7 @@
 // system of the project heats or cools, and the substitute system the unmet energy is
 // charged to. Each is named with its kind, its carrier, its efficiency over the year and
 // its share of the service's demand, on the certificate, in the form and in the batch print.
+#include <algorithm>
 #include <cmath>
 
 #include "core/Contenedor.h"
@@ -14,6 +15,7 @@
 #include "core/Texto1252.h"
 #include "reports/DocumentoPDFTarvo.h"
 #include "results/VistaResultadosTB.h"
+#include "core/TiposEnergia.h"
 
 namespace {
 
@@ -53,6 +55,14 @@ bool VistaResultadosTB::LeeSistemaInforme(const LeerBDL& bloque, const std::stri
   if (CatalogosCertificacion* c = certificacion::DameCatalogos())
     if (Contenedor* sistemas = c->DameSistemas()) propio = sistemas->BuscaPorNombre(s.nombre);
   s.automatico = propio == nullptr;
+  // An automatic system is told by the space it serves, not by its generated name.
+  if (CatalogosCertificacion* c = certificacion::DameCatalogos(); c && s.automatico)
+    if (Contenedor* automaticos = c->DameSistemasAutomaticos())
+      if (ObjetoBase* a = automaticos->BuscaPorNombre(nombreObjeto.substr(prefijo.size()))) {
+        std::string zona;
+        a->DamePropiedad("Zona", zona);
+        s.espacio = texto1252::aUtf8(zona);
+      }
   if (propio) s.tipo = propio->grupo;
   for (size_t k = 0; k < 3; ++k) {
     auto real = [&](const std::string& clave) {
@@ -67,7 +77,7 @@ bool VistaResultadosTB::LeeSistemaInforme(const LeerBDL& bloque, const std::stri
     s.recuperada[k] = real("RECUPERADA");
     std::string vectores;
     if (bloque.LeeCadena(std::string("VECTOR_") + kSufijos[k] + " ", vectores) == 0)
-      s.vectores[k] = texto1252::aUtf8(sinComillas(vectores));
+      s.vectores[k] = tiposenergia::Visible(texto1252::aUtf8(sinComillas(vectores)));
   }
   sistemasObjeto.push_back(std::move(s));
   return true;
@@ -83,7 +93,7 @@ std::vector<VistaResultadosTB::Atencion> VistaResultadosTB::Atenciones() const {
     // The project's systems one by one, the automatic ones of each carrier together: a
     // house has one for every space left without a system.
     std::vector<Atencion> automaticos;
-    std::vector<std::vector<std::string>> nombresAutomaticos;
+    std::vector<std::vector<std::string>> nombresAutomaticos, espaciosAutomaticos;
     for (const SistemaInforme& s : sistemasObjeto) {
       // What a system's recovery gives the outdoor air is part of the service's demand
       // served, by no carrier.
@@ -105,12 +115,18 @@ std::vector<VistaResultadosTB::Atencion> VistaResultadosTB::Atenciones() const {
       automaticos[i].kWh += s.entregada[k];
       automaticos[i].final += s.final[k];
       nombresAutomaticos[i].push_back(s.nombre);
+      espaciosAutomaticos.resize(nombresAutomaticos.size());
+      espaciosAutomaticos[i].push_back(s.espacio);
     }
     for (size_t i = 0; i < automaticos.size(); ++i) {
       Atencion& a = automaticos[i];
-      a.sistema = nombres(nombresAutomaticos[i]);
-      a.cuantos = nombresAutomaticos[i].size();
-      a.nombres = nombresAutomaticos[i];
+      const std::vector<std::string>& espacios = espaciosAutomaticos[i];
+      a.deEspacios = std::none_of(espacios.begin(), espacios.end(), [](const std::string& e) { return e.empty(); });
+      const std::vector<std::string>& quienes = a.deEspacios ? espacios : nombresAutomaticos[i];
+      a.cuantos = quienes.size();
+      a.nombres = quienes;
+      a.sistema = a.deEspacios ? (a.cuantos == 1 ? "del espacio " : "de los espacios ") + nombres(quienes)
+                               : nombres(quienes);
       a.rendimiento = rendimiento(a.kWh, a.final);
       a.parte = parte(a.kWh);
       filas.push_back(a);
@@ -118,7 +134,8 @@ std::vector<VistaResultadosTB::Atencion> VistaResultadosTB::Atenciones() const {
     const float n = noCubierta[k];
     if (n > 0.0f) {
       const float r = k == 0 ? float(kSustitutoRendimientoCalefaccion) : k == 1 ? float(kSustitutoRendimientoRefrigeracion) : 1.0f;
-      const char* v = k == 0 ? kSustitutoVectorCalefaccion : k == 1 ? kSustitutoVectorRefrigeracion : "Electricidad";
+      const std::string v =
+          tiposenergia::Visible(k == 0 ? kSustitutoVectorCalefaccion : k == 1 ? kSustitutoVectorRefrigeracion : "Electricidad");
       filas.push_back({k, "", Origen::Sustitutivo, "de rendimiento constante", v, r, n, finalSustitucion[k] * superficieUtil,
                        parte(n)});
     }
@@ -189,12 +206,13 @@ void VistaResultadosTB::EscribePDFAtencion(DocumentoPDFTarvo& documento) const {
   for (const Atencion& a : filas) {
     std::string quien = a.sistema, clase = a.clase;
     if (a.origen == Origen::Automatico) {
-      quien = a.cuantos == 1 ? "Automático: " + a.sistema : numeroc::formato("%zu automáticos", a.cuantos);
+      quien = a.cuantos == 1 ? (a.deEspacios ? "Automático " : "Automático: ") + a.sistema
+                             : numeroc::formato("%zu automáticos", a.cuantos);
       clase = "Unizona de rendimiento constante";
       std::string lista;
       for (const std::string& n : a.nombres) lista += (lista.empty() ? "" : ", ") + n;
-      automaticos.push_back(numeroc::formato("Sistemas automáticos de %s: ", minuscula(kServicios[a.servicio]).c_str()) +
-                            lista + ".");
+      automaticos.push_back(numeroc::formato("Sistemas automáticos de %s", minuscula(kServicios[a.servicio]).c_str()) +
+                            (a.deEspacios ? ", de los espacios: " : ": ") + lista + ".");
     }
     if (a.origen == Origen::Recuperacion) quien = "Recuperador: " + a.sistema;
     if (a.origen == Origen::Sustitutivo) {

@@ -1,8 +1,11 @@
 #include "systems/Catalogos.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "systems/InformeSistemas.h"
+#include "systems/SIS_Acs.h"
+#include "systems/SIS_Mixto.h"
 #include "systems/SistemaBase.h"
 #include "systems/UnidadesTerminales.h"
 #include "systems/bdUnidadesTerminales.h"
@@ -50,12 +53,15 @@ void bdSistemaBase::ImprimePropiedadesPDF(InformeSistemas& informe) {
 }
 
 void bdSistemaBase::EscribeContribucionSolarPDF(InformeSistemas& informe) {
-  if (hijos.empty()) return;
+  // Only the hot-water and mixed systems print a row: without them there is no table.
+  const bool conAgua = std::any_of(hijos.begin(), hijos.end(), [](ObjetoBase* h) {
+    return dynamic_cast<SIS_Acs*>(h) != nullptr || dynamic_cast<SIS_Mixto*>(h) != nullptr;
+  });
+  if (!conAgua) return;
   informe.EscribeTitulo("Contribución solar", 1);
   informe.DibujaLineaHorizontal();
   informe.EscribeFilaTabla({"Nombre", "Contribución Solar", "Contribución Solar Mínima HE-4"},
                            {"0.3", "0.35", "0.35"}, {"Black", "Black", "Black"});
-  // Only the hot-water and mixed systems print a row.
   for (ObjetoBase* hijo : hijos)
     if (auto* sistema = dynamic_cast<SistemaBase*>(hijo)) sistema->ImprimeSistemaPDF(informe);
 }

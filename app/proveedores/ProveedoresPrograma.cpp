@@ -74,6 +74,7 @@ class ProveedoresPrograma::CatalogosRating : public CatalogosCertificacion {
   ObjetoBase* DameTipoEnergia(const std::string& nombre) override {
     return bdTipoEnergia::DameInstancia(catalogos::kEstandar)->BuscaPorNombre(nombre);
   }
+  Contenedor* DameSistemasAutomaticos() override { return bdSistemaBase::DameInstancia(catalogos::kAutomatico); }
 };
 
 // The certification chain's systems steps, on the program's systems controller (the

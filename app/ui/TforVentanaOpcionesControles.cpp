@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/TforVentanaOpciones.h"
+#include "model/ProteccionesVentana.h"
 #include "app/ui/TforVentanaOpcionesCampos.h"
 
 using namespace opciones;
@@ -261,8 +262,11 @@ void TforVentanaOpciones::creaVentana(QWidget* pagina) {
   for (int k = 0; k < 3; ++k) {
     auto* caja = new QGroupBox(QString::fromUtf8(grupos[k].titulo), protecciones);
     auto* rg = new QGridLayout(caja);
-    for (int i = grupos[k].desde; i < grupos[k].hasta; ++i)
-      campo(caja, rg, i - grupos[k].desde, 0, kRealesProtecciones[i].control, titulos[i]);
+    for (int i = grupos[k].desde; i < grupos[k].hasta; ++i) {
+      QLineEdit* e = campo(caja, rg, i - grupos[k].desde, 0, kRealesProtecciones[i].control, titulos[i]);
+      // What each length measures.
+      e->setToolTip(QString::fromUtf8(proteccionesventana::Explica(kRealesProtecciones[i].control + 2)));
+    }
     rpr->addWidget(caja, 0, k);
   }
   paginas->addTab(protecciones, QString::fromUtf8("Protecciones Solares  "));

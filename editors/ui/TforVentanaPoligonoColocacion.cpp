@@ -339,9 +339,10 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   ventana->PonLinea(linea->DameNombre());
   ventana->CalculaGeometria();
   FinLinea(linea, X, Y);
+  // The plan shows the window where it stands on its wall, however near the side the drag
+  // ran (and up to the wall's end when it ran past it).
+  SituaLineaDeVentana(*linea, *ventana);
   if (recortada) {
-    // The plan shows the window where it stands, up to the wall's end.
-    SituaLineaDeVentana(*linea, *ventana);
     AnunciaHecho("Ventana " + nombre + ": llega hasta el final del muro " + muroVentana->DameNombre() +
                  "; queda de " + fijo(ancho, 1) + " m de ancho.");
   }
@@ -403,7 +404,9 @@ void TforVentanaPoligono::btnEliminarLineaCubiertaClick() {
     // this handler still takes off the scene below.
     ventana->PonLinea("");
     ventana->Borra3D();
+    // The wall lets go of the window without destroying it.
     if (ObjetoBase* muro = ventana->DamePadre()) muro->QuitaHijo(ventana);
+    delete ventana;
   }
   ventanaSeleccionada = nullptr;
   // The line takes its markers and its 3D drawing with it.

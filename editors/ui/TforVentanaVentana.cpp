@@ -1,4 +1,5 @@
 #include "editors/ui/TforVentanaVentana.h"
+#include "model/ProteccionesVentana.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -155,7 +156,11 @@ void TforVentanaVentana::creaPaginaSalientes() {
     for (auto [texto, campo] : campos) {
       *campo = edit(g, nombres[i]);
       const bool angulo = std::string(nombres[i]) == "edAngulo";
-      fila(rejilla, i, g, texto, *campo, angulo ? "grad." : "m");
+      QLabel* rotulo = fila(rejilla, i, g, texto, *campo, angulo ? "grad." : "m").first;
+      // What each length measures, on its caption and its field.
+      const QString ayuda = QString::fromUtf8(proteccionesventana::Explica(nombres[i] + 2));
+      rotulo->setToolTip(ayuda);
+      (*campo)->setToolTip(ayuda);
       ++i;
     }
     gs->addWidget(g, 1, columnaGrupo);

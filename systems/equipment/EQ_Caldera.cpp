@@ -1,3 +1,4 @@
+#include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_Caldera.h"
 
 #include "core/CamposSistemas.h"
@@ -102,6 +103,6 @@ void EQ_Caldera::ImprimePropiedadesPDF(InformeSistemas& informe) {
   informe.DibujaLineaHorizontal();
   ParFactor(informe, "Rendimiento en función de la carga", DameTabla(3), "parcial en términos de tiempo");
   informe.DibujaLineaHorizontal();
-  FilaSimple(informe, "Tipo energía", tipoEnergia);
+  FilaSimple(informe, "Tipo energía", tiposenergia::Visible(tipoEnergia));
   informe.BajaLinea();
 }

@@ -1,3 +1,4 @@
+#include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_CalefaccionElectrica.h"
 
 #include "core/CamposSistemas.h"
@@ -68,6 +69,6 @@ void EQ_CalefaccionElectrica::ImprimePropiedadesPDF(InformeSistemas& informe) {
   FilaSimple(informe, "Consumo nominal", Fijo(conNom, 2) + " kW");
   FilaSimple(informe, "Consumo a carga parcial", DameTabla(0));
   FilaSimple(informe, "Dif. temperatura del termostato (°C)", Fijo(dtTermostato, 2));
-  FilaSimple(informe, "Tipo energía", tipoEnergia);
+  FilaSimple(informe, "Tipo energía", tiposenergia::Visible(tipoEnergia));
   informe.BajaLinea();
 }

@@ -1,3 +1,4 @@
+#include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_ED_AireAgua_BDC.h"
 
 #include "core/CamposSistemas.h"
@@ -82,6 +83,6 @@ void EQ_ED_AireAgua_BDC::ImprimePropiedadesPDF(InformeSistemas& informe) {
   informe.DibujaLineaHorizontal();
   ParFactor(informe, "Consumo en función", DameTabla(2), "de la carga parcial");
   informe.DibujaLineaHorizontal();
-  FilaSimple(informe, "Tipo energía", tipoEnergia);
+  FilaSimple(informe, "Tipo energía", tiposenergia::Visible(tipoEnergia));
   informe.BajaLinea();
 }

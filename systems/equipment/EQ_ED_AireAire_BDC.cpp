@@ -1,3 +1,4 @@
+#include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_ED_AireAire_BDC.h"
 
 #include "core/CamposSistemas.h"
@@ -100,6 +101,6 @@ void EQ_ED_AireAire_BDC::ImprimePropiedadesPDF(InformeSistemas& informe) {
   factor({"Consumo de refrigeración en función", "de la carga parcial"}, 5);
   factor({"Consumo calefacción en función", "de la temperatura"}, 6);
   factor({"Consumo calefacción en función", "de la carga parcial"}, 7);
-  FilaSimple(informe, "Tipo energía", tipoEnergia);
+  FilaSimple(informe, "Tipo energía", tiposenergia::Visible(tipoEnergia));
   informe.BajaLinea();
 }

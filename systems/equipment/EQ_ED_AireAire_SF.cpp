@@ -1,3 +1,4 @@
+#include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_ED_AireAire_SF.h"
 
 #include "core/CamposSistemas.h"
@@ -82,6 +83,6 @@ void EQ_ED_AireAire_SF::ImprimePropiedadesPDF(InformeSistemas& informe) {
   fila({"Capacidad sensible refrigeración en", "función de temperaturas"}, DameTabla(2));
   fila({"Consumo de", "refrigeración en función", "de la temperatura"}, DameTabla(3));
   fila({"Consumo de", "refrigeración en función", "de la carga parcial"}, DameTabla(4));
-  FilaSimple(informe, "Tipo energía", tipoEnergia);
+  FilaSimple(informe, "Tipo energía", tiposenergia::Visible(tipoEnergia));
   informe.BajaLinea();
 }

@@ -1,3 +1,4 @@
+#include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_ED_UnidadExterior.h"
 
 #include "core/CamposSistemas.h"
@@ -127,6 +128,6 @@ void EQ_ED_UnidadExterior::ImprimePropiedadesPDF(InformeSistemas& informe) {
   fila({"Consumo nominal de", "calefacción en función", "de la temperatura"}, DameTabla(2));
   fila({"Consumo nominal de", "calefacción en función de", "la fracción de carga parcial"}, DameTabla(3));
   // The heating capacity's factor (role 7) has no row.
-  FilaSimple(informe, "Tipo energía", tipoEnergia);
+  FilaSimple(informe, "Tipo energía", tiposenergia::Visible(tipoEnergia));
   informe.BajaLinea();
 }

@@ -1,3 +1,4 @@
+#include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_RendimientoCte.h"
 
 #include "core/CamposSistemas.h"
@@ -102,8 +103,8 @@ void EQ_RendimientoCte::ImprimePropiedadesPDF(InformeSistemas& informe) {
   FilaSimple(informe, "¿El equipo suministra refrigeración?", daRef ? "SI" : "NO");
   FilaSimple(informe, "Rendimiento de calefacción", Fijo(renCal, 2));
   FilaSimple(informe, "Rendimiento de refrigeración", Fijo(renRef, 2));
-  FilaSimple(informe, "Tipo energia calefacción ", tipoEnergiaCal);
-  FilaSimple(informe, "Tipo energia refrigeración", tipoEnergiaRef);
+  FilaSimple(informe, "Tipo energía calefacción", tiposenergia::Visible(tipoEnergiaCal));
+  FilaSimple(informe, "Tipo energía refrigeración", tiposenergia::Visible(tipoEnergiaRef));
   informe.BajaLinea();
 }
 

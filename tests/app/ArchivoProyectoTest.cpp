@@ -18,6 +18,7 @@
 #include "FicherosPrueba.h"
 #include "VentanaDoble.h"
 #include "app/CalculoProyecto.h"
+#include "app/ComprobacionGeometria.h"
 #include "app/ProgramaPrincipal.h"
 #include "core/Defectos.h"
 #include "core/FicheroLog.h"
@@ -508,6 +509,40 @@ TEST_F(ArchivoProyectoTest, LosDatosQueFaltanOSonImposiblesSeRechazanAlAbrir) {
             errores.end())
       << ::testing::PrintToString(errores);
   EXPECT_TRUE(fs::exists(prueba::propio(dir_ + "datos", "sin-densidad", "NewBDL.inp")));
+}
+
+// A space with nothing over it (no roof or ceiling of its own, no space above resting on
+// it) is said when the calculation starts, naming it; the house as it stands says nothing.
+TEST_F(ArchivoProyectoTest, UnEspacioAbiertoAlCieloSeAvisaAlCalcular) {
+  arranca();
+  const std::string casa = lee(kEjemplo);
+  const size_t desde = casa.find("            \"P02_E01_CU\" = ROOF"), hasta = casa.find("    \"P02_E02\" = SPACE");
+  ASSERT_TRUE(desde != std::string::npos && hasta != std::string::npos && desde < hasta);
+  const std::string sinCubierta = casa.substr(0, desde) + casa.substr(hasta);
+  struct Caso {
+    const char* que;
+    std::string texto;
+    std::vector<std::string> abiertos;
+  };
+  const Caso casos[] = {{"la casa tal cual", casa, {}}, {"sin la cubierta de P02_E01", sinCubierta, {"P02_E01"}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::string ruta = dir_ + "obra/cielo.cte";
+    escribe(ruta, c.texto);
+    sumidero_->limpia();
+    p->CargaProyecto(ruta);
+    ASSERT_EQ(p->rutaProyecto, ruta);
+    ASSERT_NE(p->edificio, nullptr);
+    EXPECT_EQ(comprobaciongeometria::EspaciosSinTecho(*p->edificio), c.abiertos);
+    sumidero_->limpia();
+    {
+      CalculoProyecto calculo(*p);
+      ASSERT_TRUE(calculo.Empieza(CalculoProyecto::Arranque::DeNuevo));
+    }
+    const int avisos = cuenta("abierto al cielo");
+    EXPECT_EQ(avisos, c.abiertos.empty() ? 0 : 1);
+    if (!c.abiertos.empty()) EXPECT_EQ(cuenta("El espacio P02_E01 no tiene cubierta ni techo"), 1);
+  }
 }
 
 // The calculation takes the library's operating conditions; where the project's own copy

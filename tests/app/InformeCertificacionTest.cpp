@@ -228,6 +228,8 @@ TEST_F(InformeCertificacionTest, InformeResidencial) {
   programa_->CalculaCalificacion("Ofi");
   ASSERT_TRUE(programa_->Resultado().Calificado());
   programa_->InformeCertificacion();
+  // The certificate names itself so; the compliance report of the edition is another title.
+  EXPECT_EQ(herramientaspdf::Info(informe(), "Title"), "Certificación Energética");
   const std::string texto = herramientaspdf::Texto(informe());
   EXPECT_EQ(texto.find("Iluminación"), std::string::npos);
   EXPECT_EQ(texto.find("iluminación"), std::string::npos);

@@ -199,10 +199,10 @@ TEST(DeclaracionesBDL, LoQueSeEscribeMalEnUnProyectoSeNombraConLoQueSeEspera) {
        ventana + "MULTIPLIER = 2: MULTIPLIER no es una clave de WINDOW (es una clave de FLOOR, SPACE)"},
       {"una coma decimal", cambia("HEIGHT         =            1.5", "HEIGHT = 1,5"),
        "p.cte, línea 433, objeto \"P01_E01_VS\" (WINDOW): HEIGHT = 1,5: no es un número (los decimales van con "
-       "punto, no con coma): se espera un número de más de 0 a 10000 m"},
+       "punto, no con coma): se espera un número de más de 0 a 1000 m"},
       {"una unidad", cambia("HEIGHT         =            1.5", "HEIGHT = 2m"), "HEIGHT = 2m: no es un número (sin unidad"},
       {"una ventana de alto negativo", cambia("HEIGHT         =            1.5", "HEIGHT = -1.5"),
-       "HEIGHT = -1.5: fuera de su rango: se espera de más de 0 a 10000 m"},
+       "HEIGHT = -1.5: fuera de su rango: se espera de más de 0 a 1000 m"},
       {"una clave dada dos veces", cambia("HEIGHT         =            1.5", "HEIGHT = 1.5\n HEIGHT = 2"),
        "p.cte, línea 434, objeto \"P01_E01_VS\" (WINDOW): HEIGHT = 2: la clave ya se da en la línea 433"},
       {"una lista corta", cambia("COEFF = ( 1.000000, 1.000000, 1.000000, 1.000000)", "COEFF = ( 1, 1, 1)"),

@@ -650,7 +650,7 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
   const Salida d = ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --diccionario", trabajo() / "diccionario");
   EXPECT_EQ(d.codigo, 0) << d.error;
   for (const char* linea : {"WINDOW — la ventana\n", "    FRAME-CONDUCT  número de más de 0 a 10 W/m2K\n",
-                            "    WIDTH  número de más de 0 a 10000 m; requerida\n",
+                            "    WIDTH  número de más de 0 a 1000 m; requerida\n",
                             "    DAY-SCHEDULES  lista de 1–7 nombres de DAY-SCHEDULE-PD del fichero; requerida\n"})
     EXPECT_NE(d.salida.find(linea), std::string::npos) << linea << d.salida;
   // The systems document's fields with their ranges, and the schema made from them.
@@ -726,7 +726,7 @@ TEST_F(CalculaProyecto, LoQueFaltaOEsImposibleSeRechazaSinEscribirNada) {
        "THICKNESS da 3 espesores para 4 materiales (MATERIAL): cada capa lleva el suyo."},
       {"conductividad", "$           MATERIALES\r\n", "$           MATERIALES\r\n" + material,
        "243, objeto \"Mortero de cemento\" (MATERIAL)",
-       "CONDUCTIVITY = 0: fuera de su rango: se espera de más de 0 a 1000 W/mK."},
+       "CONDUCTIVITY = 0: fuera de su rango: se espera de 0.001 a 1000 W/mK."},
       {"factor-solar", "SHADING-COEF      =         0.7294", "SHADING-COEF      =         1.7294",
        "314, objeto \"Doble bajo emisivo 4-16-4 Ar\" (GLASS-TYPE)",
        "SHADING-COEF = 1.7294: fuera de su rango: se espera de 0 a 1."},

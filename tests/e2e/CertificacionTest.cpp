@@ -291,10 +291,16 @@ TEST(Certificacion, LaOficinaSeCalificaYSusLetrasSeCompruebanAMano) {
   EXPECT_EQ(co2Obj[2], 0.0);
   letraYValor("Emisiones CO2 calefacción", co2Obj[0] / co2Ref[0], co2Obj[0] / area, 0.051);
   letraYValor("Emisiones CO2 refrigeración", co2Obj[1] / co2Ref[1], co2Obj[1] / area, 0.051);
-  letraYValor("Emisiones CO2 ACS", 0, 0, 0.001);
+  // No hot water: no letter for it, nothing emitted.
+  for (const char* t : {"Emisiones CO2 ACS", "Consumo energía primaria ACS"}) {
+    std::string letra;
+    double valor = NAN;
+    ASSERT_TRUE(fila(s.salida, t, letra, valor)) << s.salida;
+    EXPECT_EQ(letra, "-") << t;
+    EXPECT_EQ(valor, 0.0) << t;
+  }
   letraYValor("Consumo energía primaria calefacción", priObj[0] / priRef[0], priObj[0] / area, 0.051);
   letraYValor("Consumo energía primaria refrigeración", priObj[1] / priRef[1], priObj[1] / area, 0.051);
-  letraYValor("Consumo energía primaria ACS", 0, 0, 0.001);
   // Lighting, by hand: 4.4 W/m² in every room for 3548 hours a year (their operating
   // condition, "Media carga interna 12h", takes the hours table's 12-hour row: 308 + 272
   // + ... + 292 hours), 4.4 × 3548 / 1000 = 15.6112 kWh/m² of electricity, 10.132 kg of

@@ -280,9 +280,9 @@ TEST_F(EntradasNoValidas, EngineReadsNumbersWholeAndInRange) {
       {"multiplier that overflows", "MULTIPLIER        = 1\r\n            MULTIPLIED",
        "MULTIPLIER        = 99999999999\r\n            MULTIPLIED", "MULTIPLIER = 99999999999"},
       {"multiplier -1", "MULTIPLIER        = 1\r\n            MULTIPLIED", "MULTIPLIER        = -1\r\n            MULTIPLIED",
-       "MULTIPLIER = -1: el multiplicador va de 1 a 100000"},
+       "MULTIPLIER = -1: el multiplicador va de 1 a 10000"},
       {"multiplier 0", "MULTIPLIER        = 1\r\n            MULTIPLIED", "MULTIPLIER        = 0\r\n            MULTIPLIED",
-       "MULTIPLIER = 0: el multiplicador va de 1 a 100000"},
+       "MULTIPLIER = 0: el multiplicador va de 1 a 10000"},
   };
   std::vector<Caso> casos;
   for (const Valor& v : valores)
@@ -315,7 +315,7 @@ TEST_F(EntradasNoValidas, EngineRefusesLibraryDataMissingOrImpossible) {
        {"línea 396, objeto \"Doble bajo emisivo 4-16-4 Ar\"", "SHADING-COEF = 1.7294",
         "el factor solar va de 0 a 1"}},
       {"negative glass transmittance", "GLASS-CONDUCTANCE =            1.1", "GLASS-CONDUCTANCE =           -1.1",
-       {"línea 397", "GLASS-CONDUCTANCE = -1.1", "la transmitancia del vidrio va de más de 0 a 1000 W/m2K"}},
+       {"línea 397", "GLASS-CONDUCTANCE = -1.1", "la transmitancia del vidrio va de más de 0 a 10 W/m2K"}},
       {"frame absorptance above 1", "FRAME-ABS     =            0.4", "FRAME-ABS     =            1.4",
        {"línea 489, objeto \"P01_E01_VS\": FRAME-ABS = 1.4", "la absortividad del marco va de 0 a 1"}},
       {"bridge fRsi above 1", "         \"Run Period 1\" = RUN-PERIOD-PD",

@@ -306,7 +306,7 @@ TEST_F(PlantaTest, TypedValuesKeepTheirBoundsAndRounding) {
   EXPECT_FLOAT_EQ(p.azimut, 0.0f);
   EXPECT_EQ(p.estadoAzimut, 255);
   EXPECT_EQ(sumidero.mensajes.size(), 1u);
-  p.PonPropiedad("Multiplicador", "101");
+  p.PonPropiedad("Multiplicador", "10001");
   EXPECT_EQ(p.multiplicador, 1);
 
   std::string texto;

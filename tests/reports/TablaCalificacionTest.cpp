@@ -56,7 +56,11 @@ TEST_F(TablaCalificacionTest, BloquesPorPosicionSegunElTipo) {
   };
   for (const Caso& c : {Caso{true, 48, 4, 2, 5}, Caso{false, 70, 7, 2, 4}}) {
     const int grupos = c.terciario ? 1 : 2;
-    std::vector<std::string> esperado = cabecera("kWh/m²", "kWh/año", grupos);
+    // A house's two groups of columns are named: the building's and the reference's.
+    std::vector<std::string> esperado =
+        c.terciario ? std::vector<std::string>{} : std::vector<std::string>{"Edificio objeto", "Edificio de referencia"};
+    const auto demanda = cabecera("kWh/m²", "kWh/año", grupos);
+    esperado.insert(esperado.end(), demanda.begin(), demanda.end());
     celdas(esperado, 0, c.filasDemanda * c.k);
     auto emisiones = cabecera("kgCO2/m²", "kgCO2/año", grupos);
     esperado.insert(esperado.end(), emisiones.begin(), emisiones.end());
@@ -72,14 +76,15 @@ TEST_F(TablaCalificacionTest, BloquesPorPosicionSegunElTipo) {
 // and, as small rows draw every style but "Black" so, stand left-aligned.
 TEST_F(TablaCalificacionTest, GeometriaDeLasFilas) {
   const auto ll = dibuja(70, false);
-  const auto* c0 = &ll[6];
-  const auto* c7 = &ll[13];
+  // After the two names over the groups and the six captions of the first block.
+  const auto* c0 = &ll[8];
+  const auto* c7 = &ll[15];
   ASSERT_EQ(c0->texto, "c0");
   ASSERT_EQ(c7->texto, "c7");
   EXPECT_NEAR(c0->v[1] - c7->v[1], 0.6f * kCm, 1e-3);
   EXPECT_NEAR(c0->v[0], kMargenTabla + 0.1f * kCm, 1e-3);
-  EXPECT_NEAR(ll[7].v[0], kMargenTabla + 0.38f * kAnchoTabla + 0.1f * kCm, 1e-2);
-  EXPECT_NEAR(ll[8].v[0] - ll[7].v[0], 0.62f / 6 * kAnchoTabla, 1e-2);
+  EXPECT_NEAR(ll[9].v[0], kMargenTabla + 0.38f * kAnchoTabla + 0.1f * kCm, 1e-2);
+  EXPECT_NEAR(ll[10].v[0] - ll[9].v[0], 0.62f / 6 * kAnchoTabla, 1e-2);
 }
 
 // A short list prints the rows it holds and reads nothing beyond it.

@@ -42,9 +42,13 @@ class ObjetoPrueba : public ObjetoBase {
   void DamePropiedad(const std::string& p, float& v) override {
     if (auto it = valores.find(p); it != valores.end()) v = it->second;
   }
+  void DamePropiedad(const std::string& p, std::string& v) override {
+    if (auto it = textos.find(p); it != textos.end()) v = it->second;
+  }
   int DameObjetoAsociado() override { return int(demandas.size()); }
   std::string DameNombreAsociado(int i) override { return demandas[size_t(i)]; }
   std::map<std::string, float> valores;
+  std::map<std::string, std::string> textos;
   std::vector<std::string> demandas;
 };
 
@@ -53,7 +57,8 @@ class Catalogos : public CatalogosCertificacion {
   Contenedor* DameSistemas() override { return &sistemas; }
   Contenedor* DameDemandasACS() override { return &demandas; }
   ObjetoBase* DameTipoEnergia(const std::string&) override { return nullptr; }
-  Contenedor sistemas{"Sistemas"}, demandas{"Demandas"};
+  Contenedor* DameSistemasAutomaticos() override { return &automaticos; }
+  Contenedor sistemas{"Sistemas"}, demandas{"Demandas"}, automaticos{"Automaticos"};
 };
 
 // Columns 15-18 and 21-38 of the locality line, in the catalogue's key order.
@@ -442,7 +447,9 @@ TEST_F(VistaResultadosTBTest, TertiaryRatiosAndLighting) {
   EXPECT_EQ(v.claseEmisiones[0], "C");
   EXPECT_EQ(v.clasePrimaria[0], "G");  // 20 / 10
   EXPECT_EQ(v.claseEmisiones[1], "A");  // 0 over 0
-  EXPECT_EQ(v.claseEmisiones[2], "A");  // no DHW served: reference 0 and object 0
+  // No hot water, neither the building's nor its reference's: no letter for it.
+  EXPECT_EQ(v.claseEmisiones[2], "-");
+  EXPECT_EQ(v.clasePrimaria[2], "-");
   EXPECT_EQ(v.claseIluminacionEmisiones, "D");
   // The lighting's CO2 is its final energy per useful m² (10 kWh/m², the same the
   // primary energy is made of) times electricity's 0.649, shown rounded: 6.5.
@@ -682,6 +689,12 @@ TEST_F(VistaResultadosTBTest, EveryServiceNamesWhatServedIt) {
     s->grupo = std::string(n) == "Multisplit" ? "Climatización multizona por expansión directa" : "agua caliente sanitaria";
     catalogos.sistemas.AnadeHijo(s);
   }
+  // The calculation's automatic systems, each with the space it serves.
+  for (auto [n, zona] : {std::pair{"UnizonaC_Acondicionado", "Sal\xf3n"}, std::pair{"UnizonaC_Acondicionado1", "Cocina"}}) {
+    auto* a = new ObjetoPrueba(n, 0, {});
+    a->textos["Zona"] = zona;
+    catalogos.automaticos.AnadeHijo(a);
+  }
   auto sistema = [](const std::string& nombre, const std::string& cuerpo) { return informe("Sistema " + nombre, cuerpo); };
   escribeResultado("CasaObj.res",
                    informe("Global Energía Final", claves("6666.67", "400", "2200", "9266.67")) +
@@ -706,8 +719,8 @@ TEST_F(VistaResultadosTBTest, EveryServiceNamesWhatServedIt) {
     const char *vector;
     float rendimiento, kWh, parte;
   };
-  const Fila esperadas[] = {{0, O::Automatico, "Gasoleo", 0.75f, 4500, 90},
-                            {0, O::Sustitutivo, "Gasoleo", 0.75f, 500, 10},
+  const Fila esperadas[] = {{0, O::Automatico, "Gasóleo", 0.75f, 4500, 90},
+                            {0, O::Sustitutivo, "Gasóleo", 0.75f, 500, 10},
                             {1, O::Proyecto, "Electricidad", 2.5f, 1000, 100},
                             {2, O::Proyecto, "Gas Natural", 2000.0f / 2200.0f, 2000, 100}};
   const auto filas = v.Atenciones();
@@ -722,16 +735,17 @@ TEST_F(VistaResultadosTBTest, EveryServiceNamesWhatServedIt) {
     EXPECT_NEAR(filas[i].parte, esperadas[i].parte, 1e-3);
   }
   EXPECT_EQ(filas[0].cuantos, 2u);
-  EXPECT_EQ(filas[0].nombres, (std::vector<std::string>{"UnizonaC_Acondicionado", "UnizonaC_Acondicionado1"}));
+  EXPECT_EQ(filas[0].nombres, (std::vector<std::string>{"Salón", "Cocina"}));
+  EXPECT_TRUE(filas[0].deEspacios);
   EXPECT_EQ(filas[1].final, 666.67f);
   EXPECT_EQ(filas[2].clase, "Climatización multizona por expansión directa");
 
   const auto lineas = v.TextosAtencion();
   ASSERT_EQ(lineas.size(), 3u);
   EXPECT_EQ(lineas[0],
-            "Calefacción: sistemas automáticos UnizonaC_Acondicionado, UnizonaC_Acondicionado1 (unizona de rendimiento "
-            "constante), Gasoleo, rendimiento 0.75: 4500.0 kWh, el 90.0 % de la demanda; sistema sustitutivo (de "
-            "rendimiento constante), por la energía no cubierta, Gasoleo, rendimiento 0.75: 500.0 kWh, el 10.0 % de la "
+            "Calefacción: sistemas automáticos de los espacios Salón, Cocina (unizona de rendimiento "
+            "constante), Gasóleo, rendimiento 0.75: 4500.0 kWh, el 90.0 % de la demanda; sistema sustitutivo (de "
+            "rendimiento constante), por la energía no cubierta, Gasóleo, rendimiento 0.75: 500.0 kWh, el 10.0 % de la "
             "demanda");
   EXPECT_EQ(lineas[2].rfind("ACS: Caldera ACS (agua caliente sanitaria), Gas Natural, rendimiento 0.91: 2000.0 kWh", 0), 0u)
       << lineas[2];
@@ -740,7 +754,7 @@ TEST_F(VistaResultadosTBTest, EveryServiceNamesWhatServedIt) {
   EXPECT_NE(avisos[0].find("dejan sin cubrir el 10.0 % de la demanda de calefacción"), std::string::npos) << avisos[0];
   EXPECT_EQ(avisos[1],
             "El programa ha dado a los espacios que ningún sistema del proyecto atiende en calefacción los 2 sistemas "
-            "automáticos UnizonaC_Acondicionado, UnizonaC_Acondicionado1, de rendimiento constante 0.75 con Gasoleo: dan "
+            "automáticos de los espacios Salón, Cocina, de rendimiento constante 0.75 con Gasóleo: dan "
             "el 90.0 % de la demanda de calefacción del edificio objeto (4500 kWh al año), que se cuenta en su consumo y "
             "sus emisiones.");
 }

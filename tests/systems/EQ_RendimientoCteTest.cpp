@@ -187,6 +187,6 @@ TEST_F(RendimientoCte, ChapterListsOnlyTheConstantEfficiencyEquipmentInUse) {
                               "fila|¿El equipo suministra refrigeración?;NO|0.4;0.6|Black;Normal",
                               "fila|Rendimiento de calefacción;0.90|0.4;0.6|Black;Normal",
                               "fila|Rendimiento de refrigeración;2.50|0.4;0.6|Black;Normal",
-                              "fila|Tipo energia calefacción ;Gasoleo|0.4;0.6|Black;Normal",
-                              "fila|Tipo energia refrigeración;Electricidad|0.4;0.6|Black;Normal", "baja"}));
+                              "fila|Tipo energía calefacción;Gasóleo|0.4;0.6|Black;Normal",
+                              "fila|Tipo energía refrigeración;Electricidad|0.4;0.6|Black;Normal", "baja"}));
 }

@@ -172,13 +172,10 @@ TEST_F(VistaGeneralTest, SeccionesDelInformeSoloConLoQueHay) {
   EXPECT_EQ(informe.lineas[1], "fila|En el edificio se utilizan los sistemas de rendimiento constante:|1|Normal");
   EXPECT_EQ(informe.lineas.back(), "fila|cuyos rendimientos deben ser justificados en el proyecto.|1|Normal");
 
-  // Systems without hot water: the solar table's heading and header only.
+  // Systems without hot water: no solar table, not even its heading.
   informe.lineas.clear();
   bdSistemaBase::DameInstancia(3)->EscribeContribucionSolarPDF(informe);
-  EXPECT_EQ(informe.lineas,
-            (std::vector<std::string>{"titulo 1|Contribución solar", "linea",
-                                      "fila|Nombre;Contribución Solar;Contribución Solar Mínima "
-                                      "HE-4|0.3;0.35;0.35|Black;Black;Black"}));
+  EXPECT_TRUE(informe.lineas.empty()) << informe.lineas[0];
 
   // Factors: no heading while none was edited, even when one is in use.
   auto* curva = new Curvas("F1");

@@ -12,9 +12,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QDesktopServices>
-#include <QUrl>
-#include <algorithm>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -622,29 +619,10 @@ TEST_F(ElementosSistemas, TheDescriptionAcceptRefreshesTheMinimumSolarShare) {
   EXPECT_FLOAT_EQ(mixto->contribucionSolarMinima, 60.0f);
 }
 
-// What a command handed to the desktop: the files given to the test's own opener.
-class Aperturas : public QObject {
-  Q_OBJECT
- public:
-  std::vector<std::string> ficheros;
- public slots:
-  void abre(const QUrl& url) { ficheros.push_back(url.toLocalFile().toStdString()); }
-};
-
 // "Button1" prints the project's systems model: the systems, the equipment and units they
 // use and the factors their equipment names, then hands the file to the desktop.
 TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   const std::string pdf = Directorios::DameInstancia()->DameRutaDocumentos("pruebaPDFSis.pdf");
-  // The test's own opener: under a display the file is handed to it, offscreen the user
-  // is told where the file is; either way it reaches the user once.
-  Aperturas abiertas;
-  QDesktopServices::setUrlHandler("file", &abiertas, "abre");
-  struct Suelta {
-    ~Suelta() { QDesktopServices::unsetUrlHandler("file"); }
-  } suelta;
-  const auto entregado = [&] {
-    return cuenta(pdf) + static_cast<int>(std::count(abiertas.ficheros.begin(), abiertas.ficheros.end(), pdf));
-  };
   auto* boton = hijo<QPushButton>("Button1");
   ASSERT_NE(boton, nullptr);
   EXPECT_FALSE(boton->isVisible());
@@ -659,7 +637,7 @@ TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(herramientaspdf::Paginas(pdf), 1);
   EXPECT_EQ(herramientaspdf::Texto(pdf).find("Sistemas"), std::string::npos);
-  EXPECT_EQ(entregado(), 1);
+  EXPECT_EQ(cuenta(pdf), 1);
 
   // A hot-water system naming one boiler; the other boiler, a unit and a factor nobody
   // names are left out; the boiler's factor is printed, without its heading while no
@@ -679,7 +657,6 @@ TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   acs->AnadeEquipo("Usada");
   bdSistemaBase::DameInstancia(3)->AnadeHijo(acs);
   sumidero_->limpia();
-  abiertas.ficheros.clear();
   boton->click();
   const std::string texto = herramientaspdf::Texto(pdf);
   EXPECT_NE(texto.find("1. Sistemas"), std::string::npos) << texto;
@@ -692,16 +669,15 @@ TEST_F(ElementosSistemas, TheSystemsListingPrintsWhatTheSystemsUse) {
   EXPECT_NE(texto.find("FUsado"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("FSuelto"), std::string::npos);
   EXPECT_EQ(texto.find("Factores de correcci"), std::string::npos);
-  EXPECT_EQ(entregado(), 1);
+  EXPECT_EQ(cuenta(pdf), 1);
 
   // A file that cannot be written: the document's message, and nothing to open.
   std::filesystem::remove(pdf);
   std::filesystem::create_directory(pdf);
   sumidero_->limpia();
-  abiertas.ficheros.clear();
   boton->click();
   EXPECT_EQ(cuenta("No se puede crear la documentaci"), 1) << (sumidero_->mensajes.empty() ? "" : sumidero_->mensajes[0].texto);
-  EXPECT_EQ(entregado(), 0);
+  EXPECT_EQ(cuenta(pdf), 0);
 }
 
 }  // namespace
@@ -804,5 +780,3 @@ TEST_F(ElementosSistemas, TheDisplaysButtonsImportAcceptAndCreate) {
 }
 
 }  // namespace
-
-#include "ElementosSistemasTest.moc"

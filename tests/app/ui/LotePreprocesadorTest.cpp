@@ -27,6 +27,7 @@
 #include "app/ui/ProgramaEscritorio.h"
 #include "app/ui/TforOpcPreBrimsel.h"
 #include "app/ui/TforVentanaPrincipal.h"
+#include "platform/Escritorio.h"
 #include "results/PatronTarvo.h"
 #include "results/ShellAbre.h"
 
@@ -106,6 +107,8 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
   ProgramaPrincipal& p = *abierto;
   TforVentanaPrincipal& v = programa_->Ventana();
   sumidero_->limpia();
+  // A desktop that shows no PDF: each report of the batch is said, with where it is.
+  shellabre::PonAbridor("/bin/false");
 
   // The options dialog: both ratings and the report.
   ASSERT_TRUE(procesa(v, true, true, true));
@@ -135,6 +138,11 @@ TEST_F(LotePreprocesador, ElInformeNombraAmbosProyectosConSuVeredictoYSuCalifica
     for (const auto& m : sumidero_->mensajes) t += m.titulo + ": " + m.texto + "\n";
     return t;
   }();
+  for (const std::string& escrito : {prueba::propio(dir_ + "documentos", "oficina", "oficinaBRM.pdf").string(), informe}) {
+    int dichos = 0;
+    for (const auto& m : sumidero_->mensajes) dichos += m.texto == escritorio::NoSeMuestra(escrito);
+    EXPECT_EQ(dichos, 1) << escrito;
+  }
   const std::string texto = herramientaspdf::Texto(informe);
   EXPECT_NE(texto.find("Proyectos calculados"), std::string::npos) << texto;
   const size_t pb = texto.find("Proyecto base"), pc = texto.find("Proyecto con capacidades adicionales");

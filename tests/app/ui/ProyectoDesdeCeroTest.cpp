@@ -1295,6 +1295,132 @@ TEST_F(ProyectoDesdeCero, UnClicEnUnaEsquinaEsEsaEsquinaYLaLineaSigueASuVentana)
   responde.stop();
   EXPECT_TRUE(otras.empty()) << enLineas(otras);
 }
+
+// A window drawn a pixel off its wall on the upper floor of a new project: its line lies on
+// the wall, and its "Editar" opens the window's dialog, whose X moves the line.
+TEST_F(ProyectoDesdeCero, UnaVentanaDeLaPlantaDeArribaSeEditaDesdeSuLinea) {
+  instalaEntregada(0, {});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(muestra(v));
+  const std::string ruta = dir_ + "datos/arriba.cte";
+  std::vector<std::string> otras;
+  int plantasPedidas = 0, dialogosVentana = 0;
+  std::string nombreBaja;
+  bool respondiendo = false;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || respondiendo) return;
+    if (m->objectName() == "forVentanaPlanta") {
+      respondiendo = true;
+      if (++plantasPedidas == 2) {
+        eligeEnLista(m->findChild<QComboBox*>("cbPlantaAnterior"), QString::fromStdString(nombreBaja));
+        eligeEnLista(m->findChild<QComboBox*>("cbPlanta"), QString::fromStdString(nombreBaja));
+      }
+      QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+      respondiendo = false;
+      return;
+    }
+    if (m->objectName() == "forVentanaVentana") {
+      respondiendo = true;
+      ++dialogosVentana;
+      auto* x = m->findChild<QLineEdit*>("edX");
+      x->setFocus();
+      x->selectAll();
+      QTest::keyClicks(x, "1");
+      QTest::keyClick(x, Qt::Key_Tab);
+      QTest::mouseClick(m->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+      respondiendo = false;
+      return;
+    }
+    if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  TforVentanaPoligono* editor = empiezaProyecto(v, false, 8, 5);
+  ASSERT_NE(editor, nullptr);
+  nombreBaja = editor->plantaActual;
+  dibujaEspacio(*editor, {{0, 0}, {8, 0}, {8, 5}, {0, 5}, {0, 0}});
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(plantasPedidas, 2);
+  ObjetoBase* alta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_TRUE(alta && editor->plantaActual != nombreBaja);
+  ASSERT_EQ(alta->NumeroHijos(), 1);
+  ObjetoBase* espacio = alta->DameHijo(0);
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  eligeEnLista(editor->cbEspacio, QString::fromStdString(espacio->DameNombre()));
+  ASSERT_EQ(editor->espacioActual, espacio->DameNombre());
+  QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+  // Zoomed in, one pixel below the wall's side, within the reach that finds the side.
+  for (int i = 0; i < 8; ++i) QTest::mouseClick(editor->btnAumentar, Qt::LeftButton);
+  const double pixel = editor->escala / (10.0 * editor->zoom);
+  ASSERT_LT(pixel, 0.07);
+  arrastra(editor->Imagen, px(*editor, 2, -pixel), px(*editor, 3.5, -pixel));
+  QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+  const std::vector<Ventana*> ventanas = ventanasDe(espacio);
+  ASSERT_EQ(ventanas.size(), 1u);
+  auto* linea = dynamic_cast<Linea*>(ventanas[0]->DameLinea());
+  ASSERT_NE(linea, nullptr);
+  EXPECT_EQ(linea->OWNERF, editor->plantaActual);
+  EXPECT_NEAR(linea->p0.y, 0.0, 1e-4);
+  EXPECT_NEAR(linea->p1.y, 0.0, 1e-4);
+  clic(editor->Imagen, px(*editor, 2.7, 0), Qt::RightButton);
+  EXPECT_TRUE(editor->btnEditarLineaCubierta->isEnabled());
+  ASSERT_TRUE(eligeEnMenu("Editar"));
+  EXPECT_EQ(dialogosVentana, 1);
+  std::string x;
+  ventanas[0]->DamePropiedad("X", x);
+  EXPECT_EQ(x, "1.00");
+  EXPECT_NEAR(linea->p0.x, 1.0, 1e-4);
+  EXPECT_NEAR(linea->p0.y, 0.0, 1e-4);
+  responde.stop();
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
+}
+
+// "Crear Espacio" as the guide tells it: a click on the first corner closes the space and
+// ends the tool; while a space is drawn the right button keeps its corners and starts the
+// next, whose corners are its own.
+TEST_F(ProyectoDesdeCero, CrearEspacioTerminaAlCerrarYElBotonDerechoEmpiezaOtro) {
+  instalaEntregada(0, {});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(muestra(v));
+  const std::string ruta = dir_ + "datos/espacios.cte";
+  std::vector<std::string> otras;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  TforVentanaPoligono* editor = empiezaProyecto(v, false, 10, 5);
+  ASSERT_NE(editor, nullptr);
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  const auto vertices = [&](const std::string& nombre) {
+    auto* e = dynamic_cast<Espacio*>(planta->BuscaPorNombre(nombre));
+    Poligono* p = e ? bdPoligonos::DameInstancia()->DamePoligono(e->poligono) : nullptr;
+    return p ? p->DameNumeroVertices() : -1;
+  };
+  QTest::mouseClick(editor->btnCrearEspacio, Qt::LeftButton);
+  for (auto [x, y] : {std::pair{0, 0}, {5, 0}, {5, 5}, {0, 5}}) clic(editor->Imagen, px(*editor, x, y));
+  const std::string primero = editor->espacioActual;
+  clic(editor->Imagen, px(*editor, 2, 2), Qt::RightButton);
+  const std::string segundo = editor->espacioActual;
+  EXPECT_NE(segundo, primero);
+  EXPECT_EQ(vertices(primero), 4);
+  EXPECT_TRUE(editor->btnCrearEspacio->isChecked());
+  for (auto [x, y] : {std::pair{5, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 0}}) clic(editor->Imagen, px(*editor, x, y));
+  EXPECT_EQ(vertices(segundo), 4);
+  EXPECT_FALSE(editor->btnCrearEspacio->isChecked());
+  EXPECT_EQ(planta->NumeroHijos(), 2);
+  responde.stop();
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
+}
 }  // namespace
 
 namespace {

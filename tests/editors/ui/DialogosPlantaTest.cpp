@@ -246,12 +246,12 @@ TEST_F(VistaPlantaTest, RejectedMultiplierAndCloseBox) {
   {
     auto vista = abre();
     TforVentanaPlanta& f = *vista->DameFormulario();
-    f.edMultiplicador->setText("150");
+    f.edMultiplicador->setText("15000");
     grabador.limpia();
     QTest::mouseClick(f.btnAceptar, Qt::LeftButton);
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_EQ(grabador.mensajes[0].titulo, "Error");
-    EXPECT_EQ(grabador.mensajes[0].texto.find("150 > 100 (m"), 0u) << grabador.mensajes[0].texto;
+    EXPECT_EQ(grabador.mensajes[0].texto.find("15000 > 10000 (m"), 0u) << grabador.mensajes[0].texto;
     EXPECT_EQ(nueva->multiplicador, 1);
     EXPECT_EQ(nueva->estadoMultiplicador, estadovalor::kRechazado);
     EXPECT_TRUE(f.isVisible());
@@ -330,7 +330,7 @@ TEST_F(DialogosPlanta, EditFloorWritesTheMultiplierAndNothingRounded) {
   Cambios::DameInstancia()->PonIndicador("Cambios", false);
   vista.CargaDatos();
   f.show();
-  f.edMultiplicador->setText("150");
+  f.edMultiplicador->setText("15000");
   QTest::mouseClick(f.btnAceptar, Qt::LeftButton);
   EXPECT_TRUE(f.isVisible());
   EXPECT_FALSE(cambios());
@@ -360,7 +360,7 @@ TEST_F(DialogosPlanta, HeightDialog) {
   };
   for (const Caso& c : {Caso{"3,2", "2,8", 3.2f, 2.8f, true, 0}, Caso{"3.5", "3,5", 3.5f, 3.5f, true, 0},
                         Caso{"3,2", "2,76", 3.2f, 2.755f, true, 0}, Caso{"2,5", "2,76", 2.5f, 2.755f, true, 0},
-                        Caso{"abc", "2,8", 3.0f, 2.755f, false, 1}, Caso{"150", "2,8", 3.0f, 2.8f, false, 1}}) {
+                        Caso{"abc", "2,8", 3.0f, 2.755f, false, 1}, Caso{"15000", "2,8", 3.0f, 2.8f, false, 1}}) {
     SCOPED_TRACE(std::string(c.planta) + " / " + c.espacios);
     Edificio::Libera();
     edificio = Edificio::DameInstancia("Edificio");

@@ -95,6 +95,28 @@ TEST_F(TforVentanaVentanaTest, AnimacionSoloEnLaPaginaDeSalientes) {
   }
 }
 
+// Each length of the overhang and the fins says what it measures, as the engine takes it.
+TEST_F(TforVentanaVentanaTest, CadaMedidaDeLosSalientesDiceQueMide) {
+  TforVentanaVentana forma(nullptr, &vista);
+  const struct {
+    QLineEdit* campo;
+    const char* empieza;
+  } casos[] = {
+      {forma.edOA, "Voladizo: lo que se prolonga a la izquierda"}, {forma.edOB, "Voladizo: su altura sobre"},
+      {forma.edOD, "Voladizo: su vuelo"},  {forma.edOW, "Voladizo: su longitud a lo largo del muro"},
+      {forma.edAngulo, "Voladizo: su ángulo"}, {forma.edLA, "Saliente izquierdo: su distancia"},
+      {forma.edLB, "Saliente izquierdo: lo que su extremo superior"}, {forma.edLH, "Saliente izquierdo: su altura"},
+      {forma.edLD, "Saliente izquierdo: su vuelo"}, {forma.edRA, "Saliente derecho: su distancia al borde derecho"},
+      {forma.edRB, "Saliente derecho: lo que"}, {forma.edRH, "Saliente derecho: su altura"},
+      {forma.edRD, "Saliente derecho: su vuelo"},
+  };
+  for (const auto& c : casos) {
+    ASSERT_NE(c.campo, nullptr);
+    EXPECT_TRUE(c.campo->toolTip().startsWith(QString::fromUtf8(c.empieza)))
+        << c.campo->objectName().toStdString() << ": " << c.campo->toolTip().toStdString();
+  }
+}
+
 TEST_F(TforVentanaVentanaTest, LamasHabilitadasPorSuTipoConSuDibujo) {
   // The delivered picture's name is in lower case.
   QImage dibujo(8, 8, QImage::Format_RGB32);
