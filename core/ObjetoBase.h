@@ -84,6 +84,11 @@ class ObjetoBase {
                   float defecto);
   void AsignaEntero(int& valor, int& estadoValor, std::string texto, int minimo, int maximo,
                     int defecto);
+  // The same within the range of a field of the systems document (core/CamposSistemas.h).
+  void AsignaCampo(float& valor, int& estadoValor, std::string texto, const char* elemento, const char* clave,
+                   float defecto);
+  void AsignaCampo(int& valor, int& estadoValor, std::string texto, const char* elemento, const char* clave,
+                   int defecto);
   void AsignaCadena(std::string& valor, int& estadoValor, std::string texto, std::string defecto);
   void AsignaCadena(NombreIndexado& valor, int& estadoValor, std::string texto, std::string defecto) {
     std::string t = valor;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/CamposSistemas.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
@@ -125,6 +126,18 @@ int ObjetoBase::ConvierteEntero(std::string texto, int minimo, int maximo, int d
   }
   if (errorLectura) conErrores = true;
   return static_cast<int>(valor);
+}
+
+void ObjetoBase::AsignaCampo(float& valor, int& estadoValor, std::string texto, const char* elemento,
+                             const char* clave, float defecto) {
+  AsignaReal(valor, estadoValor, std::move(texto), campossistemas::MinimoReal(elemento, clave),
+             campossistemas::MaximoReal(elemento, clave), defecto);
+}
+
+void ObjetoBase::AsignaCampo(int& valor, int& estadoValor, std::string texto, const char* elemento,
+                             const char* clave, int defecto) {
+  AsignaEntero(valor, estadoValor, std::move(texto), campossistemas::MinimoEntero(elemento, clave),
+               campossistemas::MaximoEntero(elemento, clave), defecto);
 }
 
 void ObjetoBase::AsignaReal(float& valor, int& estadoValor, std::string texto, float minimo, float maximo,

@@ -32,14 +32,16 @@ std::vector<std::string> CompruebaEquipo(const std::string& clase,
         if (!presente(clave))
           fallos.push_back(std::string(clave) + ": falta el valor, y un elemento " + clase + " no puede calcularse sin él");
       }
-  for (const Rendimiento& r : kRendimientos) {
-    double v = 0;
-    if (clase != r.clase || !valor(r.clave, v)) continue;
-    // A value of 0 or below is refused as no efficiency at all by the callers.
-    if (Supera(v, r.maximo))
-      fallos.push_back(std::string(r.clave) + " = " + numero(v) + ": no puede ser mayor que " + numero(r.maximo) + " (" +
-                       r.que + ")");
-  }
+  // An efficiency past the table's maximum (0 or below the callers refuse as none at all).
+  if (const campossistemas::Clase* k = campossistemas::BuscaClase(clase))
+    for (const campossistemas::Campo& c : k->campos) {
+      double v = 0;
+      if (c.tipo != campossistemas::Tipo::Real || std::string_view(c.clave).rfind("ren", 0) != 0 || !valor(c.clave, v))
+        continue;
+      if (c.rango.maximoAbierto ? v >= c.rango.maximo : Supera(v, c.rango.maximo))
+        fallos.push_back(std::string(c.clave) + " = " + numero(v) + ": no puede ser mayor que " + numero(c.rango.maximo) +
+                         " (" + c.que + ")");
+    }
   for (const RendimientoPorVector& r : kRendimientosPorVector) {
     double v = 0;
     std::string vector, activa;
@@ -51,15 +53,17 @@ std::vector<std::string> CompruebaEquipo(const std::string& clase,
                        "\" no puede ser mayor que " + numero(r.maximo) +
                        " (una máquina de frío que no es eléctrica es de absorción)");
   }
-  for (const Relacion& r : kRelaciones) {
+  for (const campossistemas::Relacion& r : campossistemas::Relaciones()) {
     double cap = 0, con = 0;
     if (clase != r.clase || !valor(r.capacidad, cap) || !valor(r.consumo, con) || !(cap > 0)) continue;
     if (!(con > 0))
       fallos.push_back(std::string(r.consumo) + " = " + numero(con) + ": el consumo nominal ha de ser mayor que 0 con " +
                        r.capacidad + " = " + numero(cap));
-    else if (Supera(cap / con, r.maximo))
+    else if (Supera(cap / con, r.maximo) || QuedaBajo(cap / con, r.minimo))
       fallos.push_back(std::string(r.capacidad) + " / " + r.consumo + " = " + numero(cap) + " / " + numero(con) + " = " +
-                       numero(cap / con) + ": " + r.que + " ha de ser mayor que 0 y no mayor que " + numero(r.maximo));
+                       numero(cap / con) + ": " + r.que + " ha de ser " +
+                       (r.minimo > 0 ? "al menos " + numero(r.minimo) : std::string("mayor que 0")) + " y no mayor que " +
+                       numero(r.maximo));
   }
   return fallos;
 }

@@ -12,31 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CamposSistemas.h"
+
 namespace validacionsistemas {
 
-// An efficiency of an equipment class: no more than maximo.
-struct Rendimiento {
-  const char* clase;
-  const char* clave;
-  double maximo;
-  const char* que;  // what the value is, for the message
-};
-
-// A boiler's efficiency is a fraction, at most 1.10 on net calorific value (a percentage
-// such as 92 is refused); a
-// constant-efficiency equipment may stand for a heat pump, whose ratio goes past 1.
-inline constexpr Rendimiento kRendimientos[] = {
-    {"EQ_Caldera", "renNom", 1.1, "el rendimiento de una caldera es una fracción: 0.92, no 92"},
-    {"EQ_RendimientoCte", "renCal", 10, "el rendimiento de calefacción"},
-    {"EQ_RendimientoCte", "renRef", 10, "el rendimiento de refrigeración"},
-};
-
-// A cooling efficiency on any carrier other than electricity is a heat-driven machine's
-// (absorption), whose ratio of cold to heat stays below 2.
-inline constexpr double kEERMaximoNoElectrico = 2.0;
-inline constexpr const char* kVectorElectrico = "Electricidad";
-
-// A cooling efficiency bounded by the carrier another of the element's keys names.
+// The cooling efficiency bounded by the carrier another of the element's keys names: a
+// cross-field bound, its constant the systems table's (core/CamposSistemas.h).
+using campossistemas::kEERMaximoNoElectrico;
+using campossistemas::kEficienciaRecuperadorMaxima;
+using campossistemas::kToleranciaRelativa;
+using campossistemas::kVectorElectrico;
 struct RendimientoPorVector {
   const char* clase;
   const char* activa;  // the logical key of the service: unchecked when it is not true
@@ -48,36 +33,13 @@ inline constexpr RendimientoPorVector kRendimientosPorVector[] = {
     {"EQ_RendimientoCte", "daRef", "renRef", "tipoEnergiaRef", kEERMaximoNoElectrico},
 };
 
-// A heat recovery's effectiveness: no exchanger gives the outdoor air all the exhaust
-// air's heat; the best counter-flow ones come to 0.95.
-inline constexpr double kEficienciaRecuperadorMaxima = 0.95;
 inline constexpr const char* kEficienciaRecuperadorEsperada =
     "la eficiencia del recuperador va de 0 a 0.95 (la de los mejores recuperadores en contracorriente)";
 
 // Bounds are compared with this relative tolerance: the stated maximum itself, however
 // its digits round, is within them.
-inline constexpr double kToleranciaRelativa = 1e-9;
 inline bool Supera(double v, double maximo) { return v > maximo * (1 + kToleranciaRelativa); }
-
-// The nominal capacity to nominal input ratio of an equipment class (its COP or EER), in
-// (0, maximo]; an input of 0 under a capacity is refused with it.
-struct Relacion {
-  const char* clase;
-  const char* capacidad;
-  const char* consumo;
-  double maximo;
-  const char* que;
-};
-
-inline constexpr Relacion kRelaciones[] = {
-    {"EQ_ED_AireAire_BDC", "capTotRefNom", "conRefNom", 10, "el EER nominal"},
-    {"EQ_ED_AireAire_BDC", "capCalNom", "conCalNom", 10, "el COP nominal"},
-    {"EQ_ED_AireAire_SF", "capTotRefNom", "conRefNom", 10, "el EER nominal"},
-    {"EQ_ED_UnidadExterior", "capTotRefNom", "conRefNom", 10, "el EER nominal"},
-    {"EQ_ED_UnidadExterior", "capCalNom", "conCalNom", 10, "el COP nominal"},
-    {"EQ_ED_AireAgua_BDC", "capNom", "conNom", 10, "el COP nominal"},
-    {"EQ_CalefaccionElectrica", "capNom", "conNom", 1.05, "el rendimiento de la resistencia eléctrica"},
-};
+inline bool QuedaBajo(double v, double minimo) { return v < minimo * (1 - kToleranciaRelativa); }
 
 // The nominal values an equipment class cannot do without: a file that leaves one out
 // is refused, never given a default.
@@ -102,13 +64,13 @@ inline const std::vector<Obligatorios>& ValoresObligatorios() {
   return v;
 }
 
-// A multiplier (repetitions of a system, a unit or a demand) is a whole number in this
-// range.
-inline constexpr double kMultiplicadorMaximo = 10000;
-inline bool MultiplicadorValido(double v) { return v >= 1 && v <= kMultiplicadorMaximo && v == std::floor(v); }
+// A multiplier (repetitions of a system, a unit or a demand) is a whole number in the
+// systems table's range.
+inline bool MultiplicadorValido(double v) { return campossistemas::Multiplicador().Contiene(v) && v == std::floor(v); }
 inline constexpr const char* kMultiplicadorEsperado = "ha de ser un número entero de 1 a 10000";
 
-// The faults of a class's values, each as "clave = valor: what was expected"; 'valor'
+// The faults of a class's values, each as "clave = valor: what was expected" (its
+// efficiencies past the systems table's maximum, its ratios outside their bounds); 'valor'
 // gives the number under a key, or false when the element has none or it is no number;
 // 'presente' whether the element has the key at all (a text that is no number is its
 // caller's to report).

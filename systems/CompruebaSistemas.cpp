@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/CamposSistemas.h"
 #include "core/FabricaHijos.h"
 #include "core/LecturaXML.h"
 #include "core/ObjetoBase.h"
@@ -24,83 +25,12 @@
 
 namespace compruebasistemas {
 
-// The document's frame as an XML Schema (DocumentoSistemas.xsd, read in at the build).
-extern const std::string kEsquema;
-
 namespace {
 
 using lugarsistemas::formato;
 using lugarsistemas::nombraAlgo;
 using lugarsistemas::numero;
 using lugarsistemas::sinComillas;
-
-// A value's physical range in one group of the file: [minimo, maximo], minimo excluded
-// when abierto.
-struct Rango {
-  const char* clave;
-  double minimo, maximo;
-  bool abierto;
-  const char* que;
-};
-
-constexpr double kSinLimite = 1e30;
-
-// Capacities, consumptions and flows are never negative (a zero capacity is the
-// simulator's to refuse, for the hour it meets a load); efficiencies are above zero.
-constexpr Rango kCapacidades[] = {
-    {"capNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
-    {"capTotRefNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
-    {"capSenRefNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
-    {"capCalNom", 0, kSinLimite, false, "la capacidad no puede ser negativa"},
-    {"vImpulsionNom", 0, kSinLimite, false, "el caudal no puede ser negativo"},
-    {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
-};
-constexpr Rango kEquipos[] = {
-    {"conNom", 0, kSinLimite, false, "el consumo no puede ser negativo"},
-    {"conRefNom", 0, kSinLimite, false, "el consumo no puede ser negativo"},
-    {"conCalNom", 0, kSinLimite, false, "el consumo no puede ser negativo"},
-    {"renNom", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
-    {"renCal", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
-    {"renRef", 0, kSinLimite, true, "el rendimiento debe ser mayor que 0"},
-    {"volumen", 0, kSinLimite, true, "el volumen del acumulador debe ser mayor que 0"},
-    {"UA", 0, kSinLimite, false, "el coeficiente de pérdidas UA no puede ser negativo"},
-};
-constexpr Rango kDemandas[] = {
-    {"conACSDiario", 0, kSinLimite, false, "el consumo diario no puede ser negativo"},
-    {"TUso", 0, 100, true, "la temperatura de uso va de 0 a 100 °C"},
-};
-constexpr Rango kSistemas[] = {
-    {"porcentajeES", 0, 100, false, "la fracción cubierta con energía solar va de 0 a 100 %"},
-    {"tImpulsion", 20, 95, false, "la temperatura del agua de impulsión va de 20 a 95 °C"},
-    {"tImpulsionACS", 20, 95, false, "la temperatura de preparación del agua caliente va de 20 a 95 °C"},
-    {"tImpulsionCal", 20, 95, false, "la temperatura del agua de calefacción va de 20 a 95 °C"},
-    {"contribucionSolarMinima", 0, 100, false, "la contribución solar mínima va de 0 a 100 %"},
-    {"eficienciaRecuperador", 0, validacionsistemas::kEficienciaRecuperadorMaxima, false,
-     validacionsistemas::kEficienciaRecuperadorEsperada},
-    {"vVentilacion", 0, kSinLimite, false, "el caudal no puede ser negativo"},
-    {"vRetorno", 0, kSinLimite, false, "el caudal no puede ser negativo"},
-};
-
-// The nominal capacities and flows a class cannot work with at 0: the simulator divides by
-// them in the first hour that meets a load.
-struct Positivo {
-  const char* clase;
-  const char* clave;
-};
-constexpr Positivo kPositivos[] = {
-    {"EQ_Caldera", "capNom"},
-    {"EQ_ED_AireAgua_BDC", "capNom"},
-    {"EQ_CalefaccionElectrica", "capNom"},
-    {"EQ_ED_AireAire_BDC", "capTotRefNom"},
-    {"EQ_ED_AireAire_BDC", "capSenRefNom"},
-    {"EQ_ED_AireAire_BDC", "capCalNom"},
-    {"EQ_ED_AireAire_SF", "capTotRefNom"},
-    {"EQ_ED_AireAire_SF", "capSenRefNom"},
-    {"EQ_ED_UnidadExterior", "capTotRefNom"},
-    {"EQ_ED_UnidadExterior", "capCalNom"},
-    {"UT_AguaCaliente", "capNom"},
-    {"UT_ImpulsionAire", "vImpulsionNom"},
-};
 
 // The system classes that cannot work without an equipment, and those that heat water.
 constexpr const char* kConEquipo[] = {"SIS_UNIZONA", "SIS_ACS", "SIS_MIXTO", "SIS_CAL_MULTIZONA_AGUA",
@@ -121,6 +51,16 @@ constexpr GrupoClases kGruposClases[] = {
 
 // The daily profile the program gives every hot-water demand.
 constexpr const char* kPerfilPrograma = "Demanda_Hor";
+
+// Whether a word is the key of a factor role of some equipment class.
+bool esRol(const std::string& clave) {
+  for (const campossistemas::Clase& k : campossistemas::Clases())
+    if (std::string_view(k.grupo) == "Equipos")
+      for (const campossistemas::Campo& c : k.campos)
+        if (c.tipo == campossistemas::Tipo::Nombre && clave == c.clave && std::string_view(c.que) == campossistemas::kFactor)
+          return true;
+  return false;
+}
 
 // The keys of the factor roles of an equipment class, from the class itself.
 std::vector<std::string> rolesDe(const std::string& elemento) {
@@ -144,6 +84,10 @@ class Comprobacion {
       if (g.type() != pugi::node_element) continue;
       const std::string cual = g.attribute("nombre").value();
       Clases(g, cual);
+      if (cual == "FactoresDeCorreccion")
+        for (pugi::xml_node f : g.children())
+          if (const pugi::xml_node p = f.child("tipoPropiedad"))
+            propiedades_[f.attribute("nombre").value()] = lugarsistemas::sinComillas(p.text().get());
       if (cual == "PerfilesDiarios")
         for (pugi::xml_node p : g.children("Perfil_Diario")) perfiles_.insert(p.attribute("nombre").value());
       // The factors an equipment names for a part-load role: their first input is a part load.
@@ -220,22 +164,8 @@ class Comprobacion {
     }
   }
 
-  // A number under the key, whole and within the multipliers' range.
-  void Multiplicador(const pugi::xml_node& e) {
-    const pugi::xml_node n = e.child("multiplicador");
-    if (!n) return;
-    const std::string t = sinComillas(n.text().get());
-    double v = 0;
-    if (!numero(t, v))
-      Fallo(n, e, "multiplicador = \"" + t + "\": no es un número");
-    else if (!validacionsistemas::MultiplicadorValido(v))
-      Fallo(n, e, "multiplicador = " + formato(v) + ": " + validacionsistemas::kMultiplicadorEsperado);
-  }
-
   void Demanda(const pugi::xml_node& e) {
     Obligatorios(e);
-    Rangos(e, kDemandas);
-    Multiplicador(e);
     const pugi::xml_node n = e.child("perfilDiario");
     const std::string perfil = sinComillas(n.text().get());
     if (n && perfil != kPerfilPrograma && !perfiles_.count(perfil))
@@ -329,7 +259,16 @@ class Comprobacion {
     for (const std::string& rol : rolesDe(e.name())) {
       const pugi::xml_node n = e.child(rol.c_str());
       const std::string factor = sinComillas(n.text().get());
-      if (!n || !nombraAlgo(factor) || factores_.count(factor)) continue;
+      if (!n || !nombraAlgo(factor)) continue;
+      if (factores_.count(factor)) {
+        // A factor made for another role corrects another property: a heating capacity
+        // curve where a part-load one goes would calculate without a word.
+        const auto p = propiedades_.find(factor);
+        if (p != propiedades_.end() && p->second != rol && esRol(p->second))
+          Fallo(n, e, rol + " = \"" + factor + "\": el factor de corrección corrige " + p->second + " (tipoPropiedad), y " +
+                          rol + " pide un factor de " + rol);
+        continue;
+      }
       if (const auto i = ilegibles_.find(factor); i != ilegibles_.end())
         Fallo(n, e, rol + " = \"" + factor + "\": el factor de corrección tiene numeroVariablesIndependientes = \"" +
                         i->second + "\" y ha de tener 1, 2 o 3 variables");
@@ -344,31 +283,14 @@ class Comprobacion {
                         "\": no hay ningún tipo de energía con ese nombre en la librería de sistemas "
                         "de la instalación");
     }
-    Rangos(e, kCapacidades);
-    Rangos(e, kEquipos);
-    Positivos(e);
     for (const char* clave : {"tipoEnergia", "tipoEnergiaCal", "tipoEnergiaRef"})
       if (const pugi::xml_node n = e.child(clave); n && sinComillas(n.text().get()).find_first_not_of(" \t\r\n") == std::string::npos)
         Fallo(n, e, std::string(clave) + " = \"\": falta el tipo de energía que consume el equipo");
   }
 
-  // A nominal value the class divides by is above 0 (a negative one is the ranges' fault).
-  void Positivos(const pugi::xml_node& e) {
-    for (const Positivo& p : kPositivos) {
-      const pugi::xml_node n = e.child(p.clave);
-      double v = 0;
-      if (std::string_view(e.name()) == p.clase && n && numero(sinComillas(n.text().get()), v) && v == 0)
-        Fallo(n, e, std::string(p.clave) + " = 0: ha de ser mayor que 0, y un elemento " + p.clase +
-                        " no puede calcularse con " + (p.clave[0] == 'v' ? "un caudal nulo" : "una capacidad nula"));
-    }
-  }
-
   void Unidad(const pugi::xml_node& e) {
     Obligatorios(e);
     if (const pugi::xml_node z = e.child("zona")) Espacio(z, e);
-    Rangos(e, kCapacidades);
-    Positivos(e);
-    Multiplicador(e);
   }
 
   void Sistema(const pugi::xml_node& e) {
@@ -385,8 +307,6 @@ class Comprobacion {
         else if (clave == "Zonas") Espacio(i, e);
       }
     }
-    Rangos(e, kSistemas);
-    Multiplicador(e);
     ConEquipo(e);
     if (const pugi::xml_node z = e.child("zonaControl"); z && contexto_.noAcondicionados.count(sinComillas(z.text().get())))
       Fallo(z, e, "zonaControl = \"" + sinComillas(z.text().get()) +
@@ -417,26 +337,6 @@ class Comprobacion {
       Fallo(n, e, std::string(n.name()) + " = \"" + nombre + "\": no hay ningún espacio con ese nombre en el proyecto");
   }
 
-  template <size_t N>
-  void Rangos(const pugi::xml_node& e, const Rango (&rangos)[N]) {
-    for (const Rango& r : rangos) {
-      const pugi::xml_node n = e.child(r.clave);
-      if (!n) continue;
-      const std::string t = sinComillas(n.text().get());
-      double v = 0;
-      if (!numero(t, v)) {
-        Fallo(n, e, std::string(r.clave) + " = \"" + t + "\": no es un número");
-        continue;
-      }
-      if ((r.abierto ? v > r.minimo : v >= r.minimo) && !validacionsistemas::Supera(v, r.maximo)) continue;
-      // A range open above says what its lower end is; a value past any size says so.
-      const std::string que = v > r.maximo && r.maximo == kSinLimite
-                                  ? "es mayor que cualquier valor posible (" + formato(kSinLimite) + ")"
-                                  : std::string(r.que);
-      Fallo(n, e, std::string(r.clave) + " = " + formato(v) + ": " + que);
-    }
-  }
-
   void Falta(const pugi::xml_node& n, const pugi::xml_node& e, const std::string& nombre, const char* queEs) {
     Fallo(n, e,
           std::string(n.name()) + " = \"" + nombre + "\": no hay " + queEs + " con ese nombre en el fichero de sistemas");
@@ -450,7 +350,8 @@ class Comprobacion {
   const Contexto& contexto_;
   std::vector<std::string>& fallos_;
   std::set<std::string> factores_, equipos_, unidades_, demandas_, perfiles_, deCarga_;
-  std::map<std::string, std::string> ilegibles_;  // factors the loader leaves out: their count
+  std::map<std::string, std::string> ilegibles_;
+  std::map<std::string, std::string> propiedades_;  // each factor's tipoPropiedad  // factors the loader leaves out: their count
 };
 
 pugi::xml_node edificioDe(const pugi::xml_document& d) {
@@ -490,7 +391,7 @@ std::vector<std::string> Comprueba(const std::string& fichero, const std::string
   // declared encoding) is the loader's: it refuses it naming the line, and keeps the file
   // from being written over.
   if (!lecturaxml::Fallos(fichero, texto).empty()) return fallos;
-  for (std::string& f : lecturaxml::Fallos(fichero, texto, kEsquema)) fallos.push_back(std::move(f));
+  for (std::string& f : campossistemas::Fallos(fichero, texto)) fallos.push_back(std::move(f));
   pugi::xml_document d;
   if (!fallos.empty() || !lecturaxml::Carga(texto, d)) return fallos;
   // The equipment classes answer for their roles once the kind factory knows them.

@@ -30,7 +30,6 @@ std::string sinComillas(std::string t) {
 bool numero(std::string t, double& v) {
   t.erase(0, t.find_first_not_of(" \t\r\n"));
   t.erase(t.find_last_not_of(" \t\r\n") + 1);
-  std::replace(t.begin(), t.end(), ',', '.');
   const char* fin = t.data() + t.size();
   const auto [p, ec] = std::from_chars(t.data(), fin, v);
   return ec == std::errc() && p == fin && !t.empty() && std::isfinite(v);

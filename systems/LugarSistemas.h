@@ -1,7 +1,7 @@
 #pragma once
 // What every check of a systems file shares: where a fault is (the file, the line of a
 // node and the element it belongs to, in one wording) and how the file's texts are read
-// (names without their quotes, numbers with either decimal separator).
+// (names without their quotes, numbers as the schema has them).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ class Lugar {
 };
 
 std::string sinComillas(std::string t);
-// A finite number, the whole text (blanks around it allowed, ',' or '.' as separator).
+// A finite number, the whole text (blanks around it allowed, a point as separator).
 bool numero(std::string t, double& v);
 std::string formato(double v);
 // The numbers of a list cut at ";" (quotes around it allowed, empty pieces skipped);

@@ -38,17 +38,17 @@ std::string SIS_Acs::TextoContribucionSolarMinima(float minima) {
 void SIS_Acs::PonPropiedad(const std::string& clave, const std::string& valor) {
   int estado = 0;
   if (clave == "porcentajeES")
-    AsignaReal(porcentajeES, estado, valor, 0.0f, 100.0f, static_cast<float>(DameContribucionSolarMinima()));
+    AsignaCampo(porcentajeES, estado, valor, "SIS_ACS", "porcentajeES", static_cast<float>(DameContribucionSolarMinima()));
   else if (clave == "contribucionSolarMinima")
     contribucionSolarMinima = static_cast<float>(DameContribucionSolarMinima());
   else if (clave == "tImpulsion")
-    AsignaReal(tImpulsion, estado, valor, 20.0f, 100.0f, 50.0f);
+    AsignaCampo(tImpulsion, estado, valor, "SIS_ACS", "tImpulsion", 50.0f);
   else if (clave == "EquipoAcumulador")
     EquipoAcumulador = EquipoAcumuladorS = valor;
   else if (clave == "Nombre")
     nombre = valor;
   else if (clave == "multiplicador")
-    AsignaEntero(multiplicador, estado, valor, 0, 100, 1);
+    AsignaCampo(multiplicador, estado, valor, "SIS_ACS", "multiplicador", 1);
 }
 
 void SIS_Acs::DamePropiedad(const std::string& clave, std::string& valor) {

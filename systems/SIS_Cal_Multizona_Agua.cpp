@@ -26,14 +26,14 @@ void SIS_Cal_Multizona_Agua::PonPropiedad(const std::string& clave, const std::s
     Equipo = EquipoS = valor;
     lEquipos = {Equipo};
   } else if (clave == "tImpulsion") {
-    AsignaReal(tImpulsion, estado, valor, 20.0f, 100.0f, 80.0f);
+    AsignaCampo(tImpulsion, estado, valor, "SIS_CAL_MULTIZONA_AGUA", "tImpulsion", 80.0f);
   } else if (clave == "tipoControl" || clave == "zonaControl") {
   } else if (clave == "EquipoAcumulador") {
     EquipoAcumulador = EquipoAcumuladorS = valor;
   } else if (clave == "Nombre") {
     nombre = valor;
   } else if (clave == "multiplicador") {
-    AsignaEntero(multiplicador, estado, valor, 0, 100, 1);
+    AsignaCampo(multiplicador, estado, valor, "SIS_CAL_MULTIZONA_AGUA", "multiplicador", 1);
   }
 }
 

@@ -31,7 +31,7 @@ void SIS_EDUnizona::PonPropiedad(const std::string& clave, const std::string& va
   } else if (clave == "Nombre") {
     nombre = valor;
   } else if (clave == "vVentilacion") {
-    AsignaReal(vVentilacion, estado, valor, 0.0f, 1e15f, 0.0f);
+    AsignaCampo(vVentilacion, estado, valor, "SIS_UNIZONA", "vVentilacion", 0.0f);
   }
 }
 

@@ -38,15 +38,15 @@ void SIS_Mixto::PonPropiedad(const std::string& clave, const std::string& valor)
   } else if (clave == "EquipoAcumulador") {
     EquipoAcumulador = EquipoAcumuladorS = valor;
   } else if (clave == "porcentajeES" || clave == "porcentajesES") {
-    AsignaReal(porcentajeES, estado, valor, 0.0f, 100.0f, static_cast<float>(DameContribucionSolarMinima()));
+    AsignaCampo(porcentajeES, estado, valor, "SIS_MIXTO", "porcentajeES", static_cast<float>(DameContribucionSolarMinima()));
   } else if (clave == "contribucionSolarMinima") {
     contribucionSolarMinima = static_cast<float>(DameContribucionSolarMinima());
   } else if (clave == "tImpulsionACS") {
-    AsignaReal(tImpulsionACS, estado, valor, 20.0f, 100.0f, 50.0f);
+    AsignaCampo(tImpulsionACS, estado, valor, "SIS_MIXTO", "tImpulsionACS", 50.0f);
   } else if (clave == "tImpulsionCal") {
-    AsignaReal(tImpulsionCal, estado, valor, 20.0f, 100.0f, 80.0f);
+    AsignaCampo(tImpulsionCal, estado, valor, "SIS_MIXTO", "tImpulsionCal", 80.0f);
   } else if (clave == "multiplicador") {
-    AsignaEntero(multiplicador, estado, valor, 0, 100, 1);
+    AsignaCampo(multiplicador, estado, valor, "SIS_MIXTO", "multiplicador", 1);
   }
 }
 

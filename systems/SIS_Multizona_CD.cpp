@@ -46,13 +46,13 @@ void SIS_Multizona_CD::PonPropiedad(const std::string& clave, const std::string&
     Equipo = EquipoS = valor;
     lEquipos = {Equipo};
   } else if (clave == "vVentilacion") {
-    AsignaReal(vVentilacion, estado, valor, 0.0f, 1e11f, 0.0f);
+    AsignaCampo(vVentilacion, estado, valor, "SIS_MULTIZONA_CD", "vVentilacion", 0.0f);
   } else if (clave == "zonaControl") {
     zonaControl = valor;
   } else if (clave == "Nombre") {
     nombre = valor;
   } else if (clave == "multiplicador") {
-    AsignaEntero(multiplicador, estado, valor, 0, 100, 1);
+    AsignaCampo(multiplicador, estado, valor, "SIS_MULTIZONA_CD", "multiplicador", 1);
   }
 }
 

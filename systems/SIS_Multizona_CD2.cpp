@@ -18,14 +18,13 @@ SIS_Multizona_CD2::SIS_Multizona_CD2(std::string n)
 void SIS_Multizona_CD2::PonPropiedad(const std::string& clave, const std::string& valor) {
   int estado = 0;
   if (clave == "vRetorno")
-    AsignaReal(vRetorno, estado, valor, 0.0f, 1e11f, 0.0f);
+    AsignaCampo(vRetorno, estado, valor, "SIS_MULTIZONA_CD2", "vRetorno", 0.0f);
   else if (clave == "enfriamientoGratuito")
     enfriamientoGratuito = valor;
   else if (clave == "recuperacionCalor")
     recuperacionCalor = valor;
   else if (clave == "eficienciaRecuperador")
-    AsignaReal(eficienciaRecuperador, estado, valor, 0.0f, float(validacionsistemas::kEficienciaRecuperadorMaxima),
-               0.0f);
+    AsignaCampo(eficienciaRecuperador, estado, valor, "SIS_MULTIZONA_CD2", "eficienciaRecuperador", 0.0f);
   else if (clave != "EquipoAcumulador")
     SIS_Multizona_CD::PonPropiedad(clave, valor);
 }

@@ -30,7 +30,7 @@ void SIS_Multizona_ED::PonPropiedad(const std::string& clave, const std::string&
   } else if (clave == "Nombre") {
     nombre = valor;
   } else if (clave == "multiplicador") {
-    AsignaEntero(multiplicador, estado, valor, 0, 100, 1);
+    AsignaCampo(multiplicador, estado, valor, "SIS_MULTIZONA_ED", "multiplicador", 1);
   }
 }
 

@@ -35,13 +35,13 @@ void TipoEnergia::DamePropiedad(const std::string& clave, std::string& valor) {
 void TipoEnergia::PonPropiedad(const std::string& clave, const std::string& valor) {
   int estado = 0;
   if (float* campo = Campo(clave)) {
-    AsignaReal(*campo, estado, valor, 0.0f, 1e16f, 1.0f);
+    AsignaCampo(*campo, estado, valor, "TipoEnergia", clave.c_str(), 1.0f);
     return;
   }
   for (const char* base : kCantidades)
     if (clave == base) {
-      AsignaReal(*Campo(clave + "Pen"), estado, valor, 0.0f, 1e16f, 1.0f);
-      AsignaReal(*Campo(clave + "Ins"), estado, valor, 0.0f, 1e16f, 1.0f);
+      AsignaCampo(*Campo(clave + "Pen"), estado, valor, "TipoEnergia", (clave + "Pen").c_str(), 1.0f);
+      AsignaCampo(*Campo(clave + "Ins"), estado, valor, "TipoEnergia", (clave + "Ins").c_str(), 1.0f);
     }
 }
 

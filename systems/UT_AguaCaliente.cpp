@@ -16,13 +16,13 @@ UT_AguaCaliente::UT_AguaCaliente(std::string n) : UnidadesTerminales(std::move(n
 void UT_AguaCaliente::PonPropiedad(const std::string& clave, const std::string& valor) {
   int estado = 0;
   if (clave == "capNom")
-    AsignaReal(capNom, estado, valor, 0.0f, 1e16f, 4.0f);
+    AsignaCampo(capNom, estado, valor, "UT_AguaCaliente", "capNom", 4.0f);
   else if (clave == "dtTermostato")
-    AsignaReal(dtTermostato, estado, valor, 0.1f, 10.0f, 1.0f);
+    AsignaCampo(dtTermostato, estado, valor, "UT_AguaCaliente", "dtTermostato", 1.0f);
   else if (clave == "Zona")
     Zona = valor;
   else if (clave == "multiplicador")
-    AsignaEntero(multiplicador, estado, valor, 1, 100, 1);
+    AsignaCampo(multiplicador, estado, valor, "UT_AguaCaliente", "multiplicador", 1);
 }
 
 void UT_AguaCaliente::DamePropiedad(const std::string& clave, std::string& valor) {

@@ -27,21 +27,21 @@ float* UT_ED_UnidadInterior::Real(const std::string& clave) {
 void UT_ED_UnidadInterior::PonPropiedad(const std::string& clave, const std::string& valor) {
   int estado = 0;
   if (clave == "capTotRefNom")
-    AsignaReal(capTotRefNom, estado, valor, 0.0f, 1e16f, 4.0f);
+    AsignaCampo(capTotRefNom, estado, valor, "UT_ED_UnidadInterior", "capTotRefNom", 4.0f);
   else if (clave == "capSenRefNom")
-    AsignaReal(capSenRefNom, estado, valor, 0.0f, 1e16f, 0.65f * capTotRefNom);
+    AsignaCampo(capSenRefNom, estado, valor, "UT_ED_UnidadInterior", "capSenRefNom", 0.65f * capTotRefNom);
   else if (clave == "Zona")
     Zona = valor;
   else if (clave == "capCalNom")
-    AsignaReal(capCalNom, estado, valor, 0.0f, 1e16f, 4.0f);
+    AsignaCampo(capCalNom, estado, valor, "UT_ED_UnidadInterior", "capCalNom", 4.0f);
   else if (clave == "vImpulsionNom")
-    AsignaReal(vImpulsionNom, estado, valor, 0.0f, 1e16f, 300.0f * capTotRefNom);
+    AsignaCampo(vImpulsionNom, estado, valor, "UT_ED_UnidadInterior", "vImpulsionNom", 300.0f * capTotRefNom);
   else if (clave == "vVentilacion")
     AsignaReal(vVentilacion, estado, valor, 0.0f, vImpulsionNom, 0.0f);
   else if (clave == "dtTermostato")
-    AsignaReal(dtTermostato, estado, valor, 0.1f, 10.0f, 1.0f);
+    AsignaCampo(dtTermostato, estado, valor, "UT_ED_UnidadInterior", "dtTermostato", 1.0f);
   else if (clave == "multiplicador")
-    AsignaEntero(multiplicador, estado, valor, 1, 100, 1);
+    AsignaCampo(multiplicador, estado, valor, "UT_ED_UnidadInterior", "multiplicador", 1);
 }
 
 void UT_ED_UnidadInterior::DamePropiedad(const std::string& clave, std::string& valor) {

@@ -16,13 +16,13 @@ UT_ImpulsionAire::UT_ImpulsionAire(std::string n) : UnidadesTerminales(std::move
 void UT_ImpulsionAire::PonPropiedad(const std::string& clave, const std::string& valor) {
   int estado = 0;
   if (clave == "vImpulsionNom")
-    AsignaReal(vImpulsionNom, estado, valor, 0.0f, 1e16f, 1200.0f);
+    AsignaCampo(vImpulsionNom, estado, valor, "UT_ImpulsionAire", "vImpulsionNom", 1200.0f);
   else if (clave == "Zona")
     Zona = valor;
   else if (clave == "proporcionvVentilacion")
-    AsignaReal(proporcionvVentilacion, estado, valor, 0.0f, 1e16f, 0.0f);
+    AsignaCampo(proporcionvVentilacion, estado, valor, "UT_ImpulsionAire", "proporcionvVentilacion", 0.0f);
   else if (clave == "multiplicador")
-    AsignaEntero(multiplicador, estado, valor, 1, 100, 1);
+    AsignaCampo(multiplicador, estado, valor, "UT_ImpulsionAire", "multiplicador", 1);
 }
 
 void UT_ImpulsionAire::DamePropiedad(const std::string& clave, std::string& valor) {

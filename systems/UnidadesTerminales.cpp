@@ -52,7 +52,7 @@ void UnidadesTerminales::Lee(const std::string& nombreElemento, const pugi::xml_
   }
   if (const pugi::xml_node m = elemento.child("multiplicador")) {
     int estado = 0;
-    AsignaEntero(multiplicador, estado, m.child_value(), 0, 100, 1);
+    AsignaCampo(multiplicador, estado, m.child_value(), "UT_AguaCaliente", "multiplicador", 1);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "systems/demandaACS.h"
 
+#include "core/CamposSistemas.h"
+
 #include <optional>
 #include <pugixml.hpp>
 #include <utility>
@@ -45,16 +47,17 @@ void demandaACS::PonPropiedad(const std::string& clave, const std::string& valor
   int estado = 0;  // the systems keep no state word
   if (clave == "conACSDiario") {
     const std::string texto = valor == "defecto" ? textosnumero::General(ConsumoPorDefecto()) : valor;
-    AsignaReal(conACSDiario, estado, texto, 0.0f, 1e16f, 0.0f);
+    AsignaCampo(conACSDiario, estado, texto, "DemandaACS", "conACSDiario", 0.0f);
   } else if (clave == "multiplicador") {
-    AsignaReal(multiplicador, estado, valor, 1.0f, 1e16f, 3.0f);
+    AsignaReal(multiplicador, estado, valor, float(campossistemas::Multiplicador().minimo),
+               float(campossistemas::Multiplicador().maximo), 3.0f);
   } else if (clave == "TUso") {
-    AsignaReal(TUso, estado, valor, 30.0f, 90.0f, 45.0f);
+    AsignaCampo(TUso, estado, valor, "DemandaACS", "TUso", 45.0f);
   } else if (clave == "Tred" || clave == "TredLibre") {
     // A file's or the form's value is checked as a mains temperature and not taken: the
     // simulation heats the water from the climate year.
     float leida = 0.0f;
-    if (clave == "TredLibre") AsignaReal(leida, estado, valor, 0.0f, 30.0f, 15.0f);
+    if (clave == "TredLibre") AsignaCampo(leida, estado, valor, "DemandaACS", "TRed", 15.0f);
     Tred = temperaturaRed();
   } else if (clave == "perfilDiario") {
     perfilDiario = "1/24";

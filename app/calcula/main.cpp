@@ -6,6 +6,7 @@
 //
 //   CalculaProyecto [--pdf INFORME.pdf] [--] PROYECTO
 //   CalculaProyecto --certificacion [--pdf INFORME.pdf] [--pdf-certificacion CERTIFICADO.pdf] [--] PROYECTO
+//   CalculaProyecto --campos-sistemas | --esquema-sistemas
 //
 // After "--" the project's name is a name, whatever it starts with.
 //
@@ -46,6 +47,7 @@
 #include "core/DeclaracionesBDL.h"
 #include "app/proveedores/FabricaResultadosSinVentana.h"
 #include "app/proveedores/ProveedoresPrograma.h"
+#include "core/CamposSistemas.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/SelloCalculo.h"
@@ -102,7 +104,10 @@ int muestraUso(std::FILE* salida = stderr) {
                "uso: CalculaProyecto [--pdf INFORME.pdf] [--] PROYECTO\n"
                "     CalculaProyecto --certificacion [--pdf INFORME.pdf] [--pdf-certificacion "
                "CERTIFICADO.pdf] [--] PROYECTO\n"
-               "     CalculaProyecto --diccionario   (las clases y claves de un proyecto, sus tipos y rangos)\n");
+               "     CalculaProyecto --diccionario   (las clases y claves de un proyecto, sus tipos y rangos)\n"
+               "     CalculaProyecto --campos-sistemas   (las clases y campos del fichero de sistemas, sus tipos y "
+               "rangos)\n"
+               "     CalculaProyecto --esquema-sistemas  (su esquema XML)\n");
   std::fputs(uso::kUsoEdicion, salida);
   return 2;
 }
@@ -499,6 +504,12 @@ int main(int argc, char** argv) {
   // Every kind and keyword a project may hold, with its type, range and default.
   if (argc == 2 && std::string(argv[1]) == "--diccionario") {
     std::fputs(declaracionesbdl::Listado().c_str(), stdout);
+    return cierraSalida(stdout, 0);
+  }
+  // Every class and field a systems document may hold, as a list or as its XML Schema.
+  if (argc == 2 && (std::string(argv[1]) == "--campos-sistemas" || std::string(argv[1]) == "--esquema-sistemas")) {
+    std::fputs((std::string(argv[1]) == "--campos-sistemas" ? campossistemas::Listado() : campossistemas::Esquema()).c_str(),
+               stdout);
     return cierraSalida(stdout, 0);
   }
   Peticion peticion;

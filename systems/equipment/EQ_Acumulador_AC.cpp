@@ -1,5 +1,7 @@
 #include "systems/equipment/EQ_Acumulador_AC.h"
 
+#include "core/CamposSistemas.h"
+
 #include "core/BaseDatosSQLite.h"
 #include "site/Ciudad.h"
 #include "systems/Catalogos.h"
@@ -14,7 +16,6 @@ using textosnumero::ComaAPunto;
 using textosnumero::Fijo;
 
 namespace {
-constexpr float kMaximo = 1e16f;
 constexpr float kEntradaPorDefecto = 15;
 }  // namespace
 
@@ -27,11 +28,11 @@ EQ_Acumulador_AC::EQ_Acumulador_AC(std::string n)
 
 std::vector<Equipos::Real> EQ_Acumulador_AC::Reales() {
   // The volume's set default (200) is not its construction value (100).
-  return {{"volumen", &volumen, kGeneral, 0, kMaximo, 200},
-          {"UA", &UA, 1, 0, kMaximo, 0},
-          {"tConsignaBaja", &tConsignaBaja, 2, 20, 100, 60},
-          {"tConsignaAlta", &tConsignaAlta, 1, 20, 100, 80},
-          {"temperaturaAmbiente", &temperaturaAmbiente, 1, 0, kMaximo, 25}};
+  return {{"volumen", &volumen, kGeneral, 200},
+          {"UA", &UA, 1, 0},
+          {"tConsignaBaja", &tConsignaBaja, 2, 60},
+          {"tConsignaAlta", &tConsignaAlta, 1, 80},
+          {"temperaturaAmbiente", &temperaturaAmbiente, 1, 25}};
 }
 
 float EQ_Acumulador_AC::TemperaturaEntrada() const {
@@ -49,7 +50,7 @@ void EQ_Acumulador_AC::PonPropiedad(const std::string& clave, const std::string&
   if (clave == "temperaturaEntrada") {
     // The text given is ignored: the tank takes the locality's temperature again.
     int estado = 0;
-    AsignaReal(temperaturaEntrada, estado, textosnumero::General(localidad::TemperaturaMedia()), 0, kMaximo,
+    AsignaCampo(temperaturaEntrada, estado, textosnumero::General(localidad::TemperaturaMedia()), "EQ_Acumulador_AC", "temperaturaEntrada",
                kEntradaPorDefecto);
   } else {
     PonClave(clave, valor);

@@ -1,6 +1,8 @@
 #include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_Caldera.h"
 
+#include "core/CamposSistemas.h"
+
 #include <array>
 
 #include "core/BaseDatosSQLite.h"
@@ -16,7 +18,6 @@ using textosnumero::Fijo;
 namespace {
 // Role order of ListaTablas.
 constexpr std::array<const char*, 4> kRoles{"cap_T", "ren_T", "ren_FCP_Potencia", "ren_FCP_Tiempo"};
-constexpr float kMaximo = 1e16f;
 }  // namespace
 
 EQ_Caldera::EQ_Caldera(std::string n) : Equipos(std::move(n)) {
@@ -44,8 +45,8 @@ void EQ_Caldera::DameTextoCopia(const std::string& clave, std::string& texto) {
 
 void EQ_Caldera::PonPropiedad(const std::string& clave, const std::string& valor) {
   int estado = 0;
-  if (clave == "capNom") AsignaReal(capNom, estado, valor, 0, kMaximo, 11.0f);
-  else if (clave == "renNom") AsignaReal(renNom, estado, valor, 0, kMaximo, 0.92f);
+  if (clave == "capNom") AsignaCampo(capNom, estado, valor, "EQ_Caldera", "capNom", 11.0f);
+  else if (clave == "renNom") AsignaCampo(renNom, estado, valor, "EQ_Caldera", "renNom", 0.92f);
   else if (clave == "tipoEnergia") tipoEnergia = valor;
   else if (const int r = IndiceRol(clave, kRoles); r >= 0) PonTabla(r, valor);
   else if (clave == "multiplicador") PonMultiplicador(valor);
@@ -67,8 +68,8 @@ void EQ_Caldera::LeeXML(const std::string& nombreFichero, const pugi::xml_node& 
   PonNombres(nombreFichero);
   int estado = 0;
   std::string texto;
-  if (TextoHijo(nodo, "capNom", texto)) AsignaReal(capNom, estado, texto, 0, kMaximo, 11.0f);
-  if (TextoHijo(nodo, "renNom", texto)) AsignaReal(renNom, estado, texto, 0, kMaximo, 0.92f);
+  if (TextoHijo(nodo, "capNom", texto)) AsignaCampo(capNom, estado, texto, "EQ_Caldera", "capNom", 11.0f);
+  if (TextoHijo(nodo, "renNom", texto)) AsignaCampo(renNom, estado, texto, "EQ_Caldera", "renNom", 0.92f);
   if (TextoHijo(nodo, "tipoEnergia", texto)) tipoEnergia = QuitaComillas(texto);
   int r = 0;
   for (const char* rol : kRoles) {

@@ -14,6 +14,7 @@ class EQ_Caldera : public Equipos {
   using Equipos::LeeTablaEquipo;
   using Equipos::PonPropiedad;
 
+  const char* ElementoXML() const override { return "EQ_Caldera"; }
   void DamePropiedad(const std::string& clave, std::string& valor) override;
   void PonPropiedad(const std::string& clave, const std::string& valor) override;
   void EscribeXMLNodo(pugi::xml_node& padre, bool simulador) override;

@@ -1,6 +1,8 @@
 #include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_CalefaccionElectrica.h"
 
+#include "core/CamposSistemas.h"
+
 #include <array>
 
 #include "core/BaseDatosSQLite.h"
@@ -11,7 +13,6 @@ using textosnumero::Fijo;
 
 namespace {
 constexpr std::array<const char*, 1> kRoles{"con_FCP"};
-constexpr float kMaximo = 1e16f;
 }  // namespace
 
 EQ_CalefaccionElectrica::EQ_CalefaccionElectrica(std::string n) : Equipos(std::move(n)) {
@@ -25,9 +26,9 @@ std::span<const char* const> EQ_CalefaccionElectrica::Roles() { return kRoles; }
 
 std::vector<Equipos::Real> EQ_CalefaccionElectrica::Reales() {
   // A rejected consumption falls back to the capacity held now.
-  return {{"capNom", &capNom, 1, 0, kMaximo, 4.0f},
-          {"conNom", &conNom, 1, 0, kMaximo, capNom},
-          {"dtTermostato", &dtTermostato, 1, 0.1f, 10, 1.0f}};
+  return {{"capNom", &capNom, 1, 4.0f},
+          {"conNom", &conNom, 1, capNom},
+          {"dtTermostato", &dtTermostato, 1, 1.0f}};
 }
 
 void EQ_CalefaccionElectrica::DamePropiedad(const std::string& clave, std::string& valor) {

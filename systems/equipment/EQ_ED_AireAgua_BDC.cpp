@@ -1,6 +1,8 @@
 #include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_ED_AireAgua_BDC.h"
 
+#include "core/CamposSistemas.h"
+
 #include <array>
 
 #include "core/BaseDatosSQLite.h"
@@ -11,7 +13,6 @@ using textosnumero::Fijo;
 
 namespace {
 constexpr std::array<const char*, 3> kRoles{"cap_T", "con_T", "con_FCP"};
-constexpr float kMaximo = 1e16f;
 }  // namespace
 
 EQ_ED_AireAgua_BDC::EQ_ED_AireAgua_BDC(std::string n) : Equipos(std::move(n)) {
@@ -24,7 +25,7 @@ EQ_ED_AireAgua_BDC::EQ_ED_AireAgua_BDC(std::string n) : Equipos(std::move(n)) {
 std::span<const char* const> EQ_ED_AireAgua_BDC::Roles() { return kRoles; }
 
 std::vector<Equipos::Real> EQ_ED_AireAgua_BDC::Reales() {
-  return {{"capNom", &capNom, 1, 0, kMaximo, 11.0f}, {"conNom", &conNom, 1, 0, kMaximo, ConsumoPorDefecto(capNom)}};
+  return {{"capNom", &capNom, 1, 11.0f}, {"conNom", &conNom, 1, ConsumoPorDefecto(capNom)}};
 }
 
 void EQ_ED_AireAgua_BDC::DamePropiedad(const std::string& clave, std::string& valor) {

@@ -15,6 +15,7 @@ class EQ_ED_AireAgua_BDC : public Equipos {
   using Equipos::LeeTablaEquipo;
   using Equipos::PonPropiedad;
 
+  const char* ElementoXML() const override { return "EQ_ED_AireAgua_BDC"; }
   void DamePropiedad(const std::string& clave, std::string& valor) override;
   void PonPropiedad(const std::string& clave, const std::string& valor) override;
   void EscribeXMLNodo(pugi::xml_node& padre, bool simulador) override;

@@ -1,6 +1,8 @@
 #include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_ED_AireAire_BDC.h"
 
+#include "core/CamposSistemas.h"
+
 #include <array>
 
 #include "core/BaseDatosSQLite.h"
@@ -24,13 +26,13 @@ EQ_ED_AireAire_BDC::EQ_ED_AireAire_BDC(std::string n) : Equipos(std::move(n)) {
 std::span<const char* const> EQ_ED_AireAire_BDC::Roles() { return kRoles; }
 
 std::vector<Equipos::Real> EQ_ED_AireAire_BDC::Reales() {
-  return {{"capTotRefNom", &capTotRefNom, 2, 0, 1e16f, 4.0f},
-          {"capSenRefNom", &capSenRefNom, 2, 0, 1e16f, SensiblePorDefecto(capTotRefNom)},
-          {"conRefNom", &conRefNom, 2, 0, 1e14f, ConsumoRefPorDefecto(capTotRefNom)},
-          {"capCalNom", &capCalNom, 2, 0, 1e16f, 4.0f},
-          {"conCalNom", &conCalNom, 2, 0, 1e13f, ConsumoCalPorDefecto(capCalNom)},
-          {"vImpulsionNom", &vImpulsionNom, 2, 0, 1e11f, CaudalPorDefecto(capTotRefNom)},
-          {"dtTermostato", &dtTermostato, 2, 0.1f, 10, 1.0f}};
+  return {{"capTotRefNom", &capTotRefNom, 2, 4.0f},
+          {"capSenRefNom", &capSenRefNom, 2, SensiblePorDefecto(capTotRefNom)},
+          {"conRefNom", &conRefNom, 2, ConsumoRefPorDefecto(capTotRefNom)},
+          {"capCalNom", &capCalNom, 2, 4.0f},
+          {"conCalNom", &conCalNom, 2, ConsumoCalPorDefecto(capCalNom)},
+          {"vImpulsionNom", &vImpulsionNom, 2, CaudalPorDefecto(capTotRefNom)},
+          {"dtTermostato", &dtTermostato, 2, 1.0f}};
 }
 
 void EQ_ED_AireAire_BDC::DamePropiedad(const std::string& clave, std::string& valor) {

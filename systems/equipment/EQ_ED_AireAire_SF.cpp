@@ -1,6 +1,8 @@
 #include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_ED_AireAire_SF.h"
 
+#include "core/CamposSistemas.h"
+
 #include <array>
 
 #include "core/BaseDatosSQLite.h"
@@ -11,7 +13,6 @@ using textosnumero::Fijo;
 
 namespace {
 constexpr std::array<const char*, 5> kRoles{"capTotRef_T", "capTotRef_FCP", "capSenRef_T", "conRef_T", "conRef_FCP"};
-constexpr float kMaximo = 1e16f;
 }  // namespace
 
 EQ_ED_AireAire_SF::EQ_ED_AireAire_SF(std::string n) : Equipos(std::move(n)) {
@@ -24,11 +25,11 @@ EQ_ED_AireAire_SF::EQ_ED_AireAire_SF(std::string n) : Equipos(std::move(n)) {
 std::span<const char* const> EQ_ED_AireAire_SF::Roles() { return kRoles; }
 
 std::vector<Equipos::Real> EQ_ED_AireAire_SF::Reales() {
-  return {{"capTotRefNom", &capTotRefNom, 1, 0, kMaximo, 4.0f},
-          {"capSenRefNom", &capSenRefNom, 2, 0, kMaximo, Derivado(capTotRefNom, 0.65L)},
-          {"conRefNom", &conRefNom, 1, 0, kMaximo, Derivado(capTotRefNom, 0.4L)},
-          {"vImpulsionNom", &vImpulsionNom, 1, 0, kMaximo, Derivado(capTotRefNom, 300)},
-          {"dtTermostato", &dtTermostato, 1, 0.1f, 10, 1.0f}};
+  return {{"capTotRefNom", &capTotRefNom, 1, 4.0f},
+          {"capSenRefNom", &capSenRefNom, 2, Derivado(capTotRefNom, 0.65L)},
+          {"conRefNom", &conRefNom, 1, Derivado(capTotRefNom, 0.4L)},
+          {"vImpulsionNom", &vImpulsionNom, 1, Derivado(capTotRefNom, 300)},
+          {"dtTermostato", &dtTermostato, 1, 1.0f}};
 }
 
 void EQ_ED_AireAire_SF::DamePropiedad(const std::string& clave, std::string& valor) {

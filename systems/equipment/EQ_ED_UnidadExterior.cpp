@@ -1,6 +1,8 @@
 #include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_ED_UnidadExterior.h"
 
+#include "core/CamposSistemas.h"
+
 #include <array>
 
 #include "core/BaseDatosSQLite.h"
@@ -12,7 +14,6 @@ using textosnumero::Fijo;
 namespace {
 constexpr std::array<const char*, 8> kRoles{"conRef_T",    "conRef_FCP",    "conCal_T",    "conCal_FCP",
                                             "capTotRef_T", "capTotRef_FCP", "capSenRef_T", "capCal_T"};
-constexpr float kMaximo = 1e12f;
 }  // namespace
 
 EQ_ED_UnidadExterior::EQ_ED_UnidadExterior(std::string n) : Equipos(std::move(n)) {
@@ -27,10 +28,10 @@ std::span<const char* const> EQ_ED_UnidadExterior::Roles() { return kRoles; }
 std::vector<Equipos::Real> EQ_ED_UnidadExterior::Reales() {
   // A rejected heating capacity falls back to 1.1 times the cooling capacity, although a
   // new unit starts with 4.
-  return {{"capTotRefNom", &capTotRefNom, 1, 0, kMaximo, 4.0f},
-          {"conRefNom", &conRefNom, 2, 0, kMaximo, Derivado(capTotRefNom, 0.4L)},
-          {"capCalNom", &capCalNom, 2, 0, kMaximo, Derivado(capTotRefNom, 1.1L)},
-          {"conCalNom", &conCalNom, 2, 0, kMaximo, Derivado(capCalNom, 1 / 2.8L)}};
+  return {{"capTotRefNom", &capTotRefNom, 1, 4.0f},
+          {"conRefNom", &conRefNom, 2, Derivado(capTotRefNom, 0.4L)},
+          {"capCalNom", &capCalNom, 2, Derivado(capTotRefNom, 1.1L)},
+          {"conCalNom", &conCalNom, 2, Derivado(capCalNom, 1 / 2.8L)}};
 }
 
 void EQ_ED_UnidadExterior::DamePropiedad(const std::string& clave, std::string& valor) {
@@ -52,7 +53,7 @@ void EQ_ED_UnidadExterior::PonPropiedad(const std::string& clave, const std::str
     return;
   }
   int estado = 0;
-  AsignaReal(capSenRefNom, estado, valor, 0, kMaximo, Derivado(capTotRefNom, 0.65L));
+  AsignaCampo(capSenRefNom, estado, valor, "EQ_ED_UnidadExterior", "capSenRefNom", Derivado(capTotRefNom, 0.65L));
 }
 
 void EQ_ED_UnidadExterior::DameTextoCopia(const std::string& clave, std::string& texto) {

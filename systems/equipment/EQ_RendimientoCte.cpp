@@ -1,6 +1,8 @@
 #include "core/TiposEnergia.h"
 #include "systems/equipment/EQ_RendimientoCte.h"
 
+#include "core/CamposSistemas.h"
+
 #include "core/BaseDatosSQLite.h"
 #include "systems/InformeSistemas.h"
 #include "systems/XMLSistemas.h"
@@ -13,7 +15,7 @@ using textosnumero::Fijo;
 using textosnumero::Logico;
 
 namespace {
-constexpr float kMaximo = 1e16f;
+constexpr float kLimiteCal = 1.2f, kLimiteRef = 1.5f;
 }
 
 EQ_RendimientoCte::EQ_RendimientoCte(std::string n) : Equipos(std::move(n)) {
@@ -44,12 +46,13 @@ void EQ_RendimientoCte::PonPropiedad(const std::string& clave, const std::string
   int estado = 0;
   if (clave == "daCal") daCal = textosnumero::LeeLogico(valor);
   else if (clave == "daRef") daRef = textosnumero::LeeLogico(valor);
-  else if (clave == "renCal") AsignaReal(renCal, estado, valor, 0, kMaximo, 0.9f);
-  else if (clave == "renRef") AsignaReal(renRef, estado, valor, 0, kMaximo, 2.5f);
+  else if (clave == "renCal") AsignaCampo(renCal, estado, valor, "EQ_RendimientoCte", "renCal", 0.9f);
+  else if (clave == "renRef") AsignaCampo(renRef, estado, valor, "EQ_RendimientoCte", "renRef", 2.5f);
   else if (clave == "tipoEnergiaCal") tipoEnergiaCal = valor;
   else if (clave == "tipoEnergiaRef") tipoEnergiaRef = valor;
-  else if (clave == "demandaMinLimCal") AsignaReal(demandaMinLimCal, estado, valor, 1.2f, 1.2f, 1.2f);
-  else if (clave == "demandaMinLimRef") AsignaReal(demandaMinLimRef, estado, valor, 1.5f, 1.5f, 1.5f);
+  // The demand limits are fixed values of the class, not ranges: any other is refused.
+  else if (clave == "demandaMinLimCal") AsignaReal(demandaMinLimCal, estado, valor, kLimiteCal, kLimiteCal, kLimiteCal);
+  else if (clave == "demandaMinLimRef") AsignaReal(demandaMinLimRef, estado, valor, kLimiteRef, kLimiteRef, kLimiteRef);
   else if (clave == "multiplicador") PonMultiplicador(valor);
   // "vVentilacion" is the panel's and is ignored here.
 }

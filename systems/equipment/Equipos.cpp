@@ -1,5 +1,7 @@
 #include "systems/equipment/Equipos.h"
 
+#include "core/CamposSistemas.h"
+
 #include <cmath>
 
 #include "core/BaseDatosSQLite.h"
@@ -173,7 +175,8 @@ bool Equipos::PonClave(const std::string& clave, const std::string& valor) {
   int estado = 0;  // equipment keeps no state word
   for (const Real& r : Reales())
     if (clave == r.clave) {
-      AsignaReal(*r.campo, estado, valor, r.minimo, r.maximo, r.defecto);
+      AsignaReal(*r.campo, estado, valor, campossistemas::MinimoReal(ElementoXML(), r.clave),
+                 campossistemas::MaximoReal(ElementoXML(), r.clave), r.defecto);
       return true;
     }
   if (const int i = IndiceRol(clave, Roles()); i >= 0) PonTabla(i, valor);
@@ -190,7 +193,8 @@ void Equipos::PonMultiplicador(const std::string& valor) {
     texto = std::to_string(static_cast<long>(std::trunc(numero)));
   else texto = valor;  // the setter's own message names the text as typed
   int estado = 0;
-  AsignaEntero(multiplicador, estado, texto, 0, 100, 1);
+  AsignaEntero(multiplicador, estado, texto, int(campossistemas::Multiplicador().minimo),
+               int(campossistemas::Multiplicador().maximo), 1);
 }
 
 void Equipos::LeeHijos(const pugi::xml_node& nodo, std::initializer_list<const char*> claves) {

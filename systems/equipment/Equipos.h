@@ -103,10 +103,10 @@ class Equipos : public Contenedor {
     const char* clave;
     float* campo;
     int decimales;
-    float minimo;
-    float maximo;
     float defecto;
   };
+  // The class's element in the systems document, whose fields' ranges the sets take.
+  virtual const char* ElementoXML() const { return ""; }
   // The decimals of a real whose get text is the general form with the regional separator.
   static constexpr int kGeneral = -1;
   virtual std::vector<Real> Reales() { return {}; }

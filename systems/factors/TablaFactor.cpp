@@ -11,7 +11,6 @@
 using textosnumero::Fijo;
 
 namespace {
-constexpr float kLimite = 999999.0f;
 const std::string kSufijos[] = {"1", "2", "3"};
 
 // The variable (0..2) a limit key names, and whether it is the minimum; -1 for no key.
@@ -99,8 +98,8 @@ void TablaFactor::PonPropiedad(const std::string& clave, const std::string& valo
   else if (clave == "Nombre completo") nombreCompleto = valor;
   else if (clave == "SubTipo") tipoPropiedad = valor;
   else if (const int i = limite(clave, esMinimo); i >= 0 && i < numero)
-    AsignaReal(esMinimo ? minVI[static_cast<size_t>(i)] : maxVI[static_cast<size_t>(i)], estado, valor, -kLimite,
-               kLimite, 0);
+    AsignaCampo(esMinimo ? minVI[static_cast<size_t>(i)] : maxVI[static_cast<size_t>(i)], estado, valor,
+                "TablaComportamiento", ((esMinimo ? "minVI_" : "maxVI_") + kSufijos[i]).c_str(), 0.0f);
   else
     for (int k = 0; k < numero; ++k)
       if (clave == "nomVariable" + kSufijos[k]) nombreVI[static_cast<size_t>(k)] = valor;

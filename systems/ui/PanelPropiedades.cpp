@@ -1,5 +1,7 @@
 #include "systems/ui/PanelPropiedades.h"
 
+#include "core/CamposSistemas.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -232,6 +234,11 @@ void PanelPropiedades::CreaEdicion(const panel::LineaPanel& l) {
   limites->maximo = l.limites.maximo;
   limites->defecto = l.limites.defecto;
   if (l.limites.defecto == panel::kDefectoCalculado) limites->expresion = l.expresion;
+  // A system's number is bounded by the systems document's table, whatever the limits line says.
+  if (const campossistemas::Rango* r = EsTexto(limites->formato) ? nullptr : campossistemas::RangoComun("Sistemas", l.Campo(2))) {
+    limites->minimo = static_cast<float>(r->minimo);
+    limites->maximo = static_cast<float>(r->maximo);
+  }
   const ValLimYDef& lim = *limites;
   Anota("TEdit", e, padreActual_, l.Entero(1), l.Campo(2), l.Campo(8), std::move(limites));
   PonAyuda(e, l.Campo(3));

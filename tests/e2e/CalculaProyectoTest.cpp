@@ -739,6 +739,15 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
                             "    WIDTH  número de más de 0 a 1000 m; requerida\n",
                             "    DAY-SCHEDULES  lista de 1–7 nombres de DAY-SCHEDULE-PD del fichero; requerida\n"})
     EXPECT_NE(d.salida.find(linea), std::string::npos) << linea << d.salida;
+  // The systems document's fields with their ranges, and the schema made from them.
+  const Salida c = ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --campos-sistemas", trabajo() / "campos");
+  EXPECT_EQ(c.codigo, 0) << c.error;
+  EXPECT_NE(c.salida.find("Equipos EQ_Caldera renNom: número, ha de ser mayor que 0 y a lo sumo 1.1"), std::string::npos)
+      << c.salida;
+  const Salida esquema =
+      ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --esquema-sistemas", trabajo() / "esquema");
+  EXPECT_EQ(esquema.codigo, 0) << esquema.error;
+  EXPECT_NE(esquema.salida.find("<xs:element name=\"EQ_Caldera\">"), std::string::npos) << esquema.salida;
 }
 
 // An installation in English, whose texts define no demand calculation: the run says so

@@ -47,7 +47,7 @@ TEST(CompruebaSistemas, UnFactorDefinidoSirveYUnoQueNoSeCargaNo) {
       "   <TablaComportamiento nombre=\"Sin usar\">\n"
       "    <numeroVariablesIndependientes>02</numeroVariablesIndependientes>\n   </TablaComportamiento>\n"
       "  </Contenedor>\n  <Contenedor nombre=\"Equipos\">\n   <EQ_Caldera nombre=\"C\">\n"
-      "    <cap_T>\"Curva T\"</cap_T>\n    <ren_T>\"Tabla cuatro\"</ren_T>\n    <renNom>0,9</renNom><capNom>20</capNom>\n"
+      "    <cap_T>\"Curva T\"</cap_T>\n    <ren_T>\"Tabla cuatro\"</ren_T>\n    <renNom>0.9</renNom><capNom>20</capNom>\n"
       "   </EQ_Caldera>\n  </Contenedor>\n </Edificio>\n</Definicion_Sistema>\n";
   EXPECT_EQ(Comprueba("s.xml", xml, contexto()),
             (std::vector<std::string>{"s.xml, línea 17, EQ_Caldera \"C\": ren_T = \"Tabla cuatro\": el factor de "
@@ -88,7 +88,8 @@ TEST(CompruebaSistemas, LosFactoresFueraDeRangoYLosBytesQueNoSonUTF8SeRechazan) 
        "s.xml, línea 5, CurvaComportamiento \"F\": el factor de corrección da -0.04 con x = 52 y ha de ser un "
        "número finito mayor que 0 en todo su rango"},
       {conFactor(curva("conRef_FCP", "nan;1", "0;1")),
-       "s.xml, línea 5, CurvaComportamiento \"F\": coeficientes: \"nan\" no es un número finito"},
+       "s.xml, línea 5, CurvaComportamiento \"F\": coeficientes = \"nan;1\": no es una lista de números finitos con "
+       "punto decimal separados por \";\""},
       {conFactor(curva("conRef_FCP", "1;1", "0")),
        "s.xml, línea 5, CurvaComportamiento \"F\": la curva tiene 2 coeficientes y 1 exponentes, y ha de tener 1 "
        "exponentes por coeficiente"},
@@ -154,7 +155,7 @@ TEST(CompruebaSistemas, CadaClaseDeEntradaMalaSeRechazaEnElDocumento) {
       {"un valor dado dos veces", cambia("<capCalNom>21</capCalNom>", "<capCalNom>21</capCalNom><capCalNom>2</capCalNom>"),
        linea99 + "capCalNom = \"2\": el valor se da otra vez en el elemento"},
       {"un grupo dado dos veces", cambia("<Contenedor nombre=\"DemandasACS\" />", "<Contenedor nombre=\"Equipos\" />"),
-       "s.xml, línea 145, Contenedor \"Equipos\": el nombre \"Equipos\" se da dos veces"},
+       "s.xml, línea 145, Contenedor \"Equipos\": hay otro grupo con el mismo nombre"},
       {"un edificio sin nombre", cambia("<Edificio nombre=\"oficina\">", "<Edificio>"),
        "s.xml, línea 3: falta el atributo nombre del elemento Edificio"},
       {"el documento de otro edificio", cambia("<Edificio nombre=\"oficina\">", "<Edificio nombre=\"vivienda\">"),
@@ -175,6 +176,31 @@ TEST(CompruebaSistemas, CadaClaseDeEntradaMalaSeRechazaEnElDocumento) {
               "<SIS_MULTIZONA_CD nombre=\"Climatizacion &quot;todo&quot; aire\">"),
        "s.xml, línea 147, SIS_MULTIZONA_CD \"Climatizacion \"todo\" aire\": el nombre de un sistema no puede llevar "
        "comillas dobles"},
+      {"una inclusión dentro de un valor", cambia("<capCalNom>21</capCalNom>",
+                                                 "<capCalNom><xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" "
+                                                 "href=\"v.xml\"/>1</capCalNom>"),
+       linea99 + "capCalNom: el valor es solo el texto del elemento, y lleva otro elemento dentro"},
+      {"un elemento dentro de un valor", cambia("<capCalNom>21</capCalNom>", "<capCalNom>2<b>9</b>1</capCalNom>"),
+       linea99 + "capCalNom: el valor es solo el texto del elemento"},
+      {"una coma decimal", cambia("<vVentilacion>864</vVentilacion>", "<vVentilacion>1,000</vVentilacion>"),
+       "vVentilacion = \"1,000\": no es un número: se escribe con punto decimal"},
+      {"un campo mal escrito", cambia("<vVentilacion>864</vVentilacion>", "<vVentilacionn>864</vVentilacionn>"),
+       "el elemento vVentilacionn no es ninguno de los que admite el elemento SIS_MULTIZONA_CD (¿quería decir "
+       "vVentilacion?)"},
+      {"un atributo que no es de la clase",
+       cambia("<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\">",
+              "<EQ_ED_AireAire_BDC nombre=\"Bomba de calor compacta\" capCalNom=\"2\">"),
+       "el atributo capCalNom no es ninguno de los que admite el elemento EQ_ED_AireAire_BDC"},
+      {"un grupo que no existe", cambia("<Contenedor nombre=\"DemandasACS\" />", "<Contenedor nombre=\"Demandas\" />"),
+       "Contenedor nombre = \"Demandas\": no es ninguno de los valores posibles"},
+      {"una bomba de calor de COP 0.15", cambia("<conCalNom>6.5</conCalNom>", "<conCalNom>140</conCalNom>"),
+       "capCalNom / conCalNom = 21 / 140 = 0.15: el COP nominal ha de ser al menos 1"},
+      {"una curva de capacidad de calefacción donde va una de carga parcial",
+       cambia("<capTotRef_FCP>\"Neutro (1) - bomba de calor aire-aire - capacidad total de refrigeración a carga "
+              "parcial\"</capTotRef_FCP>",
+              "<capTotRef_FCP>\"Neutro (1) - bomba de calor aire-aire - capacidad de calefacción\"</capTotRef_FCP>"),
+       "capTotRef_FCP = \"Neutro (1) - bomba de calor aire-aire - capacidad de calefacción\": el factor de corrección "
+       "corrige capCal_T (tipoPropiedad), y capTotRef_FCP pide un factor de capTotRef_FCP"},
       // No heat-driven machine cools at 3; at 2, or on electricity, it is sound.
       {"frío de absorción imposible", conEquipo(frio("3", "Gas Natural")),
        "s.xml, línea 94, EQ_RendimientoCte \"Absorcion\": renRef = 3: con tipoEnergiaRef \"Gas Natural\" no puede ser "

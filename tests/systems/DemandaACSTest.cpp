@@ -62,6 +62,7 @@ TEST_F(DemandaACS, ValoresConLimitesYDefectos) {
     size_t mensajes;
   };
   for (const Caso& c : {Caso{"multiplicador", "0.5", &demandaACS::multiplicador, 3.0f, 1},
+                        Caso{"multiplicador", "10001", &demandaACS::multiplicador, 3.0f, 1},
                         Caso{"multiplicador", "2,5", &demandaACS::multiplicador, 2.5f, 0},
                         Caso{"TUso", "95", &demandaACS::TUso, 45.0f, 1},
                         Caso{"TUso", "30", &demandaACS::TUso, 30.0f, 0},

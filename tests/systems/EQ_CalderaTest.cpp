@@ -54,7 +54,7 @@ TEST_F(Caldera, RejectedValuesKeepTheDefaultWithTheMessage) {
           {"capNom", "abc", "11.0", "abc No es un flotante, valor por defecto: 11.000000"},
           {"renNom", "x", "0.92", "x No es un flotante, valor por defecto: 0.920000"},
           {"capNom", "", "11.0", ""},
-          {"multiplicador", "101", "1", "101 > 100 (máximo), valor por defecto: 1"},
+          {"multiplicador", "10001", "1", "10001 > 10000 (máximo), valor por defecto: 1"},
           {"multiplicador", "2.7", "2", ""},  // the number read, cut to its integer part
       },
       [](EQ_Caldera& b) {

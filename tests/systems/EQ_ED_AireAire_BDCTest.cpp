@@ -44,20 +44,19 @@ TEST_F(AireAireBDC, NewHeatPumpAndItsKeys) {
 TEST_F(AireAireBDC, DefaultsFollowTheCapacitiesAtTheMomentOfTheSet) {
   compruebaCasos<EQ_ED_AireAire_BDC>(
       {
-          {"vImpulsionNom", "2e11", "3000.00",
-           "200000000000.000000 > 99999997952.000000 (máximo), valor por defecto: 3000.000000"},
+          {"vImpulsionNom", "2e6", "3000.00",
+           "2000000.000000 > 1000000.000000 (máximo), valor por defecto: 3000.000000"},
           {"conRefNom", "-2", "4.00", "-2.000000 < 0.000000 (mínimo), valor por defecto: 4.000000"},
           {"capSenRefNom", "abc", "6.50", "abc No es un flotante, valor por defecto: 6.500000"},
           {"conCalNom", "", "1.79", ""},
-          {"conRefNom", "1e14", "100000000376832.00", ""},  // the maximum itself, as a single
-          {"conCalNom", "2e13", "1.79",
-           "20000000000000.000000 > 9999999827968.000000 (máximo), valor por defecto: 1.785714"},
+          {"conRefNom", "1e5", "100000.00", ""},  // the maximum itself
+          {"conCalNom", "2e5", "1.79", "200000.000000 > 100000.000000 (máximo), valor por defecto: 1.785714"},
           {"dtTermostato", "0.1", "0.10", ""},
           {"dtTermostato", "10", "10.00", ""},
           {"dtTermostato", "0.05", "1.00", "0.050000 < 0.100000 (mínimo), valor por defecto: 1.000000"},
           {"dtTermostato", "10.5", "1.00", "10.500000 > 10.000000 (máximo), valor por defecto: 1.000000"},
           {"multiplicador", "2.7", "2", ""},
-          {"multiplicador", "101", "1", "101 > 100 (máximo), valor por defecto: 1"},
+          {"multiplicador", "10001", "1", "10001 > 10000 (máximo), valor por defecto: 1"},
       },
       [](EQ_ED_AireAire_BDC& b) {
         b.PonPropiedad("capTotRefNom", "10");

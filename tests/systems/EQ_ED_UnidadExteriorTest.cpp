@@ -52,10 +52,9 @@ TEST_F(UnidadExterior, KeysDefaultsAndTheDerivedFallbacks) {
           {"capSenRefNom", "5", "5.00", ""},
           {"capSenRefNom", "", "", ""},  // an empty text: not given
           {"capCalNom", "abc", "11.00", "abc No es un flotante, valor por defecto: 11.000000"},
-          {"capTotRefNom", "2e12", "4.0",
-           "2000000000000.000000 > 999999995904.000000 (máximo), valor por defecto: 4.000000"},
-          {"capTotRefNom", "1e12", "999999995904.0", ""},  // the single nearest 1e12
-          {"multiplicador", "101", "1", "101 > 100 (máximo), valor por defecto: 1"},
+          {"capTotRefNom", "2e5", "4.0", "200000.000000 > 100000.000000 (máximo), valor por defecto: 4.000000"},
+          {"capTotRefNom", "1e5", "100000.0", ""},  // the maximum itself
+          {"multiplicador", "10001", "1", "10001 > 10000 (máximo), valor por defecto: 1"},
       },
       [](EQ_ED_UnidadExterior& e) { e.PonPropiedad("capTotRefNom", "10"); });
 }

@@ -69,10 +69,12 @@ TEST_F(SisAcs, NuevoYSusPropiedades) {
     s.PonPropiedad("tImpulsion", texto);
     EXPECT_FLOAT_EQ(s.tImpulsion, esperado) << texto;
   }
-  s.PonPropiedad("multiplicador", "101");
+  s.PonPropiedad("multiplicador", "3");
+  s.PonPropiedad("multiplicador", "10001");
   EXPECT_EQ(s.multiplicador, 1);
-  s.PonPropiedad("multiplicador", "0");
-  EXPECT_EQ(s.multiplicador, 0);
+  s.PonPropiedad("multiplicador", "3");
+  s.PonPropiedad("multiplicador", "0");  // a system is there once at least
+  EXPECT_EQ(s.multiplicador, 1);
   s.PonPropiedad("EquipoAcumulador", "Deposito");
   EXPECT_EQ(s.DameEquipoAcumulador(), "Deposito");
   EXPECT_EQ(s.DameAcumulador(), "Deposito");
@@ -96,7 +98,7 @@ TEST_F(SisAcs, NuevoYSusPropiedades) {
   EXPECT_FLOAT_EQ(r, 35.27f);
   int n = -1;
   s.DamePropiedad("multiplicador", n);
-  EXPECT_EQ(n, 0);
+  EXPECT_EQ(n, 1);
 }
 
 TEST_F(SisAcs, ElProyectoSeLeeComoSeEscribio) {

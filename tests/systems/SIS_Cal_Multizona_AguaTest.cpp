@@ -37,7 +37,8 @@ TEST_F(SisAgua, NuevoYSusPropiedades) {
   s.DamePropiedad("tImpulsion", t);
   EXPECT_EQ(t, "80,0");
   for (auto [texto, esperado, mensajes] : {std::tuple{"101", 80.0f, 1u}, std::tuple{"19,9", 80.0f, 1u},
-                                          std::tuple{"20", 20.0f, 0u}, std::tuple{"100", 100.0f, 0u}}) {
+                                          std::tuple{"20", 20.0f, 0u}, std::tuple{"95", 95.0f, 0u},
+                                          std::tuple{"95.5", 80.0f, 1u}}) {
     sumidero.limpia();
     s.PonPropiedad("tImpulsion", texto);
     EXPECT_FLOAT_EQ(s.tImpulsion, esperado) << texto;

@@ -71,9 +71,9 @@ TEST_F(SisConductos, NuevosYSusClaves) {
     for (const char* clave : {"tipoControl", "EquipoAcumulador", "desconocida"}) EXPECT_EQ(dame(*s, clave), "") << clave;
 
     s->PonPropiedad("multiplicador", "0");
-    EXPECT_EQ(s->multiplicador, 0);
+    EXPECT_EQ(s->multiplicador, 1);
     sumidero.mensajes.clear();
-    s->PonPropiedad("multiplicador", "150");
+    s->PonPropiedad("multiplicador", "10001");
     EXPECT_EQ(s->multiplicador, 1);
     ASSERT_EQ(sumidero.mensajes.size(), 1u);
     EXPECT_NE(sumidero.mensajes[0].texto.find("(máximo)"), std::string::npos);

@@ -41,7 +41,7 @@ TEST_F(SisExpansion, LosDosGemelos) {
     m->PonPropiedad("Equipo", "E2");
     EXPECT_EQ(m->DameNumeroEquipos(), 1);
     EXPECT_EQ(m->DameEquipo(0), "E2");
-    for (auto [texto, esperado] : {std::pair{"150", 1}, std::pair{"dos", 1}, std::pair{"100", 100}}) {
+    for (auto [texto, esperado] : {std::pair{"10001", 1}, std::pair{"dos", 1}, std::pair{"10000", 10000}}) {
       m->PonPropiedad("multiplicador", texto);
       EXPECT_EQ(m->multiplicador, esperado) << texto;
     }
@@ -65,7 +65,7 @@ TEST_F(SisExpansion, LosDosGemelos) {
             "<SIS_MULTIZONA_ED nombre=\"S_M\"><UT_ED_UnidadInterior nombre=\"UT_U1\"><zona>\"Z1\"</zona>"
             "<capTotRefNom>4</capTotRefNom><capSenRefNom>2.6</capSenRefNom><capCalNom>4</capCalNom>"
             "<vImpulsionNom>1200</vImpulsionNom><vVentilacion>0</vVentilacion><dtTermostato>1</dtTermostato>"
-            "<multiplicador>1</multiplicador></UT_ED_UnidadInterior><multiplicador>100</multiplicador>"
+            "<multiplicador>1</multiplicador></UT_ED_UnidadInterior><multiplicador>10000</multiplicador>"
             "<EQ nombre=\"EQ_E2\"/></SIS_MULTIZONA_ED>");
 }
 

@@ -173,12 +173,12 @@ TEST_F(Unidades, ElProyectoSeLeeComoSeEscribio) {
   leida.LeeXML("C", padre.first_child());
   EXPECT_EQ(leida.Zona, "Sala grande");
 
-  // The loader takes the repeat count straight, 0 included.
+  // The loader takes the repeat count in the multipliers' range: 0 falls back to 1.
   pugi::xml_node e = doc.append_child("UT_AguaCaliente");
   e.append_child("multiplicador").text().set("0");
   UT_AguaCaliente w("x");
   w.LeeXML("W", e);
-  EXPECT_EQ(w.multiplicador, 0);
+  EXPECT_EQ(w.multiplicador, 1);
   EXPECT_FLOAT_EQ(w.capNom, 4.0f);
 }
 

@@ -103,10 +103,11 @@ TEST_F(CalculoSistemas, ConductosRepartenLaVentilacionPorElCaudalDeImpulsion) {
   EXPECT_FLOAT_EQ(z3->DameCaudalVentilacion(), 0.0f);
   for (Espacio* e : {z1, z2, z3}) EXPECT_EQ(marcas(e), "CR") << e->nombre;
 
-  // Outlets that supply nothing: no share, never a division by zero.
+  // Outlets that supply nothing (the setter refuses 0, the open too): no share, never a
+  // division by zero.
   v_.RestauraTrasCalculo();
-  u1->PonPropiedad("vImpulsionNom", std::string("0"));
-  u2->PonPropiedad("vImpulsionNom", std::string("0"));
+  u1->vImpulsionNom = 0;
+  u2->vImpulsionNom = 0;
   v_.AsignaSistemasAZonas();
   for (Espacio* e : {z1, z2, z3}) {
     EXPECT_TRUE(std::isfinite(e->DameCaudalVentilacion()));

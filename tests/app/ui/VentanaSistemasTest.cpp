@@ -821,14 +821,14 @@ TEST_F(EditorSistemas, FieldChecksPagesAndTheCurveFormula) {
   EXPECT_TRUE(sumidero_->mensajes.empty());
   EXPECT_EQ(campo->text(), "   12,50");
   EXPECT_EQ(campo->palette().color(QPalette::Text), QColor(Qt::black));
-  for (const char* malo : {"abc", "100000,5"}) {
+  for (const char* malo : {"abc", "1000000,5"}) {
     campo->setText(malo);
     sumidero_->limpia();
     w->btnAceptarClick();
     ASSERT_EQ(sumidero_->mensajes.size(), 1u) << malo;
     EXPECT_EQ(sumidero_->mensajes[0].titulo, "Error en el rango de una variable");
     EXPECT_EQ(sumidero_->mensajes[0].texto,
-              "El valor de la variable no está comprendido\nentre     0,00 y 100000,00, o no es un "
+              "El valor de la variable no está comprendido\nentre     0,00 y 1000000,00, o no es un "
               "número válido");
     EXPECT_EQ(campo->text(), malo);
     EXPECT_EQ(campo->palette().color(QPalette::Text), QColor(Qt::red));
