@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/Asercion.h"
+#include "core/PalabraCercana.h"
 #include "core/Texto1252.h"
 
 namespace declaracionesbdl {
@@ -528,21 +529,6 @@ std::string sinComillas(std::string_view t) {
   return std::string(entreComillas(t) ? t.substr(1, t.size() - 2) : t);
 }
 
-size_t distancia(const std::string& a, const std::string& b) {
-  std::vector<size_t> fila(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j) fila[j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    size_t diagonal = fila[0];
-    fila[0] = i;
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t arriba = fila[j];
-      fila[j] = std::min({fila[j] + 1, fila[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = arriba;
-    }
-  }
-  return fila[b.size()];
-}
-
 // One object of the text as written: its name, kind and lines.
 struct Linea {
   std::string clave, valor;
@@ -676,7 +662,7 @@ class Comprobacion {
         std::vector<std::string> conocidas;
         for (const Clase& c : diccionario())
           if (*c.palabra) conocidas.emplace_back(c.palabra);
-        const std::string cerca = Cercana(o.palabra, conocidas);
+        const std::string cerca = palabracercana::Cercana(o.palabra, conocidas);
         falla(cabeza(o, o.linea) + "\"" + texto1252::aUtf8(o.nombre) + "\" = " + texto1252::aUtf8(o.palabra) +
               ": no hay objetos " + texto1252::aUtf8(o.palabra) + " en el lenguaje del proyecto" +
               (cerca.empty() ? "" : "; ¿quería decir " + cerca + "?"));
@@ -764,7 +750,7 @@ class Comprobacion {
         if (clave == k.clave && &c != &clase && *c.palabra) otras += std::string(otras.empty() ? "" : ", ") + c.palabra;
     std::string m = texto1252::aUtf8(clave) + " no es una clave de " + (*clase.palabra ? clase.palabra : "fuera de un objeto");
     if (!otras.empty()) return m + " (es una clave de " + otras + ")";
-    const std::string cerca = Cercana(clave, propias);
+    const std::string cerca = palabracercana::Cercana(clave, propias);
     return m + (cerca.empty() ? "" : "; ¿quería decir " + cerca + "?");
   }
 
@@ -803,7 +789,7 @@ class Comprobacion {
       case Tipo::Palabra: {
         const std::string w = sinComillas(v);
         if (!enConjunto(w, c.palabras)) {
-          const std::string cerca = Cercana(w, trozos(c.palabras, '|'));
+          const std::string cerca = palabracercana::Cercana(w, trozos(c.palabras, '|'));
           std::string conjunto = c.palabras;
           std::replace(conjunto.begin(), conjunto.end(), '|', ',');
           falla(lugar + "se espera una de estas palabras: " + conjunto + (cerca.empty() ? "" : "; ¿quería decir " + cerca + "?"));
@@ -1090,20 +1076,6 @@ std::string Rango(const Clave& c) {
   if (sinMinimo) return "de a lo sumo " + formatoNumero(c.maximo) + unidad;
   return std::string(c.minimoAbierto ? "de más de " : "de ") + formatoNumero(c.minimo) + " a " +
          formatoNumero(c.maximo) + unidad;
-}
-
-std::string Cercana(const std::string& palabra, const std::vector<std::string>& conocidas) {
-  std::string mejor;
-  size_t d = std::string::npos;
-  for (const std::string& c : conocidas) {
-    const size_t x = distancia(palabra, c);
-    if (x < d) {
-      d = x;
-      mejor = c;
-    }
-  }
-  // Near: a few letters apart, fewer than a third of the word.
-  return d != std::string::npos && d > 0 && d <= std::max<size_t>(2, palabra.size() / 3) ? mejor : std::string();
 }
 
 std::vector<std::string> Comprueba(const std::string& fichero, const std::string& texto, size_t maximo) {

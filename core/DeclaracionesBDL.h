@@ -71,7 +71,5 @@ std::vector<std::string> Distintas(const std::string& proyecto, const std::strin
 // The dictionary as a text a user reads: every kind, keyword, type, unit, range and default.
 std::string Listado();
 
-// The known word nearest to `palabra` among `conocidas` (none when nothing is near).
-std::string Cercana(const std::string& palabra, const std::vector<std::string>& conocidas);
 
 }  // namespace declaracionesbdl
