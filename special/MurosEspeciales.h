@@ -66,9 +66,9 @@ class MurosEspeciales : public Muro {
   // ---- Descriptions (MurosEspecialesHtml.cpp), built in TextoHtml: the leaves, the
   // cavity and the geometry; the characterisation variables; the equivalence variables.
   std::string HtmlDatosHojas();
-  // The name of the exterior wall it belongs to: its own without the "111" the program
-  // list files it under (else its first 13 characters, the length of the wall names the
-  // program makes).
+  // The exterior wall it stands on, named as the user named it: the list keeps special
+  // walls under that name with "111" after it (otherwise its first 13 characters, as long
+  // as the wall names the editor makes).
   std::string NombreMuro() const;
   std::string HtmlVariablesTrombe();
   std::string HtmlVariablesEquivalencia();
