@@ -526,7 +526,9 @@ void delMotor(std::vector<Clase>& d) {
                  "OUTSIDE-FILM-CONV-COEF-FUNCTION|OUTSIDE-FILM-RAD-COEF-FUNCTION|FICH-RESULTADOS"},
       {"MATERIAL", "VAPOUR-RESISTANCE"},
       {"GLASS-TYPE", "SHADING-COEF-SUMMER"},
-      {"SPACE", "AIR-FLOW-RATE|INF-FLOW/AREA|RANGO-CONFORT|VIRTUAL-SPACE"},
+      // The engine's input names a space's pillars PILLARS-NUMBER (its reader finds the
+      // project's PILLARS-NUMBERS by the same words).
+      {"SPACE", "AIR-FLOW-RATE|INF-FLOW/AREA|RANGO-CONFORT|VIRTUAL-SPACE|PILLARS-NUMBER"},
       {"SPACE-CONDITIONS", "PEAK-LOAD-SOURCE-S|PEAK-LOAD-SOURCE-W|RH-SCHEDULE"},
   };
   for (Clase& c : d)

@@ -440,7 +440,7 @@ void Edificio::creaZonas() {
     pesoForjado = 0.0f;
     espacio.LeeReal("FLOOR-WEIGHT", pesoForjado);
     numeroPilares = defectos.pilaresPorZona;
-    espacio.LeeEntero("PILLARS-NUMBERS", numeroPilares);
+    espacio.LeeEntero("PILLARS-NUMBER", numeroPilares);
 
     // Compared exactly: a quoted value keeps its quotes, as the object names do.
     std::string valor = "FALLO";

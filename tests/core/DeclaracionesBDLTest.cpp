@@ -288,7 +288,9 @@ TEST(DeclaracionesBDL, CadaFicheroDelRepositorioSoloUsaPalabrasDeclaradas) {
   for (const char* carpeta : {"examples", "tests", "data"})
     for (const auto& e : fs::recursive_directory_iterator(raiz / carpeta)) {
       const std::string ext = e.path().extension().string();
-      if (!e.is_regular_file() || (ext != ".cte" && ext != ".CTE" && ext != ".inp" && ext != ".inp2")) continue;
+      if (!e.is_regular_file() || !d::FicheroDelLenguaje(e.path().string())) continue;
+      // A fuzz seed of library entries mixes kinds on purpose.
+      if (e.path().string().find("/fuzz/corpus/") != std::string::npos && ext != ".inp" && ext != ".cte") continue;
       ++ficheros;
       const std::string ruta = e.path().string();
       for (const std::string& f : d::Comprueba(ruta, prueba::lee(ruta), 100000)) {
