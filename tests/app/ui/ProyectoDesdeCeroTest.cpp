@@ -118,6 +118,31 @@ class ProyectoDesdeCero : public EntornoPrograma {
     }
     return false;
   }
+  // Every 20 ms the usual windows answered, and any other recorded and closed.
+  static void respondeLoHabitual(QTimer& responde, const std::string& ruta, std::vector<std::string>& otras) {
+    QObject::connect(&responde, &QTimer::timeout, [&ruta, &otras] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+    });
+    responde.start(20);
+  }
+  // The second floor's dialog: over the floor baja, with its outline (and, with
+  // sinEspacio, no space as large as the floor), Aceptar.
+  static void aceptaPlantaSobre(QWidget* m, const std::string& baja, bool sinEspacio) {
+    eligeEnLista(m->findChild<QComboBox*>("cbPlantaAnterior"), QString::fromStdString(baja));
+    eligeEnLista(m->findChild<QComboBox*>("cbPlanta"), QString::fromStdString(baja));
+    auto* igual = m->findChild<QCheckBox*>("cbEspIgualPlanta");
+    if (sinEspacio && igual->isChecked()) QTest::mouseClick(igual, Qt::LeftButton, {}, QPoint(6, igual->height() / 2));
+  }
+  // The window's dialog: its X typed anew by keys, Aceptar.
+  static void aceptaVentanaConX(QWidget* m, const char* texto) {
+    auto* x = m->findChild<QLineEdit*>("edX");
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, texto);
+    QTest::keyClick(x, Qt::Key_Tab);
+    QTest::mouseClick(m->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  }
   // Any other window is recorded and closed.
   static void anotaYCierra(QWidget* m, std::vector<std::string>& otras) {
     std::string dice;
@@ -1071,11 +1096,7 @@ TEST_F(ProyectoDesdeCero, UnaVentanaSeQuedaDondeSeDibujaAlMoverLaParticion) {
   const std::string ruta = dir_ + "datos/tabique.cte";
   std::vector<std::string> otras;
   QTimer responde;
-  QObject::connect(&responde, &QTimer::timeout, [&] {
-    QWidget* m = QApplication::activeModalWidget();
-    if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
-  });
-  responde.start(20);
+  respondeLoHabitual(responde, ruta, otras);
   TforVentanaPoligono* editor = empiezaProyecto(v, false, 10, 5);
   ASSERT_NE(editor, nullptr);
   const std::string a = dibujaEspacio(*editor, {{0, 0}, {5, 0}, {5, 5}, {0, 5}, {0, 0}});
@@ -1162,13 +1183,7 @@ TEST_F(ProyectoDesdeCero, UnaPlantaEncimaConservaLasClaraboyasQueNoCubre) {
     if (!m || respondiendo) return;
     if (m->objectName() == "forVentanaPlanta") {
       respondiendo = true;
-      if (++plantasPedidas == 2) {
-        eligeEnLista(m->findChild<QComboBox*>("cbPlantaAnterior"), QString::fromStdString(nombreBaja));
-        eligeEnLista(m->findChild<QComboBox*>("cbPlanta"), QString::fromStdString(nombreBaja));
-        // The outline taken, without a space as large as the floor.
-        auto* igual = m->findChild<QCheckBox*>("cbEspIgualPlanta");
-        if (igual->isChecked()) QTest::mouseClick(igual, Qt::LeftButton, {}, QPoint(6, igual->height() / 2));
-      }
+      if (++plantasPedidas == 2) aceptaPlantaSobre(m, nombreBaja, true);
       QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
       respondiendo = false;
       return;
@@ -1265,11 +1280,7 @@ TEST_F(ProyectoDesdeCero, UnClicEnMedioDeUnPasilloLargoEsDelPasillo) {
   const std::string ruta = dir_ + "datos/planta.cte";
   std::vector<std::string> otras;
   QTimer responde;
-  QObject::connect(&responde, &QTimer::timeout, [&] {
-    QWidget* m = QApplication::activeModalWidget();
-    if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
-  });
-  responde.start(20);
+  respondeLoHabitual(responde, ruta, otras);
   TforVentanaPoligono* editor = empiezaProyecto(v, true, 20, 12);
   ASSERT_NE(editor, nullptr);
   // One zoom step of 100 %: 20 pixels a metre.
@@ -1445,12 +1456,7 @@ TEST_F(ProyectoDesdeCero, UnClicEnUnaEsquinaEsEsaEsquinaYLaLineaSigueASuVentana)
     if (!m || respondiendo) return;
     if (m->objectName() == "forVentanaVentana") {
       respondiendo = true;
-      auto* x = m->findChild<QLineEdit*>("edX");
-      x->setFocus();
-      x->selectAll();
-      QTest::keyClicks(x, "1");
-      QTest::keyClick(x, Qt::Key_Tab);
-      QTest::mouseClick(m->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+      aceptaVentanaConX(m, "1");
       respondiendo = false;
       return;
     }
@@ -1509,10 +1515,7 @@ TEST_F(ProyectoDesdeCero, UnaVentanaDeLaPlantaDeArribaSeEditaDesdeSuLinea) {
     if (!m || respondiendo) return;
     if (m->objectName() == "forVentanaPlanta") {
       respondiendo = true;
-      if (++plantasPedidas == 2) {
-        eligeEnLista(m->findChild<QComboBox*>("cbPlantaAnterior"), QString::fromStdString(nombreBaja));
-        eligeEnLista(m->findChild<QComboBox*>("cbPlanta"), QString::fromStdString(nombreBaja));
-      }
+      if (++plantasPedidas == 2) aceptaPlantaSobre(m, nombreBaja, false);
       QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
       respondiendo = false;
       return;
@@ -1520,12 +1523,7 @@ TEST_F(ProyectoDesdeCero, UnaVentanaDeLaPlantaDeArribaSeEditaDesdeSuLinea) {
     if (m->objectName() == "forVentanaVentana") {
       respondiendo = true;
       ++dialogosVentana;
-      auto* x = m->findChild<QLineEdit*>("edX");
-      x->setFocus();
-      x->selectAll();
-      QTest::keyClicks(x, "1");
-      QTest::keyClick(x, Qt::Key_Tab);
-      QTest::mouseClick(m->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+      aceptaVentanaConX(m, "1");
       respondiendo = false;
       return;
     }
@@ -1587,11 +1585,7 @@ TEST_F(ProyectoDesdeCero, CrearEspacioTerminaAlCerrarYElBotonDerechoEmpiezaOtro)
   const std::string ruta = dir_ + "datos/espacios.cte";
   std::vector<std::string> otras;
   QTimer responde;
-  QObject::connect(&responde, &QTimer::timeout, [&] {
-    QWidget* m = QApplication::activeModalWidget();
-    if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
-  });
-  responde.start(20);
+  respondeLoHabitual(responde, ruta, otras);
   TforVentanaPoligono* editor = empiezaProyecto(v, false, 10, 5);
   ASSERT_NE(editor, nullptr);
   ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
@@ -1714,14 +1708,8 @@ TEST_F(EdicionesDelPlano, UnaEdicionNoTraeLosResultadosAlFrente) {
     QWidget* m = QApplication::activeModalWidget();
     if (!m || respondiendo) return;
     if (m->objectName() == "forVentanaVentana") {
-      // The window's dialog: X typed anew, Aceptar.
       respondiendo = true;
-      auto* x = m->findChild<QLineEdit*>("edX");
-      x->setFocus();
-      x->selectAll();
-      QTest::keyClicks(x, "0.5");
-      QTest::keyClick(x, Qt::Key_Tab);
-      QTest::mouseClick(m->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+      aceptaVentanaConX(m, "0.5");
       respondiendo = false;
       return;
     }
