@@ -120,7 +120,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   // Only the rating of the calculation that stands for the project, as its record says;
   // the report states the verdict, which only that record gives.
   bool cumple = false;
-  if (!vista || !resultado_.Terminado()) {
+  if (!vista || !Resultado().Terminado()) {
     error->Muestra(58, "");
     HabilitaResultados(false);
     return;
