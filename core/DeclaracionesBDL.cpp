@@ -333,7 +333,7 @@ void edificio(std::vector<Clase>& d) {
   d.push_back({"BUILDING", "el edificio", {real("ALTITUD", "m", -500, 5000)}});
   d.push_back({"FLOOR", "la planta", {
       real("Z", "m", -kCoordenada, kCoordenada, "0"), referencia("POLYGON", "POLYGON", true),
-      positivo("FLOOR-HEIGHT", "m", kLongitud, "3"), positivo("SPACE-HEIGHT", "m", kLongitud, "3"),
+      positivo("FLOOR-HEIGHT", "m", kLongitud, "3"), positivo("SPACE-HEIGHT", "m", kLongitud, "0"),
       entero("MULTIPLIER", 1, kMultiplicador, "1"), palabra("SHAPE", "POLYGON", "POLYGON"),
       referencia("PREVIOUS", "FLOOR", true), real("X", "m", -kCoordenada, kCoordenada),
       real("Y", "m", -kCoordenada, kCoordenada), real("AZIMUTH", "°", -360, 360),
@@ -1133,6 +1133,21 @@ const Clave& Declarada(const std::string& palabra, const std::string& clave) {
   const Clave* c = DameClave(palabra, clave);
   SUITE_ASERCION(c, "una clave que el diccionario del proyecto no declara para su clase");
   return *c;
+}
+
+std::string PorDefectoTexto(const std::string& palabra, const std::string& clave) {
+  const Clave& c = Declarada(palabra, clave);
+  SUITE_ASERCION(*c.defecto, "una clave sin valor por defecto en el diccionario del proyecto");
+  return c.defecto;
+}
+
+double PorDefecto(const std::string& palabra, const std::string& clave) {
+  const std::string d = PorDefectoTexto(palabra, clave);
+  double v = 0;
+  const auto r = std::from_chars(d.data(), d.data() + d.size(), v);
+  SUITE_ASERCION(r.ec == std::errc() && r.ptr == d.data() + d.size(),
+                 "un valor por defecto que no es un número en el diccionario del proyecto");
+  return v;
 }
 
 namespace {

@@ -61,6 +61,11 @@ std::string Rango(const Clave& c);
 // The keyword's declaration where the code itself names it: a keyword the dictionary does
 // not declare for that kind is a programming error (a failed assertion).
 const Clave& Declarada(const std::string& palabra, const std::string& clave);
+// What a reader takes when the object does not give the keyword: the one default the
+// dictionary declares. A keyword declared without one (or, for the number, with a
+// default that is no number) is a programming error (a failed assertion).
+double PorDefecto(const std::string& palabra, const std::string& clave);
+std::string PorDefectoTexto(const std::string& palabra, const std::string& clave);
 
 // The watch over the readers: a reader takes a keyword only through its declaration.
 // With the watch on, a reader asking for a keyword the dictionary does not declare for

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/DeclaracionesBDL.h"
 #include "engine/EntornoMotor.h"
 #include "engine/LeerBDL.h"
 #include "engine/ListaSchedule.h"
@@ -19,6 +20,9 @@ const float* leeHorario(const LeerBDL& bloque, const char* clave, const float* s
   return serie ? serie : siFalta;
 }
 
+// The kind the blocks read here are, for the dictionary's defaults.
+constexpr const char* kCondiciones = "SPACE-CONDITIONS";
+
 float repartoPorDefecto() {
   const ValoresPorDefecto& d = entorno::defectos();
   const float suma = d.hcInt + d.hrInt;
@@ -31,7 +35,7 @@ void CondicionesOperacionales::iniciaPorDefecto() {
   const int n = entorno::numHoras();
   ceros.assign(size_t(n), 0.0f);
   mitades.assign(size_t(n), 0.5f);
-  temperaturaHoraria.assign(size_t(n), 22.0f);
+  temperaturaHoraria.assign(size_t(n), static_cast<float>(declaracionesbdl::PorDefecto(kCondiciones, "TEMPERATURE")));
   humedadHoraria = mitades.data();
   horarioOcupacion = horarioIluminacion = horarioEquipos = horarioInfiltracion = ceros.data();
   repartoOcupantes = repartoIluminacion = repartoEquipos = repartoPorDefecto();
@@ -50,19 +54,20 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
   iniciaPorDefecto();
   float v = 0.0f;
 
-  if (b.LeeReal("TEMPERATURE", v) == 0) {
-    b.CompruebaDeclarado("SPACE-CONDITIONS", "TEMPERATURE", v, "la temperatura va ");
-    temperaturaHoraria.assign(temperaturaHoraria.size(), v);
-  }
+  v = b.RealDeclarado(kCondiciones, "TEMPERATURE");
+  b.CompruebaDeclarado(kCondiciones, "TEMPERATURE", v, "la temperatura va ");
+  temperaturaHoraria.assign(temperaturaHoraria.size(), v);
   humedadHoraria = leeHorario(b, "RH-SCHEDULE", mitades.data());
   horarioInfiltracion = leeHorario(b, "INF-SCHEDULE", ceros.data());
   if (b.LeeReal("INF-FLOW/AREA", v) == 0) {
-    b.CompruebaDeclarado("SPACE-CONDITIONS", "INF-FLOW/AREA", v, "el caudal de infiltración va ");
+    b.CompruebaDeclarado(kCondiciones, "INF-FLOW/AREA", v, "el caudal de infiltración va ");
     infiltracion = v;
   } else if (b.LeeReal("AIR-CHANGES/HR", v) == 0) {
-    b.CompruebaDeclarado("SPACE-CONDITIONS", "AIR-CHANGES/HR", v, "las renovaciones van ");
+    b.CompruebaDeclarado(kCondiciones, "AIR-CHANGES/HR", v, "las renovaciones van ");
     infiltracion = v;
     infiltracionRenovaciones = 1;
+  } else {
+    infiltracion = b.RealDeclarado(kCondiciones, "AIR-CHANGES/HR");
   }
 
   horarioOcupacion = leeHorario(b, "PEOPLE-SCHEDULE", ceros.data());
@@ -75,11 +80,9 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
   } else {
     horarioOcupacion = ceros.data();
   }
-  if (b.LeeReal("PEOPLE-HG-LAT", v) == 0) latenteOcupante = v;
-  if (b.LeeReal("PEOPLE-HG-SENS", v) == 0)
-    sensibleOcupante = v;
-  else
-    horarioOcupacion = ceros.data();
+  latenteOcupante = b.RealDeclarado(kCondiciones, "PEOPLE-HG-LAT");
+  sensibleOcupante = b.RealDeclarado(kCondiciones, "PEOPLE-HG-SENS");
+  if (b.LeeReal("PEOPLE-HG-SENS", v) != 0) horarioOcupacion = ceros.data();
   if (b.LeeReal("PEOPLE-SPLIT-CR", v) == 0) repartoOcupantes = v;
 
   horarioIluminacion = leeHorario(b, "LIGHTING-SCHEDULE", ceros.data());
@@ -87,11 +90,11 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
   if (b.LeeReal("LIGHTING-KW", v) == 0) {
     potenciaIluminacion = v * 1000.0f;
     iluminacionAbsoluta = 1;
-  } else if (b.LeeReal("LIGHTING-W/AREA", v) == 0) {
-    potenciaIluminacion = v;
+  } else {
+    potenciaIluminacion = b.RealDeclarado(kCondiciones, "LIGHTING-W/AREA");
   }
   std::string palabra;
-  if (b.LeeCadena("LIGHTING-TYPE", palabra) == 0) tipoIluminacion = palabra.substr(0, 20);
+  tipoIluminacion = b.CadenaDeclarada(kCondiciones, "LIGHTING-TYPE").substr(0, 20);
   if (tipoIluminacion == "REC-FLUOR-RV" || tipoIluminacion == "REC-FLUOR-RSV") potenciaIluminacion *= 0.8f;
   if (b.LeeReal("LIGHTING-SPLIT-CR", v) == 0) repartoIluminacion = v;
 
@@ -100,23 +103,23 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
   if (b.LeeReal("EQUIPMENT-KW", v) == 0) {
     potenciaEquipos = v * 1000.0f;
     equiposAbsolutos = 1;
-  } else if (b.LeeReal("EQUIPMENT-W/AREA", v) == 0) {
-    potenciaEquipos = v;
+  } else {
+    potenciaEquipos = b.RealDeclarado(kCondiciones, "EQUIPMENT-W/AREA");
   }
   // Written in percent by the main program, read as a fraction: the cap keeps it whole.
-  if (b.LeeReal("EQUIP-SENSIBLE", v) == 0 || b.LeeReal("EQUIPMENT-SENSIBLE", v) == 0) fraccionSensibleEquipos = v;
+  fraccionSensibleEquipos = b.RealDeclarado(kCondiciones, "EQUIP-SENSIBLE");
+  if (b.LeeReal("EQUIP-SENSIBLE", v) != 0 && b.LeeReal("EQUIPMENT-SENSIBLE", v) == 0) fraccionSensibleEquipos = v;
   if (fraccionSensibleEquipos > 1.0f) fraccionSensibleEquipos = 1.0f;
   if (b.LeeReal("EQUIP-LATENT", v) != 0) fraccionSensibleEquipos = 1.0f;
   fraccionLatenteEquipos = 1.0f - fraccionSensibleEquipos;
   if (b.LeeReal("EQUIPMENT-SPLIT-CR", v) == 0) repartoEquipos = v;
 
-  if (b.LeeReal("PEAK-LOAD-SOURCE-W", v) == 0 || b.LeeReal("HEATING-PONDERATION", v) == 0)
-    ponderacionCalefaccion = v;
-  if (b.LeeReal("PEAK-LOAD-SOURCE-S", v) == 0 || b.LeeReal("COOLING-PONDERATION", v) == 0)
-    ponderacionRefrigeracion = v;
+  ponderacionCalefaccion = b.LeeReal("PEAK-LOAD-SOURCE-W", v) == 0 ? v : b.RealDeclarado(kCondiciones, "HEATING-PONDERATION");
+  ponderacionRefrigeracion =
+      b.LeeReal("PEAK-LOAD-SOURCE-S", v) == 0 ? v : b.RealDeclarado(kCondiciones, "COOLING-PONDERATION");
   if (b.LeeReal("FURN-FRACTION", v) == 0) fraccionMobiliario = v;
   if (b.LeeReal("FURN-WEIGHT", v) == 0) pesoMobiliario = v;
-  if (b.LeeReal("FRACCION-SOLAR-SUELO", v) == 0) fraccionSolarSuelo = v;
+  fraccionSolarSuelo = b.RealDeclarado(kCondiciones, "FRACCION-SOLAR-SUELO");
   if (b.LeeCadena("INF-METHOD", palabra) == 0)
     metodoInfiltracion = palabra == "CRACK" ? 0 : palabra == "CRACK-AIR-CHANGE" ? 1 : 2;
 

@@ -63,14 +63,12 @@ void Edificio::DimensionaElementos() {
 void Edificio::LeePlanta(const std::string& nombre) {
   LeerBDL planta(bdl, "FLOOR", nombre);
   comprueba(planta.DameTexto() != nullptr, "No se encuentra: " + nombre);
-  alturaPlanta = 0.0f;
-  planta.LeeReal("SPACE-HEIGHT", alturaPlanta);
+  alturaPlanta = planta.RealDeclarado("FLOOR", "SPACE-HEIGHT");
   azimutPlanta = xPlanta = yPlanta = kNoDado;
   planta.LeeReal("AZIMUTH ", azimutPlanta);
   planta.LeeReal("X ", xPlanta);
   planta.LeeReal("Y ", yPlanta);
-  cotaPlanta = 0.0f;
-  planta.LeeReal("Z ", cotaPlanta);
+  cotaPlanta = planta.RealDeclarado("FLOOR", "Z ");
   poligonoPlanta.clear();
   planta.LeeCadena("POLYGON", poligonoPlanta);
 
@@ -82,8 +80,7 @@ void Edificio::LeePlanta(const std::string& nombre) {
   espaciosPlanta.clear();
   if (bdl.LocalizaObjeto("FLOOR", nombre, inicio, siguiente)) espaciosPlanta = nombresEntre("SPACE ", inicio, siguiente);
 
-  multiplicadorPlanta = 1.0f;
-  planta.LeeReal("MULTIPLIER ", multiplicadorPlanta);
+  multiplicadorPlanta = planta.RealDeclarado("FLOOR", "MULTIPLIER ");
   planta.CompruebaDeclarado("FLOOR", "MULTIPLIER ", multiplicadorPlanta, "el multiplicador va ");
 }
 
@@ -104,9 +101,8 @@ void Edificio::LeeEspacio(const std::string& nombre) {
   int multiplicado = 0;
   espacio.LeeEntero("MULTIPLIED ", multiplicado);
   espacioMultiplicado[si] = multiplicado;
-  float multiplicador = 1.0f;
-  multiplicadorEspacio[si] =
-      espacio.LeeReal("MULTIPLIER ", multiplicador) == 0 ? multiplicador * multiplicadorPlanta : multiplicadorPlanta;
+  const float multiplicador = espacio.RealDeclarado("SPACE", "MULTIPLIER ");
+  multiplicadorEspacio[si] = multiplicador * multiplicadorPlanta;
   espacio.CompruebaDeclarado("SPACE", "MULTIPLIER ", multiplicador, "el multiplicador va ");
   ++espacioActual;
   if (multiplicado != 0) return;

@@ -379,6 +379,18 @@ int LeerBDL::LeeReal(std::string_view clave, float& valor) const {
   return 0;
 }
 
+float LeerBDL::RealDeclarado(std::string_view palabra, std::string_view clave) const {
+  float v = static_cast<float>(declaracionesbdl::PorDefecto(std::string(palabra), std::string(clave)));
+  LeeReal(clave, v);
+  return v;
+}
+
+std::string LeerBDL::CadenaDeclarada(std::string_view palabra, std::string_view clave) const {
+  std::string v = declaracionesbdl::PorDefectoTexto(std::string(palabra), std::string(clave));
+  LeeCadena(clave, v);
+  return v;
+}
+
 bool LeerBDL::real(size_t v, std::string_view clave, float& valor) const {
   const std::string_view w = palabraEn(texto_, v);
   if (esDefecto(w)) return false;

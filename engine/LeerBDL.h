@@ -57,6 +57,10 @@ class LeerBDL {
   int LeeReal(std::string_view clave, float& valor) const;
   // A quoted value keeps its quotes; otherwise the word up to the next blank.
   int LeeCadena(std::string_view clave, std::string& valor) const;
+  // The keyword's value, or the default the project language's dictionary declares for
+  // it in that kind when the object does not give it (or gives "&D").
+  float RealDeclarado(std::string_view palabra, std::string_view clave) const;
+  std::string CadenaDeclarada(std::string_view palabra, std::string_view clave) const;
   int LeeListaReales(std::string_view clave, std::vector<float>& valores) const;
   // "&D" / "&d" read as -1.0.
   int LeeListaRealesDefecto(std::string_view clave, std::vector<float>& valores) const;

@@ -282,13 +282,16 @@ void Planta::LeeBDL(LeerBDL& l) {
     poligono = "DEFECTO POLIGONO";
     estadoPoligono = 0x8000;
   }
-  float altura = 0.0f;
-  alturaEspacios = l.LeeReal("SPACE-HEIGHT", altura) == 0 ? altura : 0.0f;
+  // Without SPACE-HEIGHT the spaces' height is the declared default, marked read so the
+  // next write reports it missing.
+  float altura = static_cast<float>(declaracionesbdl::PorDefecto("FLOOR", "SPACE-HEIGHT"));
+  l.LeeReal("SPACE-HEIGHT", altura);
+  alturaEspacios = altura;
   estadoAlturaEspacios = 0xff0000;
-  LeeReal(&l, "Z ", z, estadoZ);
-  LeeReal(&l, "FLOOR-HEIGHT ", alturaPlanta, estadoAlturaPlanta);
+  LeeRealDeclarado(&l, "FLOOR", "Z ", z, estadoZ);
+  LeeRealDeclarado(&l, "FLOOR", "FLOOR-HEIGHT ", alturaPlanta, estadoAlturaPlanta);
   LeeReal(&l, "SPACE-HEIGHT ", alturaEspacios, estadoAlturaEspacios);
-  LeeEntero(&l, "MULTIPLIER ", multiplicador, estadoMultiplicador);
+  LeeEnteroDeclarado(&l, "FLOOR", "MULTIPLIER ", multiplicador, estadoMultiplicador);
   LeeReal(&l, "X ", x, estadoX);
   LeeReal(&l, "Y ", y, estadoY);
   LeeReal(&l, "AZIMUTH ", azimut, estadoAzimut);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/DeclaracionesBDL.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesPolutantes.h"
 #include "engine/CondicionesSistemas.h"
@@ -179,6 +180,35 @@ TEST(CondicionesOperacionales, InternalGainsFromTheKeys) {
               std::string::npos)
         << f.mensaje;
   }
+}
+
+// A condition that gives none of these keywords takes for each the one default the project
+// language's dictionary declares.
+TEST(CondicionesOperacionales, AbsentKeywordsTakeTheDictionaryDefaults) {
+  Ejecucion e(bloque("SIN-CLAVES", "SPACE-CONDITIONS",
+                     "   PEOPLE-SCHEDULE = \"UNO\"\r\n   AREA/PERSON = 1\r\n   LIGHTING-SCHEDULE = \"UNO\"\r\n"
+                     "   EQUIP-SCHEDULE = \"UNO\"\r\n   EQUIP-LATENT = 0\r\n   INF-SCHEDULE = \"UNO\"\r\n"));
+  const auto c = e.espacio("SIN-CLAVES");
+  const struct {
+    const char* clave;
+    float leido;
+  } casos[] = {
+      {"TEMPERATURE", c->temperaturaHoraria[kJulio]},
+      {"AIR-CHANGES/HR", c->infiltracionHoraria[kJulio]},
+      {"PEOPLE-HG-LAT", c->latenteOcupante},
+      {"PEOPLE-HG-SENS", c->ocupantesSensibleHorario[kJulio]},
+      {"LIGHTING-W/AREA", c->iluminacionHoraria[kJulio]},
+      {"EQUIP-SENSIBLE", c->fraccionSensibleEquipos},
+      {"HEATING-PONDERATION", c->ponderacionCalefaccion},
+      {"COOLING-PONDERATION", c->ponderacionRefrigeracion},
+      {"FRACCION-SOLAR-SUELO", c->fraccionSolarSuelo},
+  };
+  for (const auto& k : casos)
+    EXPECT_FLOAT_EQ(k.leido, static_cast<float>(declaracionesbdl::PorDefecto("SPACE-CONDITIONS", k.clave))) << k.clave;
+  EXPECT_EQ(c->tipoIluminacion, declaracionesbdl::PorDefectoTexto("SPACE-CONDITIONS", "LIGHTING-TYPE"));
+  EXPECT_FLOAT_EQ(c->equiposSensibleHorario[kJulio],
+                  static_cast<float>(declaracionesbdl::PorDefecto("SPACE-CONDITIONS", "EQUIPMENT-W/AREA") *
+                                     declaracionesbdl::PorDefecto("SPACE-CONDITIONS", "EQUIP-SENSIBLE")));
 }
 
 TEST(CondicionesOperacionales, DefaultObjectGivesNoGains) {

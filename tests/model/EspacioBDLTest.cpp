@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EntornoEdificio.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/LeerBDL.h"
 #include "core/Texto1252.h"
 #include "model/Edificio.h"
@@ -124,6 +125,19 @@ TEST_F(BloquesEspacio, LecturaDeValoresSueltos) {
   // Without TYPE the stored type maps like a read one.
   Espacio* sinTipo = lee("    \"T\" = SPACE\r\n            SPACE-TYPE = \"Residencial\"\r\n            ..\r\n", "T");
   EXPECT_EQ(sinTipo->tipoEspacio, "No acondicionado");
+}
+
+// A block without them gives each keyword the dictionary's default.
+TEST_F(BloquesEspacio, ClavesAusentesTomanElDefectoDelDiccionario) {
+  Espacio* e = lee("    \"S\" = SPACE\r\n            TYPE = CONDITIONED\r\n            ..\r\n", "S");
+  const struct {
+    const char* clave;
+    double leido;
+  } casos[] = {{"MULTIPLIER", double(e->repetidor)},
+               {"MULTIPLIED", double(e->multiplicado)},
+               {"FLOOR-WEIGHT", e->plantaPesada},
+               {"PILLARS-NUMBERS", double(e->pilares)}};
+  for (const auto& k : casos) EXPECT_FLOAT_EQ(k.leido, declaracionesbdl::PorDefecto("SPACE", k.clave)) << k.clave;
 }
 
 // A space named like a key keeps its real values.

@@ -10,6 +10,7 @@
 
 #include "core/BaseDatosSQLite.h"
 #include "core/ConfiguracionRegional.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/FabricaHijos.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
@@ -224,6 +225,19 @@ TEST_F(PlantaTest, BlockWithOnlyZGivesNoSpaceHeightAndTheNextWriteComplains) {
   EXPECT_NE(sumidero.mensajes[0].texto.find("La altura de los espacios no ha sido indicada."), std::string::npos);
   EXPECT_EQ(FicheroLog::DameInstancia()->DameEstado(FicheroLog::Planta), "mal");
   EXPECT_TRUE(FicheroLog::DameInstancia()->DameErrores().empty());
+}
+
+// A block without them gives each keyword the dictionary's default, whatever the floor held.
+TEST_F(PlantaTest, AbsentKeywordsTakeTheDictionaryDefaults) {
+  Planta p("P05");
+  p.z = p.alturaPlanta = p.alturaEspacios = 77.0f;
+  p.multiplicador = 77;
+  lee(p, "\"P05\" = FLOOR\n      ..\n");
+  const struct {
+    const char* clave;
+    double leido;
+  } casos[] = {{"Z", p.z}, {"FLOOR-HEIGHT", p.alturaPlanta}, {"SPACE-HEIGHT", p.alturaEspacios}, {"MULTIPLIER", double(p.multiplicador)}};
+  for (const auto& k : casos) EXPECT_FLOAT_EQ(k.leido, declaracionesbdl::PorDefecto("FLOOR", k.clave)) << k.clave;
 }
 
 TEST_F(PlantaTest, OnlyValuesGivenAreWrittenAndReadAllKeys) {
