@@ -112,14 +112,6 @@ class ObjetoBase {
   }
   void LeeCadenaLarga(const LeerBDL* lector, const std::string& clave, std::string& valor,
                       int& estadoValor);
-  // The same, but a missing key takes the default the project language's dictionary
-  // declares for it in that kind (the state unchanged): no reader holds a default of its own.
-  void LeeRealDeclarado(const LeerBDL* lector, const char* palabra, const std::string& clave, float& valor,
-                        int& estadoValor);
-  void LeeEnteroDeclarado(const LeerBDL* lector, const char* palabra, const std::string& clave, int& valor,
-                          int& estadoValor);
-  void LeeCadenaDeclarada(const LeerBDL* lector, const char* palabra, const std::string& clave, std::string& valor,
-                          int& estadoValor);
   void LeeListaCadenas(const LeerBDL* lector, const std::string& clave, ListaCadenas& lista,
                        int& estadoValor);
   void LeeListaReales(const LeerBDL* lector, const std::string& clave, ListaCadenas& lista);

@@ -182,24 +182,6 @@ void ObjetoBase::LeeEntero(const LeerBDL* lector, const std::string& clave, int&
   if (lector && lector->LeeEntero(clave, valor) == 0) estadoValor = estadovalor::kLeido;
 }
 
-void ObjetoBase::LeeRealDeclarado(const LeerBDL* lector, const char* palabra, const std::string& clave,
-                                  float& valor, int& estadoValor) {
-  valor = static_cast<float>(declaracionesbdl::PorDefecto(palabra, clave));
-  LeeReal(lector, clave, valor, estadoValor);
-}
-
-void ObjetoBase::LeeEnteroDeclarado(const LeerBDL* lector, const char* palabra, const std::string& clave, int& valor,
-                                    int& estadoValor) {
-  valor = static_cast<int>(declaracionesbdl::PorDefecto(palabra, clave));
-  LeeEntero(lector, clave, valor, estadoValor);
-}
-
-void ObjetoBase::LeeCadenaDeclarada(const LeerBDL* lector, const char* palabra, const std::string& clave,
-                                    std::string& valor, int& estadoValor) {
-  valor = declaracionesbdl::PorDefectoTexto(palabra, clave);
-  LeeCadena(lector, clave, valor, estadoValor);
-}
-
 void ObjetoBase::LeeCadena(const LeerBDL* lector, const std::string& clave, std::string& valor,
                            int& estadoValor) {
   std::string leido;

@@ -320,13 +320,13 @@ void Espacio::LeeBDL(LeerBDL& l) {
     poligono = "Ninguno";
     estadoPoligono = kPorDefecto;
   }
-  LeeEnteroDeclarado(&l, "SPACE", "MULTIPLIER ", repetidor, estadoRepetidor);
+  LeeEntero(&l, "MULTIPLIER ", repetidor, estadoRepetidor);
   LeeCadena(&l, "TYPE ", tipoEspacio, estadoTipoEspacio);
   tipoEspacio = tipoEspacio == "CONDITIONED" ? "Acondicionado"
                 : tipoEspacio == "UNHABITED" ? "No habitable"
                                              : "No acondicionado";
   int sinEstado = kPorDefecto;
-  LeeEnteroDeclarado(&l, "SPACE", "MULTIPLIED ", multiplicado, sinEstado);
+  LeeEntero(&l, "MULTIPLIED ", multiplicado, sinEstado);
   if (multiplicado == 1) tipoEspacio = "Multiplicado";
   LeeCadena(&l, "SPACE-TYPE ", condicion, estadoCondicion);
   if (!condicion.empty() && condicion[0] == '#') condicion.erase(0, 1);
@@ -340,8 +340,8 @@ void Espacio::LeeBDL(LeerBDL& l) {
     origen = lugar;
     estadoOrigen = estadoLugar;
   }
-  LeeRealDeclarado(&l, "SPACE", "FLOOR-WEIGHT ", plantaPesada, estadoPlantaPesada);
-  LeeEnteroDeclarado(&l, "SPACE", "PILLARS-NUMBERS ", pilares, estadoPilares);
+  LeeReal(&l, "FLOOR-WEIGHT ", plantaPesada, estadoPlantaPesada);
+  LeeEntero(&l, "PILLARS-NUMBERS ", pilares, estadoPilares);
   const auto leePosicion = [&](const char* clave, float& valor, int& estado) {
     estado = kPorDefecto;
     valor = 0.0f;

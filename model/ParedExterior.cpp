@@ -96,7 +96,7 @@ void ParedExterior::EscribePD2Cerramiento(std::ostream& s) {
 }
 
 void ParedExterior::LeeBDL(LeerBDL& l) {
-  LeeRealDeclarado(&l, "EXTERIOR-WALL", "ABSORPTANCE ", absorto, colorAbsorto);
+  LeeReal(&l, "ABSORPTANCE ", absorto, colorAbsorto);
   Muro::LeeBDL(l);
 }
 

@@ -288,10 +288,10 @@ void Planta::LeeBDL(LeerBDL& l) {
   l.LeeReal("SPACE-HEIGHT", altura);
   alturaEspacios = altura;
   estadoAlturaEspacios = 0xff0000;
-  LeeRealDeclarado(&l, "FLOOR", "Z ", z, estadoZ);
-  LeeRealDeclarado(&l, "FLOOR", "FLOOR-HEIGHT ", alturaPlanta, estadoAlturaPlanta);
+  LeeReal(&l, "Z ", z, estadoZ);
+  LeeReal(&l, "FLOOR-HEIGHT ", alturaPlanta, estadoAlturaPlanta);
   LeeReal(&l, "SPACE-HEIGHT ", alturaEspacios, estadoAlturaEspacios);
-  LeeEnteroDeclarado(&l, "FLOOR", "MULTIPLIER ", multiplicador, estadoMultiplicador);
+  LeeEntero(&l, "MULTIPLIER ", multiplicador, estadoMultiplicador);
   LeeReal(&l, "X ", x, estadoX);
   LeeReal(&l, "Y ", y, estadoY);
   LeeReal(&l, "AZIMUTH ", azimut, estadoAzimut);

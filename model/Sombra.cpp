@@ -219,8 +219,8 @@ void Sombra::LeeHorarios(LeerBDL& l) {
     // Written back between quotes: a text that cannot be is not taken.
     if (Util::CabeEntreComillas(t)) *destino = t;
   }
-  LeeRealDeclarado(&l, "BUILDING-SHADE", "TRAN ", transmitancia, colorTransmitancia);
-  LeeRealDeclarado(&l, "BUILDING-SHADE", "REFL ", reflectancia, colorReflectancia);
+  LeeReal(&l, "TRAN ", transmitancia, colorTransmitancia);
+  LeeReal(&l, "REFL ", reflectancia, colorReflectancia);
 }
 
 void Sombra::LeeBDL(LeerBDL& l) {

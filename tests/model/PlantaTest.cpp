@@ -227,11 +227,11 @@ TEST_F(PlantaTest, BlockWithOnlyZGivesNoSpaceHeightAndTheNextWriteComplains) {
   EXPECT_TRUE(FicheroLog::DameInstancia()->DameErrores().empty());
 }
 
-// A block without them gives each keyword the dictionary's default, whatever the floor held.
+// A new floor read from a block without them gives each keyword the dictionary's default
+// (SPACE-HEIGHT whatever the floor held).
 TEST_F(PlantaTest, AbsentKeywordsTakeTheDictionaryDefaults) {
   Planta p("P05");
-  p.z = p.alturaPlanta = p.alturaEspacios = 77.0f;
-  p.multiplicador = 77;
+  p.alturaEspacios = 77.0f;
   lee(p, "\"P05\" = FLOOR\n      ..\n");
   const struct {
     const char* clave;
