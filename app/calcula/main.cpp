@@ -222,14 +222,14 @@ void escribeSistemas(VistaResultadosTB& vista, std::FILE* salida) {
   std::string linea = "Energía no cubierta por los sistemas (cargada al sistema sustitutivo; edificio objeto):";
   for (size_t s = 0; s < 3; ++s) {
     const float d = vista.demandaSistemas[s], n = vista.noCubierta[s];
-    linea += numeroc::formato(" %s %.1f kWh (%.1f %%)%s", servicios[s], double(n), d > 0 ? 100.0 * n / d : 0.0,
-                              s < 2 ? "," : "");
+    linea += numeroc::formato(" %s %.1f kWh (%.1f %%)%s", servicios[s], VistaResultadosTB::UnaDecima(n),
+                              VistaResultadosTB::UnaDecima(d > 0 ? 100.0 * n / d : 0.0), s < 2 ? "," : "");
   }
   std::fprintf(salida, "%s\n", linea.c_str());
   std::fprintf(salida,
                "Aire exterior de los sistemas (edificio objeto): calefacción %.1f kWh, refrigeración %.1f "
                "kWh\n",
-               double(vista.aireExterior[0]), double(vista.aireExterior[1]));
+               VistaResultadosTB::UnaDecima(vista.aireExterior[0]), VistaResultadosTB::UnaDecima(vista.aireExterior[1]));
   std::fprintf(salida, "Qué atiende cada servicio (edificio objeto):\n");
   for (const std::string& l : vista.TextosAtencion()) std::fprintf(salida, "  %s\n", l.c_str());
 }
