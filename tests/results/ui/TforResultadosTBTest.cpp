@@ -679,7 +679,7 @@ TEST_F(TforResultadosTBTest, CerrarEndsTheModalShowingAndTheFormLives) {
   EXPECT_TRUE(form->sgEspacioso->isHidden());
   EXPECT_TRUE(form->btnInforme->isHidden());
   for (int vez = 0; vez < 2; ++vez) {
-    QTimer::singleShot(0, form, [this] { form->Cerrar->click(); });
+    QTimer::singleShot(0, form, [this] { QTest::mouseClick(form->Cerrar, Qt::LeftButton); });
     form->MuestraModal();
     EXPECT_FALSE(form->isVisible());
   }
