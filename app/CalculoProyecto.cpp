@@ -245,6 +245,8 @@ bool CalculoProyecto::Califica() {
 // The calculation stands for the project; rated, nothing is stale until the next edit.
 void CalculoProyecto::Registra(bool calificado) {
   if (calificado) {
+    // The rating's figures as every output gives them, before the result takes them.
+    if (p_.vistaResultadosTB_) p_.vistaResultadosTB_->Completa();
     Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
     Cambios::DameInstancia()->PonIndicador("Cambios", false);
   }

@@ -479,6 +479,9 @@ class ProgramaPrincipal {
   bool LeeProyectoPorEdicion(LeerBDL& l, BaseDatosSQLite* bd, LectoresProyecto* otros);
   void LeePuentesProyecto(LeerBDL& l, BaseDatosSQLite* bd, LectoresProyecto& otros);
   void LeeDescripcionYSombras(LeerBDL& l);
+  void EmpiezaLecturaProyecto(const std::string& fichero);
+  void ConoceLeido(const LeerBDL& l, const std::string& fichero);
+  bool CompruebaLecturaProyecto(const std::string& fichero);
   // After a read: every element the project's walls, windows, spaces and library elements
   // name is found, and every value with a physical range is inside it. The message that
   // refuses the project (one line for each fault, with file, line, element and field),

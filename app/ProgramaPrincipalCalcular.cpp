@@ -399,6 +399,8 @@ void ProgramaPrincipal::AnotaCalificacion(bool calificado) {
 
 void ProgramaPrincipal::RenuevaResultado(bool vigente) {
   resultado_ = ResultadoCalculo::DeRegistro(RegistroCalculo(), ResultadosPropios(), vigente);
+  VistaResultadosTB* vista = vistaResultadosTB_.get();
+  resultado_.PonCifras(ResultadoCalculo::CifrasDe(resultadosTarvo_.get(), vista, vista && resultado_.Calificado()));
 }
 
 void ProgramaPrincipal::MuestraResultadosTarvo() {

@@ -451,22 +451,20 @@ ProgramaPrincipal::ProyectoLote ProgramaPrincipal::DatosProyectoLote(const std::
   ProyectoLote p;
   p.papel = papel;
   p.ruta = ruta;
-  ResultadosTarvo* resultados = resultadosTarvo_.get();
-  ResEdificioTarvo* res = resultados ? resultados->DameResEdificio() : nullptr;
+  const CifrasCalculo& cifras = resultado_.Cifras();
   // The demands and the verdict are this calculation's result, rated or not (the batch
   // removes the project's record before it calculates): one whose result gives no verdict
   // was not calculated.
-  p.calculado = rutaProyecto == ruta && res && resultado_.HayVeredicto();
+  p.calculado = rutaProyecto == ruta && cifras.demandas && resultado_.HayVeredicto();
   if (p.calculado) {
-    res->DamePropiedad("CalTotal", p.calefaccion);
-    res->DamePropiedad("RefTotal", p.refrigeracion);
+    p.calefaccion = cifras.calefaccion;
+    p.refrigeracion = cifras.refrigeracion;
     p.cumple = resultado_.Cumple();
   }
-  VistaResultadosTB* vista = vistaResultadosTB_.get();
-  p.calificado = p.calculado && CalificacionVigente();
+  p.calificado = p.calculado && CalificacionVigente() && cifras.calificado;
   if (p.calificado) {
-    p.clase = vista->totalEmisionesObjeto.clase;
-    p.emisiones = vista->totalEmisionesObjeto.valor;
+    p.clase = cifras.claseEmisiones;
+    p.emisiones = cifras.emisiones;
   } else {
     p.motivo = p.calculado ? "no se ha podido calificar" : "no se ha podido calcular";
   }

@@ -457,20 +457,9 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   BaseDatosSQLite* bd = conBaseDatos ? conexion : nullptr;
   LectoresProyecto* otros = subsistemas::DameLectoresProyecto();
   auto bombea = [this] { ventana_.ProcesaMensajes(); };
-  FicheroLog* log = FicheroLog::DameInstancia();
-  ficheroLog = log;
 
   // 1-4.
-  renombrados_.clear();
-  datosNoValidos_.clear();
-  condicionesDistintas_.clear();
-  defectosLeidos_.clear();
-  LimpiaModelo();
-  log->Inicializa();
-  Cambios::DameInstancia()->Inicializa();
-  if (!bdCondicionOperacion::DameInstancia(kEstandar)->DameModificado()) CargaLibreriasCondiciones();
-  NuevaDescripcion();
-  PonTitulo(fichero);
+  EmpiezaLecturaProyecto(fichero);
 
   // 5-7.
   if (!legible(fichero)) {
@@ -483,15 +472,7 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   auto lector = std::make_unique<LeerBDL>(fichero);
   lectorActual = lector.get();
   LeerBDL& l = *lector;
-  // What a calculation of this project will be recorded as made from; no result is its
-  // own before its kept results are read.
-  resultado_ = ResultadoCalculo();
-  conocido_.reset();
-  MarcaSinCalcular();
-  rutaLeida_ = fichero;
-  digestoLeido_ = l.DigestoLeido();
-  rutaSistemasLeida_ = sellocalculo::RutaSistemas(fichero);
-  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(rutaSistemasLeida_);
+  ConoceLeido(l, fichero);
 
   // 8. Change flags.
   bombea();
@@ -546,16 +527,49 @@ bool ProgramaPrincipal::LeeProyecto(const std::string& fichero, bool conBaseDato
   // 23. By edition.
   if (!LeeProyectoPorEdicion(l, bd, otros)) todoCargado = false;
 
-  // 24. Nothing named but missing, nothing impossible; a Trombe wall's glazing that only
-  // the catalogue has is brought from there first.
-  TraeVidriosTrombe();
-  datosNoValidos_ = CompruebaDatosLeidos(fichero);
-  if (!datosNoValidos_.empty()) todoCargado = false;
+  // 24. Nothing named but missing, nothing impossible.
+  if (!CompruebaLecturaProyecto(fichero)) todoCargado = false;
   bombea();
   lectorActual = nullptr;
   lector.reset();
   if (Editor3D* editor = subsistemas::DameEditor3D()) editor->VistaPlanta();
   return todoCargado;
+}
+
+// 1-4. What the last read left is cleared, the model emptied, the logs and change flags
+// started anew.
+void ProgramaPrincipal::EmpiezaLecturaProyecto(const std::string& fichero) {
+  FicheroLog* log = FicheroLog::DameInstancia();
+  ficheroLog = log;
+  renombrados_.clear();
+  datosNoValidos_.clear();
+  condicionesDistintas_.clear();
+  defectosLeidos_.clear();
+  LimpiaModelo();
+  log->Inicializa();
+  Cambios::DameInstancia()->Inicializa();
+  if (!bdCondicionOperacion::DameInstancia(kEstandar)->DameModificado()) CargaLibreriasCondiciones();
+  NuevaDescripcion();
+  PonTitulo(fichero);
+}
+
+// What a calculation of this project will be recorded as made from; no result is its own
+// before its kept results are read.
+void ProgramaPrincipal::ConoceLeido(const LeerBDL& l, const std::string& fichero) {
+  resultado_ = ResultadoCalculo();
+  conocido_.reset();
+  MarcaSinCalcular();
+  rutaLeida_ = fichero;
+  digestoLeido_ = l.DigestoLeido();
+  rutaSistemasLeida_ = sellocalculo::RutaSistemas(fichero);
+  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(rutaSistemasLeida_);
+}
+
+// 24. A Trombe wall's glazing that only the catalogue has is brought from there first.
+bool ProgramaPrincipal::CompruebaLecturaProyecto(const std::string& fichero) {
+  TraeVidriosTrombe();
+  datosNoValidos_ = CompruebaDatosLeidos(fichero);
+  return datosNoValidos_.empty();
 }
 // 12-13. The description, the shades and the auxiliary lines.
 void ProgramaPrincipal::LeeDescripcionYSombras(LeerBDL& l) {

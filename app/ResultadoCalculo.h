@@ -6,9 +6,50 @@
 // once per project opened, or as it wrote it), and gives it to every output: the window's
 // results, both reports, the batch's summary and page, the headless print. None of them
 // reads the record file or derives a verdict of its own; an edit withdraws its standing.
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/SelloCalculo.h"
+
+class ResultadosTarvo;
+class VistaResultadosTB;
+
+// The figures and letters of a calculation, as the outputs print them: taken from its
+// results and its rating when the value is made, so nothing asks the views for them later.
+struct CifrasCalculo {
+  // The demands of the object and the reference building, kWh/m² a year as the engine
+  // gives them (heating as a loss, negative); demandas is false when none were read.
+  bool demandas = false;
+  float calefaccion = 0, refrigeracion = 0, calefaccionReferencia = 0, refrigeracionReferencia = 0;
+  bool terciario = false;
+  // The rating was made; conLetras unless the scale has none for the locality (why, then).
+  bool calificado = false, conLetras = false;
+  std::string motivoSinLetras;
+  // Why the rating read no report of the systems simulator; empty when it read them.
+  std::string motivoSinResultados;
+  // The total CO2 emissions of the object building: its letter and kgCO2/m².
+  std::string claseEmisiones;
+  float emisiones = 0;
+  // The rating's rows as the certificate's tables give them: a title, then for the
+  // object building and (unless tertiary) the reference its letter and value per m².
+  struct Celda {
+    std::string clase, valor;
+  };
+  struct Fila {
+    std::string titulo;
+    std::vector<Celda> celdas;
+  };
+  std::vector<Fila> filas;
+  // The rating was tried (its view made): the systems' figures below are its.
+  bool sistemas = false;
+  // Of the object building's heating, cooling and DHW: the demand asked of its systems,
+  // what they left unmet, what their outdoor air asked (kWh a year), and what served
+  // each service, one line per service.
+  std::array<float, 3> demandaSistemas{}, noCubierta{}, aireExterior{};
+  std::vector<std::string> atencion;
+};
 
 class ResultadoCalculo {
  public:
@@ -24,6 +65,9 @@ class ResultadoCalculo {
   // file as it was read, or this session's unsaved edits); Vigente when a calculation of
   // this window just made it.
   static ResultadoCalculo DeRegistro(const sellocalculo::Registro* registro, bool propio, bool vigente);
+  // The figures of the results read (null: none) and of the rating view (null: none made),
+  // its rows and letters when calificado.
+  static CifrasCalculo CifrasDe(const ResultadosTarvo* resultados, VistaResultadosTB* vista, bool calificado);
 
   Estado estado() const { return estado_; }
   bool Hay() const { return estado_ == Estado::Guardado || estado_ == Estado::Vigente; }
@@ -46,6 +90,10 @@ class ResultadoCalculo {
   // emissions ("SIN LETRA" and the value when the scale has no letters).
   bool Calificado() const;
   std::string Calificacion() const { return Hay() ? registro_.Anotacion("CALIFICACION") : std::string(); }
+  // The figures and letters of the results and the rating the value was made with; they
+  // stand for the project only while the value does (Vigente).
+  const CifrasCalculo& Cifras() const { return cifras_; }
+  void PonCifras(CifrasCalculo cifras) { cifras_ = std::move(cifras); }
 
   // After an edit, "Guardar como" or an open: the record no longer stands for what is open.
   void Caduca();
@@ -55,4 +103,5 @@ class ResultadoCalculo {
  private:
   Estado estado_ = Estado::Ninguno;
   sellocalculo::Registro registro_;
+  CifrasCalculo cifras_;
 };

@@ -187,6 +187,12 @@ void VistaResultadosTB::Mostrar() {
 }
 
 void VistaResultadosTB::CargaDatos() {
+  Completa();
+  Muestra();
+  DibujaEtiquetas();
+}
+
+void VistaResultadosTB::Completa() {
   // The reference's hot water shown is the one rated: a tertiary building's is its
   // reference building's (CalculaACS), never the residential formula's, and a rated
   // residential one keeps the value its letter was made from.
@@ -196,8 +202,6 @@ void VistaResultadosTB::CargaDatos() {
   if (calificado) emisiones[5] = acsReferencia;
   DameValoresReferenciaTipo(zona);
   DameCoeficientes(sevInv, sevVer);
-  Muestra();
-  DibujaEtiquetas();
 }
 
 void VistaResultadosTB::Refresca() {

@@ -101,6 +101,9 @@ class VistaResultadosTB : public Vista {
   void Mostrar() override;
   // Reference values recomputed, tables filled and the label drawn; the form not shown.
   void CargaDatos() override;
+  // The reference values recomputed, which the tables, the summaries and the reports give;
+  // the first step of CargaDatos, with no form filled.
+  void Completa();
   void Refresca();
 
   // Not owned.

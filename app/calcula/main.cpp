@@ -1,6 +1,6 @@
 // CalculaProyecto: the calculation of a project without a display, through the main
 // program's own pieces: the start-up, the open and the calculation (app/CalculoProyecto),
-// shown as the window shows it, and, when asked, the PDF button. A tool of the
+// shown as the window shows it, and, when asked, its reports. A tool of the
 // repository, not one of the suite's programs: it adds nothing of its own but the
 // progress and the figures it prints.
 //
@@ -59,8 +59,6 @@
 #include "platform/MotivoEscritura.h"
 #include "platform/Procesos.h"
 #include "platform/Uso.h"
-#include "results/ResEdificioTarvo.h"
-#include "results/ResultadosTarvo.h"
 #include "results/VistaResultadosTB.h"
 #include "results/graficos/EtiquetaCalificacion.h"
 
@@ -187,29 +185,20 @@ std::string salidaQueEsEntrada(const Peticion& peticion) {
   return {};
 }
 
-// The rating as the certification report's tables give it, row by row: the letter and
-// the value per m² of the object building and, unless tertiary, of the reference.
-void escribeCalificacion(VistaResultadosTB& vista, bool terciario, std::FILE* salida) {
-  std::vector<std::string> tablas;
-  vista.EscribePDFTablas(tablas);
-  const size_t porFila = terciario ? 4 : 7;
-  auto recorta = [](std::string t) {
-    while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
-  };
+// The rating row by row: the letter and the value per m² of the object building and,
+// unless tertiary, of the reference.
+void escribeCalificacion(const CifrasCalculo& cifras, std::FILE* salida) {
   std::fprintf(salida, "Calificación energética (clase y valor por m² y año; %s):\n",
-               terciario ? "edificio objeto" : "edificio objeto | edificio de referencia");
-  for (size_t i = 0; i + porFila <= tablas.size(); i += porFila) {
-    const std::string& titulo = tablas[i];
-    const char* unidad = titulo.rfind("Emisiones", 0) == 0 ? "kgCO2/m²" : "kWh/m²";
-    std::string linea = "  " + titulo + ":";
-    for (size_t g = i + 1; g < i + porFila; g += 3) {
-      if (g != i + 1) linea += " |";
-      const std::string letra = recorta(tablas[g]), valor = recorta(tablas[g + 1]);
-      linea += " " + letra;
-      if (valor == "no disponible") linea += " " + valor;
-      else if (valor != "-") linea += " " + valor + " " + unidad;
+               cifras.terciario ? "edificio objeto" : "edificio objeto | edificio de referencia");
+  for (const CifrasCalculo::Fila& fila : cifras.filas) {
+    const char* unidad = fila.titulo.rfind("Emisiones", 0) == 0 ? "kgCO2/m²" : "kWh/m²";
+    std::string linea = "  " + fila.titulo + ":";
+    for (size_t g = 0; g < fila.celdas.size(); ++g) {
+      if (g != 0) linea += " |";
+      const CifrasCalculo::Celda& c = fila.celdas[g];
+      linea += " " + c.clase;
+      if (c.valor == "no disponible") linea += " " + c.valor;
+      else if (c.valor != "-") linea += " " + c.valor + " " + unidad;
     }
     std::fprintf(salida, "%s\n", linea.c_str());
   }
@@ -217,11 +206,11 @@ void escribeCalificacion(VistaResultadosTB& vista, bool terciario, std::FILE* sa
 
 // What the systems left unmet, charged to the substitute system, once they ran, the
 // outdoor air they brought and what served each service.
-void escribeSistemas(VistaResultadosTB& vista, std::FILE* salida) {
+void escribeSistemas(const CifrasCalculo& cifras, std::FILE* salida) {
   const char* servicios[3] = {"calefacción", "refrigeración", "ACS"};
   std::string linea = "Energía no cubierta por los sistemas (cargada al sistema sustitutivo; edificio objeto):";
   for (size_t s = 0; s < 3; ++s) {
-    const float d = vista.demandaSistemas[s], n = vista.noCubierta[s];
+    const float d = cifras.demandaSistemas[s], n = cifras.noCubierta[s];
     linea += numeroc::formato(" %s %.1f kWh (%.1f %%)%s", servicios[s], VistaResultadosTB::UnaDecima(n),
                               VistaResultadosTB::UnaDecima(d > 0 ? 100.0 * n / d : 0.0), s < 2 ? "," : "");
   }
@@ -229,9 +218,9 @@ void escribeSistemas(VistaResultadosTB& vista, std::FILE* salida) {
   std::fprintf(salida,
                "Aire exterior de los sistemas (edificio objeto): calefacción %.1f kWh, refrigeración %.1f "
                "kWh\n",
-               VistaResultadosTB::UnaDecima(vista.aireExterior[0]), VistaResultadosTB::UnaDecima(vista.aireExterior[1]));
+               VistaResultadosTB::UnaDecima(cifras.aireExterior[0]), VistaResultadosTB::UnaDecima(cifras.aireExterior[1]));
   std::fprintf(salida, "Qué atiende cada servicio (edificio objeto):\n");
-  for (const std::string& l : vista.TextosAtencion()) std::fprintf(salida, "  %s\n", l.c_str());
+  for (const std::string& l : cifras.atencion) std::fprintf(salida, "  %s\n", l.c_str());
 }
 
 // The started installation's edition and language cannot run what was asked: why; ""
@@ -269,72 +258,57 @@ int entregaCalculo(ProgramaPrincipal& programa, const Peticion& peticion, std::F
   }
   // The summary beside the project that could not be written has been said: the run failed.
   if (!programa.DameResumenNoEscrito().empty()) return 1;
-  ResultadosTarvo* resultados = programa.DameResultadosTarvo();
-  ResEdificioTarvo* edificio = resultados ? resultados->DameResEdificio() : nullptr;
-  if (!edificio) return falla("el cálculo no ha terminado (véanse los mensajes anteriores)");
+  // The figures and letters are the result's, as they stood when the calculation ended.
+  const CifrasCalculo& cifras = resultado.Cifras();
+  if (!cifras.demandas) return falla("el cálculo no ha terminado (véanse los mensajes anteriores)");
   // A building whose demands are there but that could not be rated still gets its demands
   // and verdict.
-  VistaResultadosTB* vista = programa.DameVistaResultadosTB();
-  const bool calificado = !peticion.certificacion || programa.CalificacionVigente();
+  const bool calificado = !peticion.certificacion || (resultado.Calificado() && cifras.calificado);
 
   // The verdict is the result's: without it there is none, and no report either.
   if (!programa.VeredictoCalculo(cumple))
     return falla("el registro del cálculo no da veredicto: no se escribe ningún informe");
-  float cal = 0, ref = 0, calR = 0, refR = 0;
-  edificio->DamePropiedad("CalTotal", cal);
-  edificio->DamePropiedad("RefTotal", ref);
-  edificio->DamePropiedad("CalTotal referencia", calR);
-  edificio->DamePropiedad("RefTotal referencia", refR);
 
   auto escribeDemandas = [&] {
     std::fprintf(salida, "Proyecto: %s\n", proyecto.c_str());
-    std::fprintf(salida, "Edificio objeto: %s\n", demandas(cal, ref).c_str());
-    std::fprintf(salida, "Edificio de referencia: %s\n", demandas(calR, refR).c_str());
+    std::fprintf(salida, "Edificio objeto: %s\n", demandas(cifras.calefaccion, cifras.refrigeracion).c_str());
+    std::fprintf(salida, "Edificio de referencia: %s\n",
+                 demandas(cifras.calefaccionReferencia, cifras.refrigeracionReferencia).c_str());
     std::fprintf(salida, "Veredicto: %s\n", cumple ? "CUMPLE" : "NO CUMPLE");
   };
   auto escribeNoCubierta = [&] {
-    if (peticion.certificacion && vista) escribeSistemas(*vista, salida);
+    if (peticion.certificacion && cifras.sistemas) escribeSistemas(cifras, salida);
   };
   if (!calificado) {
     escribeDemandas();
     std::fprintf(salida, "Calificación energética: sin calificar\n");
     escribeNoCubierta();
     // The rating says nothing of a simulator report it could not read.
-    const std::string porque = vista ? vista->MotivoSinResultados() : std::string();
-    if (!porque.empty()) return falla("el edificio no se ha calificado: " + porque);
+    if (!cifras.motivoSinResultados.empty()) return falla("el edificio no se ha calificado: " + cifras.motivoSinResultados);
     return falla("el edificio no se ha calificado (véanse los mensajes anteriores)");
   }
   // Every figure is there but the letters are not (a house whose locality lacks the
   // rating scale): the reports are written all the same, and the exit code says so.
-  const bool sinLetras = peticion.certificacion && !vista->Calificado();
+  const bool sinLetras = peticion.certificacion && !cifras.conLetras;
 
   // The reports the commands write, under the project's name in the documents folder.
   std::string cumplimiento, certificado;
   if (!peticion.pdf.empty()) {
     etapa("informe");
-    cumplimiento = informe(programa.RutaInforme(""), peticion.pdf, [&] {
-      if (peticion.certificacion)
-        programa.InformeTarvo();
-      else
-        programa.btnPDFClick();
-    });
+    cumplimiento = informe(programa.RutaInforme(""), peticion.pdf, [&] { programa.InformeTarvo(); });
     if (cumplimiento.empty()) return 1;
   }
   if (peticion.certificacion && !peticion.pdfCertificacion.empty()) {
     etapa("informe de certificación");
-    certificado = informe(programa.RutaInforme("BRM"), peticion.pdfCertificacion, [&] { programa.btnPDFClick(); });
+    certificado = informe(programa.RutaInforme("BRM"), peticion.pdfCertificacion, [&] { programa.InformeCertificacion(); });
     if (certificado.empty()) return 1;
   }
 
   etapa("terminado");
   escribeDemandas();
   if (peticion.certificacion) {
-    std::string tipo;
-    if (programa.edificio) programa.edificio->DamePropiedad("Tipo edificio", tipo);
-    if (sinLetras)
-      std::fprintf(salida, "Calificación energética: no disponible. %s\n",
-                   vista->MotivoSinCalificacion().c_str());
-    escribeCalificacion(*vista, tipo == "Terciario", salida);
+    if (sinLetras) std::fprintf(salida, "Calificación energética: no disponible. %s\n", cifras.motivoSinLetras.c_str());
+    escribeCalificacion(cifras, salida);
     escribeNoCubierta();
   }
   if (!certificado.empty()) std::fprintf(salida, "Informe de certificación: %s\n", certificado.c_str());
