@@ -126,7 +126,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
   // Only the rating of the calculation that stands for the project, as its record says;
   // the report states the verdict, which only that record gives.
   bool cumple = false;
-  if (!vista || !resultado_.Terminado()) {
+  if (!vista || !Resultado().Terminado()) {
     error->Muestra(58, "");
     HabilitaResultados(false);
     return;
@@ -183,6 +183,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     documento.EscribeTablaCalificacion(tablas, terciario);
     if (resumido) vista->EscribePDFAtencion(documento);
     vista->EscribePDFNoCubierta(documento, terciario);
+    documento.EscribeCondicionesDistintas(RutaLibreriaCondiciones(), condicionesDistintas_);
 
     documento.FinPagina();
     // A certificate that could not be written whole is none: which file, and why.

@@ -337,8 +337,7 @@ void ProgramaPrincipal::FormDestroy() {
 void ProgramaPrincipal::LimpiaModelo() {
   defectosLeidos_.clear();
   // An emptied model has no result of its own, nor a record read for it.
-  resultado_ = ResultadoCalculo();
-  conocido_.reset();
+  registroCalculo_.Olvida();
   Editor3D* editor = subsistemas::DameEditor3D();
   if (edificio) {
     edificio->Limpia();

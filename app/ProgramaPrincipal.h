@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CalculoProyecto.h"
+#include "app/RegistroProyecto.h"
 #include "app/ResultadoCalculo.h"
 
 class BaseDatosSQLite;
@@ -141,13 +142,13 @@ class ProgramaPrincipal {
   std::string RutaRegistroMotor() const;
   // The result of the project's calculation (app/ResultadoCalculo.h): made when a
   // calculation ends or a project opens, held here, given to every output.
-  const ResultadoCalculo& Resultado() const { return resultado_; }
+  const ResultadoCalculo& Resultado() const { return registroCalculo_.Resultado(); }
   // Made anew from the record of the project's kept results; vigente after a calculation
   // of this window.
   void RenuevaResultado(bool vigente);
   // The rating stands for the project as it is, and its form is here: only then do the
   // certificate, the certification results and the batch's summary give it.
-  bool CalificacionVigente() const { return vistaResultadosTB_ && resultado_.Vigente() && resultado_.Calificado(); }
+  bool CalificacionVigente() const { return vistaResultadosTB_ && Resultado().Vigente() && Resultado().Calificado(); }
   // The certification results form, marked "sin calcular" unless its record stands.
   void MuestraCalificacion();
   // After a calculation that wrote the record: its results are the project's as it stands.
@@ -622,26 +623,15 @@ class ProgramaPrincipal {
   // Then the demand-limitation results and the rating.
   void CargaSistemasYCalificacion(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto);
   std::string sistemasIlegibles_;
-  // The digests of the bytes of the project file and its systems file as last read or
-  // written ("" when unknown) and the file they are of: the record's, never the files'
-  // at the end of a run. The systems file is the one the systems came from: the
-  // project's own, or the one a batch was given.
-  std::string digestoLeido_, digestoSistemasLeido_, rutaLeida_, rutaSistemasLeida_;
-  // The result of the project's calculation, as the outputs take it.
-  ResultadoCalculo resultado_;
-  // The record of the kept results as the program last read or wrote it: read from its
-  // file once per project opened (once per record path), and kept as it is written since.
-  // registroMotor is the digest of the run log it stood with then.
-  struct RegistroConocido {
-    std::string ruta, registroMotor;
-    bool hay = false;
-    sellocalculo::Registro registro;
-  };
-  mutable std::optional<RegistroConocido> conocido_;
+  // The record of the project's kept results and the result made from it, with the
+  // digests of the bytes of the project file and its systems file as last read or written
+  // (the record's, never the files' at the end of a run). The systems file is the one the
+  // systems came from: the project's own, or the one a batch was given.
+  RegistroProyecto registroCalculo_;
+  // Where this project's record is, as the record object takes it.
+  RegistroProyecto::Rutas RutasRegistro() const;
   // The record held for this project's results; null when there is none.
   const sellocalculo::Registro* RegistroCalculo() const;
-  // What has just been written to the record file (null: it was removed).
-  void ConoceRegistro(const sellocalculo::Registro* escrito);
   // This calculation (or save) has said already that its record could not be written.
   bool registroNoEscritoDicho_ = false;
   // The rating's warnings said since the engine last ran, each after its record's path.

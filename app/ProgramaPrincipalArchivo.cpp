@@ -277,10 +277,10 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   const bool cambios = c->DameIndicador("Cambios"), calculado = c->DameIndicador("Calculado");
   // Results of the project as it is in memory (its record says so) follow it into the
   // file saved: their stamp is renewed for that file once it is written.
-  const bool resultadosAlDia = (resultado_.Vigente() || (resultado_.Hay() && !cambios)) && ResultadosPropios() &&
+  const bool resultadosAlDia = (Resultado().Vigente() || (Resultado().Hay() && !cambios)) && ResultadosPropios() &&
                                (edicion != Version::Brimsel || !c->DameIndicador("Cambios Brimsel"));
   // What their result said of them (the verdict, the rating) goes with them.
-  const sellocalculo::Registro anotado = resultado_.Registro();
+  const sellocalculo::Registro anotado = Resultado().Registro();
   const std::string anterior = rutaProyecto;
   c->PonIndicador("Cambios", false);
   if (!EscribeBDL(ruta, edicion)) {
@@ -308,15 +308,14 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   // A project saved without its systems is no project a calculation can be recorded for.
   if (edicion == Version::Brimsel && !EscribeXMLSistemas()) {
     BorraSello();
-    resultado_ = ResultadoCalculo();
+    registroCalculo_.Resultado() = ResultadoCalculo();
     c->PonIndicador("Cambios Brimsel", true);
     return false;
   }
   // The bytes just written are those the kept results now stand for.
-  rutaLeida_ = rutaProyecto;
-  digestoLeido_ = sellocalculo::DigestoSiHay(rutaProyecto);
-  rutaSistemasLeida_ = sellocalculo::RutaSistemas(rutaProyecto);
-  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(rutaSistemasLeida_);
+  const std::string sistemasGuardados = sellocalculo::RutaSistemas(rutaProyecto);
+  registroCalculo_.ConoceLeido(rutaProyecto, sellocalculo::DigestoSiHay(rutaProyecto), sistemasGuardados,
+                               sellocalculo::DigestoSiHay(sistemasGuardados));
   registroNoEscritoDicho_ = false;
   // Results only partly copied stand for nothing: the new file gets no record, least of
   // all one with the old file's verdict.
@@ -327,7 +326,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
     BorraSello();
   }
   // Still this window's calculation when the file is the one it was made for.
-  RenuevaResultado(resultadosAlDia && resultado_.Vigente());
+  RenuevaResultado(resultadosAlDia && Resultado().Vigente());
   MuestraListasInformacion();
   return true;
 }
@@ -591,8 +590,7 @@ void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string&
   try {
     if (!ficheroXML.empty()) sistemas->CargaProyectoXML(ficheroXML);
     if (!ficheroXML.empty()) {
-      rutaSistemasLeida_ = ficheroXML;
-      digestoSistemasLeido_ = antes == sellocalculo::DigestoSiHay(ficheroXML) ? antes : "";
+      registroCalculo_.ConoceSistemas(ficheroXML, antes == sellocalculo::DigestoSiHay(ficheroXML) ? antes : "");
     }
   } catch (const std::exception& e) {
     // Nothing of a file read halfway stays, and the file is kept from the next save.

@@ -222,7 +222,7 @@ void ProgramaPrincipal::btnResultadosClick() {
   Cambios* c = Cambios::DameInstancia();
   const bool hayResultados = version->DameVersion() == Version::Hovnar
                                  ? c->DameIndicador("Calculado")
-                                 : resultado_.Vigente() || (resultado_.Hay() && !c->DameIndicador("Cambios"));
+                                 : Resultado().Vigente() || (Resultado().Hay() && !c->DameIndicador("Cambios"));
   if (version->DameVersion() != Version::Brimsel && !hayResultados) {
     error->Muestra(58, "");
     HabilitaResultados(false);
@@ -239,7 +239,7 @@ void ProgramaPrincipal::btnResultadosClick() {
       if (CargaResultadosTarvo()) {
         MuestraPanelResultados(1);
         MuestraResultadosTarvo();
-        if (vistaResultadosTarvo_ && !resultado_.Vigente()) vistaResultadosTarvo_->MarcaSinCalcular();
+        if (vistaResultadosTarvo_ && !Resultado().Vigente()) vistaResultadosTarvo_->MarcaSinCalcular();
         HabilitaResultados(true);
       } else {
         MuestraPanelResultados(0);
@@ -252,7 +252,7 @@ void ProgramaPrincipal::btnResultadosClick() {
       ventana_.PonVisible("tvResultados", true);
       break;
     case Version::Brimsel:
-      if (vistaResultadosTB_ && resultado_.Calificado()) {
+      if (vistaResultadosTB_ && Resultado().Calificado()) {
         MuestraCalificacion();
       } else {
         ventana_.PonHabilitado("btnResultados", false);
@@ -264,13 +264,6 @@ void ProgramaPrincipal::btnResultadosClick() {
   }
 }
 
-namespace {
-
-// A project never saved has no file its results could be matched with.
-bool sinFichero(const std::string& ruta) { return ruta.empty() || ruta == "Defecto"; }
-
-}  // namespace
-
 std::string ProgramaPrincipal::RutaSello() const {
   return directorios->DameRutaResultadosProyecto(nombreProyecto + ".sello");
 }
@@ -279,60 +272,25 @@ std::string ProgramaPrincipal::RutaRegistroMotor() const {
   return directorios->DameRutaTemporalProyecto(nombreProyecto + ".log");
 }
 
+RegistroProyecto::Rutas ProgramaPrincipal::RutasRegistro() const {
+  RegistroProyecto::Rutas r;
+  r.proyecto = rutaProyecto;
+  r.sello = RutaSello();
+  r.registroMotor = RutaRegistroMotor();
+  r.regional = idioma->DameIdioma() == Idioma::Regional;
+  r.sinGuardar = Cambios::DameInstancia()->DameSinGuardar();
+  return r;
+}
+
 const sellocalculo::Registro* ProgramaPrincipal::RegistroCalculo() const {
-  const std::string sello = RutaSello();
-  if (!conocido_ || conocido_->ruta != sello) {
-    RegistroConocido leido;
-    leido.ruta = sello;
-    leido.hay = sellocalculo::Lee(sello, leido.registro);
-    if (leido.hay) leido.registroMotor = sellocalculo::DigestoSiHay(RutaRegistroMotor());
-    conocido_ = std::move(leido);
-  }
-  return conocido_->hay ? &conocido_->registro : nullptr;
+  return registroCalculo_.Registro(RutasRegistro());
 }
 
-void ProgramaPrincipal::ConoceRegistro(const sellocalculo::Registro* escrito) {
-  RegistroConocido c;
-  c.ruta = RutaSello();
-  c.hay = escrito != nullptr;
-  if (escrito) {
-    c.registro = *escrito;
-    c.registroMotor = escrito->registro;
-  }
-  conocido_ = std::move(c);
-}
-
-bool ProgramaPrincipal::ResultadosPropios() const {
-  const sellocalculo::Registro* r = RegistroCalculo();
-  if (!r) return false;
-  // The regional texts take no verdict from the run log: it does not bind their results.
-  const std::string registro = idioma->DameIdioma() == Idioma::Regional ? std::string() : conocido_->registroMotor;
-  if (!sellocalculo::Nombra(*r, rutaProyecto, registro)) return false;
-  // Results of edits not saved are this session's, as long as the edits are unsaved (a
-  // later edit withdraws the result's standing, and every reuse asks for no edit too).
-  if (r->contenido == sellocalculo::kSinGuardar)
-    return sinFichero(rutaProyecto) || Cambios::DameInstancia()->DameSinGuardar();
-  if (sinFichero(rutaProyecto)) return false;
-  // Made from the bytes of the project and its systems file as they were read or saved.
-  const sellocalculo::Digestos leidos = rutaLeida_ == rutaProyecto
-                                            ? sellocalculo::Digestos{digestoLeido_, digestoSistemasLeido_}
-                                            : sellocalculo::Actuales(rutaProyecto, rutaSistemasLeida_);
-  return !leidos.contenido.empty() && r->contenido == leidos.contenido && r->sistemas == leidos.sistemas;
-}
+bool ProgramaPrincipal::ResultadosPropios() const { return registroCalculo_.Propios(RutasRegistro()); }
 
 bool ProgramaPrincipal::SellaResultados() {
-  const bool guardado = !sinFichero(rutaProyecto) && !Cambios::DameInstancia()->DameSinGuardar();
-  // The bytes this calculation was made from: those read at the open or written by the
-  // last save, whatever the files hold by now (a model that came from no read of this
-  // file, the files as they are).
-  sellocalculo::Digestos leidos{digestoLeido_, digestoSistemasLeido_};
-  if (rutaLeida_ != rutaProyecto) leidos = sellocalculo::Actuales(rutaProyecto);
-  if (!guardado) leidos.contenido = sellocalculo::kSinGuardar;
   std::string motivo;
-  sellocalculo::Registro escrito;
-  const bool sellado = sellocalculo::Escribe(RutaSello(), rutaProyecto, leidos, RutaRegistroMotor(), &motivo, &escrito);
-  ConoceRegistro(sellado ? &escrito : nullptr);
-  if (sellado) return true;
+  if (registroCalculo_.Sella(RutasRegistro(), &motivo)) return true;
   // A run stamps after each building: its failure is one, said once.
   if (registroNoEscritoDicho_) return false;
   registroNoEscritoDicho_ = true;
@@ -342,33 +300,12 @@ bool ProgramaPrincipal::SellaResultados() {
   return false;
 }
 
-void ProgramaPrincipal::BorraSello() {
-  sellocalculo::Borra(RutaSello());
-  ConoceRegistro(nullptr);
-}
+void ProgramaPrincipal::BorraSello() { registroCalculo_.Borra(RutasRegistro()); }
 
 void ProgramaPrincipal::AnotaRegistro(const std::string& clave, const std::string& valor) {
-  // The record as held, with the line, written whole: the file is not read back for it.
-  // A line it holds already as it is needs no writing.
-  const sellocalculo::Registro* r = RegistroCalculo();
-  const bool tiene = r && std::any_of(r->anotaciones.begin(), r->anotaciones.end(),
-                                      [&](const auto& a) { return a.first == clave && a.second == valor; });
-  if (tiene) {
-    resultado_.Anota(clave, valor);
-    return;
-  }
-  sellocalculo::Registro anotado;
-  if (r) {
-    anotado = *r;
-    anotado.Anota(clave, valor);
-  }
-  if (r && sellocalculo::Guarda(RutaSello(), anotado)) {
-    conocido_->registro = std::move(anotado);
-    resultado_.Anota(clave, valor);
-  } else {
+  if (!registroCalculo_.Anota(RutasRegistro(), clave, valor))
     std::fprintf(stderr, "No se ha podido escribir %s en el registro del cálculo %s\n", clave.c_str(),
                  RutaSello().c_str());
-  }
 }
 
 void ProgramaPrincipal::AnotaVeredicto() {
@@ -398,21 +335,19 @@ void ProgramaPrincipal::AnotaCalificacion(bool calificado) {
 }
 
 void ProgramaPrincipal::RenuevaResultado(bool vigente) {
-  resultado_ = ResultadoCalculo::DeRegistro(RegistroCalculo(), ResultadosPropios(), vigente);
-  VistaResultadosTB* vista = vistaResultadosTB_.get();
-  resultado_.PonCifras(ResultadoCalculo::CifrasDe(resultadosTarvo_.get(), vista, vista && resultado_.Calificado()));
+  registroCalculo_.Renueva(RutasRegistro(), vigente, resultadosTarvo_.get(), vistaResultadosTB_.get());
 }
 
 void ProgramaPrincipal::MuestraResultadosTarvo() {
   if (!vistaResultadosTarvo_) return;
-  vistaResultadosTarvo_->PonVeredicto(resultado_.HayVeredicto() ? resultado_.Registro().veredicto
+  vistaResultadosTarvo_->PonVeredicto(Resultado().HayVeredicto() ? Resultado().Registro().veredicto
                                                                 : registromotor::Veredicto::Ninguno);
   vistaResultadosTarvo_->RellenaArbol();
   vistaResultadosTarvo_->MuestraSeleccion();
 }
 
 void ProgramaPrincipal::MuestraCalificacion() {
-  vistaResultadosTB_->sinCalcular = !resultado_.Vigente();
+  vistaResultadosTB_->sinCalcular = !Resultado().Vigente();
   vistaResultadosTB_->Mostrar();
 }
 
@@ -422,14 +357,14 @@ void ProgramaPrincipal::MarcaCalculado() {
 }
 
 void ProgramaPrincipal::MarcaSinCalcular() {
-  resultado_.Caduca();
+  registroCalculo_.Resultado().Caduca();
   HabilitaInformes(false);
   if (vistaResultadosTarvo_) vistaResultadosTarvo_->MarcaSinCalcular();
 }
 
 bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
-  const bool hay = resultado_.HayVeredicto() &&
-                   (idioma->DameIdioma() == Idioma::Regional || resultado_.ConRegistroMotor(RutaRegistroMotor()));
+  const bool hay = Resultado().HayVeredicto() &&
+                   (idioma->DameIdioma() == Idioma::Regional || Resultado().ConRegistroMotor(RutaRegistroMotor()));
   if (!hay) {
     if (avisa)
       mensajes::muestra("El registro del cálculo " + RutaSello() +
@@ -442,7 +377,7 @@ bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
   }
   // A record of this file that this window has not calculated since it was opened,
   // saved under another name or edited is not the project as it stands.
-  if (!resultado_.Vigente()) {
+  if (!Resultado().Vigente()) {
     if (avisa)
       mensajes::muestra("Los resultados no son los del proyecto tal como está ahora (sin calcular desde "
                         "que se abrió, se guardó con otro nombre o se modificó): no se hace el "
@@ -451,6 +386,6 @@ bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
     HabilitaInformes(false);
     return false;
   }
-  cumple = resultado_.Cumple();
+  cumple = Resultado().Cumple();
   return true;
 }

@@ -137,7 +137,7 @@ void ProgramaPrincipal::HabilitaInformes(bool habilitado) {
   // The demand-limitation and certification reports print only the calculation (and its
   // rating) that stands for the project as it is.
   const unsigned char edicion = version->DameVersion();
-  if (edicion == Version::Tarvo && !resultado_.Vigente()) habilitado = false;
+  if (edicion == Version::Tarvo && !Resultado().Vigente()) habilitado = false;
   if (edicion == Version::Brimsel && !CalificacionVigente()) habilitado = false;
   if (edicion != 8) ventana_.PonHabilitado("btnPDF", habilitado);
   ventana_.PonHabilitado("btnGrabarDiscos", idioma->DameIdioma() == Idioma::Regional ? false : habilitado);

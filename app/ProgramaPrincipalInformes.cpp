@@ -228,7 +228,7 @@ void ProgramaPrincipal::InformeTarvo(bool resumido) {
   // verdict (the regional texts take none from it).
   const bool regional = idioma->DameIdioma() == Idioma::Regional;
   bool cumple = false;
-  if (!resultado_.Terminado() || (regional && !resultado_.Vigente())) {
+  if (!Resultado().Terminado() || (regional && !Resultado().Vigente())) {
     error->Muestra(58, "");
     HabilitaResultados(false);
     return;
@@ -331,6 +331,8 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
     if (texto(ed, "Tipo edificio") != "Terciario") doc.EscribeAvisoParticiones();
     saltaPagina(doc);
   }
+
+  doc.EscribeCondicionesDistintas(RutaLibreriaCondiciones(), condicionesDistintas_);
 
   // Minimum requirements, from the temporary folder's log; a chapter that ends its page
   // begins the next one.
@@ -451,15 +453,15 @@ ProgramaPrincipal::ProyectoLote ProgramaPrincipal::DatosProyectoLote(const std::
   ProyectoLote p;
   p.papel = papel;
   p.ruta = ruta;
-  const CifrasCalculo& cifras = resultado_.Cifras();
+  const CifrasCalculo& cifras = Resultado().Cifras();
   // The demands and the verdict are this calculation's result, rated or not (the batch
   // removes the project's record before it calculates): one whose result gives no verdict
   // was not calculated.
-  p.calculado = rutaProyecto == ruta && cifras.demandas && resultado_.HayVeredicto();
+  p.calculado = rutaProyecto == ruta && cifras.demandas && Resultado().HayVeredicto();
   if (p.calculado) {
     p.calefaccion = cifras.calefaccion;
     p.refrigeracion = cifras.refrigeracion;
-    p.cumple = resultado_.Cumple();
+    p.cumple = Resultado().Cumple();
   }
   p.calificado = p.calculado && CalificacionVigente() && cifras.calificado;
   if (p.calificado) {

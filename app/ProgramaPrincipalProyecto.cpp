@@ -556,13 +556,10 @@ void ProgramaPrincipal::EmpiezaLecturaProyecto(const std::string& fichero) {
 // What a calculation of this project will be recorded as made from; no result is its own
 // before its kept results are read.
 void ProgramaPrincipal::ConoceLeido(const LeerBDL& l, const std::string& fichero) {
-  resultado_ = ResultadoCalculo();
-  conocido_.reset();
+  registroCalculo_.Olvida();
   MarcaSinCalcular();
-  rutaLeida_ = fichero;
-  digestoLeido_ = l.DigestoLeido();
-  rutaSistemasLeida_ = sellocalculo::RutaSistemas(fichero);
-  digestoSistemasLeido_ = sellocalculo::DigestoSiHay(rutaSistemasLeida_);
+  const std::string sistemas = sellocalculo::RutaSistemas(fichero);
+  registroCalculo_.ConoceLeido(fichero, l.DigestoLeido(), sistemas, sellocalculo::DigestoSiHay(sistemas));
 }
 
 // 24. A Trombe wall's glazing that only the catalogue has is brought from there first.

@@ -29,9 +29,9 @@ def names(path, todo=False):
     i = 0; n = len(s); stmt_start = 0
     def declara(h):
         nuevos = set()
-        decl(h, nuevos, todo or scope_local())
+        decl(h, nuevos, todo or scope_local(), todo)
         out.update(nuevos)
-        if todo and espacios: NOMBRES_DE[espacios[-1]].update(nuevos)
+        if todo: NOMBRES_DE[espacios[-1] if espacios and espacios[-1] else ''].update(nuevos)
     def scope_local():
         # file-local if inside an anonymous ns (all enclosing are ns kinds)
         return all(k in ('anon', 'ns') for k in stack) and 'anon' in stack
@@ -72,14 +72,16 @@ def names(path, todo=False):
             i += 1; stmt_start = i; continue
         i += 1
     return out
-def decl(h, out, local):
+def decl(h, out, local, cabecera=False):
     h = ' '.join(h.split())
     if not h: return
     if h.startswith('using namespace'):
         out.add('using ' + h.split()[-1]); return
-    m = re.fullmatch(r'using\s+(?:typename\s+)?[\w:]*::(\w+)', h)
+    m = re.fullmatch(r'using\s+(?:typename\s+)?([\w:]*::(\w+))', h)
     if m:  # a using-declaration belongs to its unit wherever it stands
-        out.add(m.group(1)); return
+        # A source's names the entity too: the same one declared again in a neighbour is
+        # no clash (main() compares them).
+        out.add(m.group(2) if cabecera else 'decl %s %s' % (m.group(2), m.group(1).lstrip(':'))); return
     m = re.match(r'(?:template\s*<.*?>\s*)?(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?:final\s*)?(?::[^;]*)?$', h)
     if m and not local and ' ' in h: out.add(m.group(1)); return
     st = h.startswith('static ') or ' static ' in (' ' + h.split('(')[0] + ' ')
@@ -157,25 +159,41 @@ def main():
         # those of its headers, checked below; those of an outside namespace (std,
         # QtCharts) are unknown here, so only sources with the same ones go together.
         usos = frozenset(x for x in directivas if x.split()[-1].split('::')[-1] not in usadas)
-        datos.append((usos, nombres - directivas, usadas, directivas))
+        propios = nombres - directivas
+        declaradas = {}  # using-declarations: name -> the entity it names
+        for x in [x for x in propios if x.startswith('decl ')]:
+            _, nombre, entidad = x.split()
+            propios.discard(x)
+            if declaradas.get(nombre, entidad) != entidad:
+                propios.add(nombre)  # two entities under one name in the source itself
+            declaradas[nombre] = entidad
+        datos.append((usos, propios, usadas, directivas, declaradas))
+
+    def ajena(nombre, entidad):
+        # Whether the headers declare the name in a namespace other than the entity's.
+        espacio = entidad.rsplit('::', 1)[0].split('::')[-1] if '::' in entidad else ''
+        return any(nombre in nombres for ns, nombres in NOMBRES_DE.items() if ns != espacio)
+
+    def declaracion_choca(a, b):
+        # A using-declaration of a against b's own names, its declarations and headers.
+        return any(n in b[1] or b[4].get(n, e) != e or (n in b[2] and ajena(n, e)) for n, e in a[4].items())
 
     def chocan(a, b):
-        return (a[0] != b[0] or a[1] & b[1] or a[1] & b[2] or b[1] & a[2] or choca(a[3], b[3]))
+        return (a[0] != b[0] or a[1] & b[1] or a[1] & b[2] or b[1] & a[2] or choca(a[3], b[3])
+                or declaracion_choca(a, b) or declaracion_choca(b, a))
 
     # The sources that clash with most others are placed first (fewer, fuller groups).
     grado = [sum(1 for b in datos if b is not a and chocan(a, b)) for a in datos]
     orden = sorted(range(len(datos)), key=lambda k: -grado[k])
-    grupos = []  # [members, usings, local names, header names, directives]
+    grupos = []  # the members of each
     de = {}
     for k in orden:
-        usos, propios, usadas, directivas = datos[k]
         for i, g in enumerate(grupos):
-            if len(g[0]) < lote and g[1] == usos and not (g[2] & propios) and not (g[2] & usadas) \
-                    and not (propios & g[3]) and not choca(g[4], directivas):
-                g[0].append(k); g[2] |= propios; g[3] |= usadas; g[4] |= directivas
+            if len(g) < lote and not any(chocan(datos[k], datos[m]) for m in g):
+                g.append(k)
                 de[k] = i; break
         else:
-            grupos.append([[k], usos, set(propios), set(usadas), set(directivas)])
+            grupos.append([k])
             de[k] = len(grupos) - 1
     for k in range(len(fuentes)):
         print('u%d' % de[k])

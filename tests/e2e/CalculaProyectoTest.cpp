@@ -413,7 +413,8 @@ TEST_F(CalculaProyecto, ProyectosDistintosALaVezYCadaUnoUnaVez) {
 // A folder of projects calculated at once by scripts/calculate-many.sh: a line per
 // project in the order given (its subfolders searched), with its own figures, the one that
 // is no project with the reason, a closing count, and the exit code says one failed. A
-// name that finds nothing is a wrong call and nothing runs.
+// name that finds nothing is a wrong call and nothing runs. Three jobs at once on any
+// machine, a two-core one too (--forzar).
 TEST_F(CalculaProyecto, UnaCarpetaDeProyectosALaVez) {
   ASSERT_EQ(primera_->codigo, 0);
   const fs::path w = trabajo() / "carpeta";
@@ -421,7 +422,7 @@ TEST_F(CalculaProyecto, UnaCarpetaDeProyectosALaVez) {
   ASSERT_TRUE(casaYGemela(w));
   std::ofstream(w / "mala.cte") << "basura\n";
   const std::string guion = "bash '" + std::string(SUITE_SOURCE_DIR) + "/scripts/calculate-many.sh' --programa '" +
-                            (instalacion() / "CalculaProyecto").string() + "' --jobs 3 ";
+                            (instalacion() / "CalculaProyecto").string() + "' --jobs 3 --forzar ";
   const Salida s = ejecuta(guion + "'" + w.string() + "'", w.string() + "-todo");
   EXPECT_EQ(s.codigo, 1) << s.error;
   const auto [cal, ref] = demandas(primera_->salida, "Edificio objeto");

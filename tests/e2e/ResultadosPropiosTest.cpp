@@ -8,6 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "EjecutaPrueba.h"
 #include "FicherosPrueba.h"
 
@@ -26,6 +29,42 @@ std::string cifras(const std::string& salida) {
   const size_t b = std::min(salida.find("Informe de certificaci"), salida.find("Informe:"));
   return salida.substr(a, b == std::string::npos ? std::string::npos : b - a);
 }
+
+// The opens of one file while this lives, as the kernel tells the watch on its folder
+// (a file written through a temporary name and renamed is still seen by its name).
+class Aperturas {
+ public:
+  explicit Aperturas(const fs::path& fichero) : nombre_(fichero.filename().string()), fd_(inotify_init1(IN_NONBLOCK)) {
+    if (fd_ >= 0 && inotify_add_watch(fd_, fichero.parent_path().c_str(), IN_OPEN) < 0) {
+      close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~Aperturas() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Aperturas(const Aperturas&) = delete;
+  Aperturas& operator=(const Aperturas&) = delete;
+  bool Vigila() const { return fd_ >= 0; }
+  // The opens seen so far; -1 when the kernel dropped events.
+  int Cuenta() {
+    alignas(inotify_event) char buf[64 * 1024];
+    for (ssize_t n; (n = read(fd_, buf, sizeof buf)) > 0;)
+      for (char* p = buf; p < buf + n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(p);
+        if (e->mask & IN_Q_OVERFLOW) perdidas_ = true;
+        if (e->len > 0 && nombre_ == e->name) ++cuenta_;
+        p += sizeof(inotify_event) + e->len;
+      }
+    return perdidas_ ? -1 : cuenta_;
+  }
+
+ private:
+  std::string nombre_;
+  int fd_;
+  int cuenta_ = 0;
+  bool perdidas_ = false;
+};
 
 bool arrancaElMotor(const Salida& s) { return s.error.find("Zembra newBDL.inp") != std::string::npos; }
 
@@ -90,13 +129,19 @@ TEST_F(ResultadosPropios, DosProyectosDeUnNombreEnDosCarpetas) {
 }
 
 // The same project certified a second time, unchanged: the first one's verdict, letters
-// and figures, both reports, no warning, and the engine not run again.
+// and figures, both reports, no warning, the engine not run again, and the record of the
+// calculation opened once, to be read.
 TEST_F(ResultadosPropios, SegundaCertificacionDeUnProyectoSinCambios) {
   const fs::path proyecto = w_ / "calculo" / "proyecto" / "oficina.cte";
+  const fs::path sello = prueba::propio(instalacion() / "resultados", "oficina", "oficina.sello");
+  ASSERT_TRUE(fs::is_regular_file(sello));
+  Aperturas aperturas(sello);
+  ASSERT_TRUE(aperturas.Vigila());
   const Salida s = certifica(proyecto, "segunda",
                              " --pdf '" + (w_ / "otra.pdf").string() + "' --pdf-certificacion '" +
                                  (w_ / "otraBRM.pdf").string() + "'");
   ASSERT_EQ(s.codigo, 0) << s.salida << s.error;
+  EXPECT_EQ(aperturas.Cuenta(), 1);
   EXPECT_EQ(cifras(s.salida), cifras(primera_.salida));
   EXPECT_NE(s.salida.find("Veredicto: CUMPLE\n"), std::string::npos) << s.salida;
   EXPECT_FALSE(arrancaElMotor(s));
