@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,16 +15,16 @@
 #include "app/EjecucionMotor.h"
 #include "core/Directorios.h"
 #include "model/Edificio.h"
+#include "platform/Ficheros.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string lee(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
+std::string lee(const std::string& ruta) {
+  std::string texto;
+  ficheros::leeFichero(ruta, texto);
+  return texto;
 }
 
 // Heating (a loss in the report, so negative there) and cooling of the building block.
