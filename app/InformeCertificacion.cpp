@@ -177,6 +177,7 @@ void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
     documento.EscribeTablaCalificacion(tablas, terciario);
     if (resumido) vista->EscribePDFAtencion(documento);
     vista->EscribePDFNoCubierta(documento, terciario);
+    documento.EscribeCondicionesDistintas(RutaLibreriaCondiciones(), condicionesDistintas_);
 
     documento.FinPagina();
     // A certificate that could not be written whole is none: which file, and why.

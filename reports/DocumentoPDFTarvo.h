@@ -76,6 +76,10 @@ class DocumentoPDFTarvo : public InformeLibreria {
   // A paragraph under the current line, across the text width, broken between words and
   // over pages as it needs.
   void EscribeParrafo(const std::string& texto, float tamano);
+  // Where the project's own operating conditions or schedules differ from the library's
+  // the calculation took: a heading, the library and one paragraph for each keyword that
+  // differs (declaracionesbdl::Distintas). Nothing when none does.
+  void EscribeCondicionesDistintas(const std::string& libreria, const std::vector<std::string>& distintas);
   // A JPEG centred on the page under the current line; a missing file is skipped.
   void InsertaImagen(const std::string& ruta, float escala);
 
