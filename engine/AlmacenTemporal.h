@@ -1,8 +1,9 @@
 #pragma once
 // Hourly blocks that a later step of the run reads again, parked in an unnamed file of
 // the run's temporary folder instead of held in memory until then: the zones' edition
-// rows and summary records of a large building would otherwise stay in hand, all of
-// them at once, from the zones' results to the summary file. The file goes with the
+// rows and summary records and the elements' weighted series of a large building would
+// otherwise stay in hand, all of them at once, from the zones' loads or results to the
+// summary file. The file goes with the
 // process; nothing is left in the folder.
 #include <cstddef>
 #include <cstdint>

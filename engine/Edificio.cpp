@@ -298,7 +298,10 @@ Elemento* Edificio::AnadeElemento(std::unique_ptr<Elemento> elemento) {
   if (size_t(numeroElementos) >= elementos.size()) elementos.resize(size_t(numeroElementos) + 1, nullptr);
   Elemento* e = elemento.release();
   elementos[size_t(numeroElementos++)] = e;
-  if (entradasPasajeras()) e->LiberaEntradas();
+  if (entradasPasajeras()) {
+    e->LiberaEntradas();
+    e->LiberaRespuestas();
+  }
   return e;
 }
 

@@ -126,7 +126,10 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
       if (!matricial) pasos.CalculaCargasVentilacion(zona(k));
       if (pasajeras) {
         for (Elemento* e : zona(k).elementos)
-          if (--pendientes[e] == 0) e->LiberaEntradas();
+          if (--pendientes[e] == 0) {
+            e->LiberaEntradas();
+            e->AparcaSeries();
+          }
         zona(k).ReuneConvectivas();
       }
     }

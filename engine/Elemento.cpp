@@ -7,6 +7,7 @@
 
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
+#include "engine/AlmacenTemporal.h"
 #include "engine/EntornoMotor.h"
 #include "engine/PLinea.h"
 #include "engine/PoliArea.h"
@@ -133,6 +134,49 @@ void Elemento::ReservaPuentes() {
   }
   flujoPuentes[0].assign(horasRun(), 0.0f);
   std::vector<float>().swap(flujoPuentes[1]);
+}
+
+void Elemento::SeriesAparcables(std::vector<std::vector<float>*>& series) {
+  series.push_back(&flujo[1]);
+  series.push_back(&flujoPuentes[1]);
+}
+
+void Elemento::AparcaSeries() {
+  if (seriesFuera_ || tieneCamara == 1) return;
+  std::vector<std::vector<float>*> series;
+  SeriesAparcables(series);
+  AlmacenTemporal& almacen = AlmacenTemporal::DameInstancia();
+  const bool primera = lugaresSeries_.size() != series.size();
+  if (primera) lugaresSeries_.assign(series.size(), {-1, 0});
+  for (size_t i = 0; i < series.size(); ++i) {
+    std::vector<float>& s = *series[i];
+    auto& [lugar, n] = lugaresSeries_[i];
+    if (primera || seriesCambiadas_) {
+      const size_t bytes = s.size() * sizeof(float);
+      if (lugar >= 0 && s.size() == n)
+        almacen.Escribe(lugar, s.data(), bytes);
+      else
+        lugar = bytes > 0 ? almacen.Guarda(s.data(), bytes) : -1;
+      n = s.size();
+    }
+    std::vector<float>().swap(s);
+  }
+  seriesFuera_ = true;
+  seriesCambiadas_ = false;
+}
+
+void Elemento::TraeSeries() {
+  if (!seriesFuera_) return;
+  std::vector<std::vector<float>*> series;
+  SeriesAparcables(series);
+  AlmacenTemporal& almacen = AlmacenTemporal::DameInstancia();
+  for (size_t i = 0; i < series.size() && i < lugaresSeries_.size(); ++i) {
+    const auto [lugar, n] = lugaresSeries_[i];
+    // Every value is read below: the room need not be zeroed first.
+    series[i]->resize(n);
+    if (n > 0) almacen.Lee(lugar, series[i]->data(), n * sizeof(float));
+  }
+  seriesFuera_ = false;
 }
 
 void Elemento::SueltaSiCeros(std::vector<float>& serie) {

@@ -8,8 +8,10 @@
 // Face codes: a negative code c looks into the space with index -c-1; a code of zero or
 // more is the index of an outside surface in the excitations' list.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Punto.h"
@@ -155,6 +157,22 @@ class Elemento {
   // again once its zones have weighed them holds them one zone at a time. The climate
   // and reference responses make them again.
   virtual void LiberaEntradas() {}
+  // Drops, until the zone's weighting makes them, the weighted series a run that parks
+  // them holds only from the loads on (see AparcaSeries).
+  virtual void LiberaRespuestas() {}
+  // The series the results read again once the hour loop is over (the zone-weighted
+  // flux and its bridges' share, a window's weighted sun), held in the run's store from
+  // the zones' loads to their results instead of in hand: AparcaSeries writes them there
+  // and frees them; TraeSeries reads them back for one zone's results; VuelveAAparcar
+  // frees them again, writing them anew only when MarcaSeriesCambiadas said they
+  // changed. An element never parked keeps them in hand, and one with an air channel
+  // (which the hour loop weighs) is never parked.
+  void AparcaSeries();
+  void TraeSeries();
+  void VuelveAAparcar() {
+    if (!lugaresSeries_.empty()) AparcaSeries();
+  }
+  void MarcaSeriesCambiadas() { seriesCambiadas_ = true; }
   virtual void CompruebaFactorTemperatura(float fRsiMinimo, float hA, float hB);
   virtual void CompruebaULimite(float uLimite, float sinUso1, float sinUso2,
                                 float permeabilidadLimite);
@@ -248,6 +266,8 @@ class Elemento {
 
  protected:
   int horasRun() const;
+  // The series AparcaSeries parks; an heir adds its own after the base's.
+  virtual void SeriesAparcables(std::vector<std::vector<float>*>& series);
 
  private:
   void ponCara(const PoliArea* poligono, const PoliArea* contorno, std::unique_ptr<PoliArea>& pol,
@@ -260,6 +280,10 @@ class Elemento {
   };
   std::vector<ValorZona> valoresZona;
   int filasZona = 0;
+  // Place in the run's store and length of each parked series (empty: never parked).
+  std::vector<std::pair<std::int64_t, size_t>> lugaresSeries_;
+  bool seriesFuera_ = false;  // parked and not in hand
+  bool seriesCambiadas_ = false;
 };
 
 }  // namespace motor

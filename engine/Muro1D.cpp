@@ -109,6 +109,11 @@ void Muro1D::LiberaEntradas() {
   std::vector<float>().swap(flujoPuentes[0]);
 }
 
+void Muro1D::LiberaRespuestas() {
+  if (typeid(*this) != typeid(Muro1D) || tieneCamara == 1) return;
+  std::vector<float>().swap(flujo[1]);
+}
+
 void Muro1D::inicioComun(int caras, const float* areasCara, const int* codigosCara,
                          int capas) {
   tipo = "none";

@@ -24,6 +24,7 @@ class LeerBDL;
 class Muro1D : public Elemento1D {
  public:
   void LiberaEntradas() override;
+  void LiberaRespuestas() override;
   // A wall of the building.
   struct RegistroMuro {
     std::string nombre;  // quoted, as in the description

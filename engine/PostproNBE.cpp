@@ -189,6 +189,8 @@ bool PostproNBE::EsComponente(const Zona& zona, int i) const {
 }
 
 void PostproNBE::preparaElementos(int z) {
+  // One zone's elements in hand at a time: the last zone's go back to the run's store.
+  for (const ElementoZona& x : elementosZona_) x.e->VuelveAAparcar();
   zonaElementos_ = z;
   elementosZona_.clear();
   const Zona* zona = edificio_.DameZona(z);
@@ -206,6 +208,7 @@ void PostproNBE::preparaElementos(int z) {
     // Air entering the zone from the element's own channel (vent types IN-IN and OUT-IN).
     const int ventilacion = x.e->DameTipoCamara();
     x.camara = x.e->tieneCamara && (ventilacion == 0 || ventilacion == 2) && x.area > 0.0f;
+    x.e->TraeSeries();
     elementosZona_.push_back(x);
   }
 }

@@ -125,6 +125,16 @@ void Ventana::LiberaEntradas() {
   std::vector<float>().swap(solarDifusaZona);
 }
 
+void Ventana::LiberaRespuestas() {
+  if (tieneCamara == 1) return;
+  std::vector<float>().swap(flujoInteriorZona);
+}
+
+void Ventana::SeriesAparcables(std::vector<std::vector<float>*>& series) {
+  Elemento1D::SeriesAparcables(series);
+  for (auto* s : {&solarZona, &solarDirectaZona, &solarDifusaZona}) series.push_back(s);
+}
+
 void Ventana::ReservaSeries() {
   const int n = horasRun();
   Global2* g = Global2::DameInstancia();
@@ -590,7 +600,7 @@ void Ventana::AplicaRespuestaZona(int horas, int nDen, const float* den, int nNu
                                   const float* num, float fc, int nNumB, const float* numB,
                                   float, float, float fb, float fs, bool periodico) {
   horas = std::min(horas, horasRun());
-  for (auto* s : {&flujoInterior, &solarDirecta, &solarDifusa, &solarDirectaZona, &solarDifusaZona})
+  for (auto* s : {&flujoInterior, &flujoInteriorZona, &solarDirecta, &solarDifusa, &solarDirectaZona, &solarDifusaZona})
     if (s->size() < size_t(horasRun())) s->resize(size_t(horasRun()), 0.0f);
   std::vector<float>().swap(solarZona);
   FuncTran ft(horas);

@@ -47,6 +47,7 @@ class MultiplicadorHorario {
 class Ventana : public Elemento1D {
  public:
   void LiberaEntradas() override;
+  void LiberaRespuestas() override;
   // What the building hands over: number, WINDOW name (quoted, as held), faces (2),
   // face values (the first being the polygon's area), face codes (the outside or the
   // other space first, the window's own space second) and tilt in radians.
@@ -144,6 +145,9 @@ class Ventana : public Elemento1D {
   // Once the loads are done only the sum of the two weighted sun series is read: it is
   // kept in their place (empty while it is +0 at every hour).
   std::vector<float> solarZona;
+
+ protected:
+  void SeriesAparcables(std::vector<std::vector<float>*>& series) override;
 
  private:
   struct Hora {

@@ -6,6 +6,7 @@
 //
 // Names are held as in the description (quoted). Face codes: a negative code c is the
 // space with index -c-1; a code of 0 or more is an exterior surface.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <bit>
@@ -28,6 +29,47 @@ class Directorios;
 class Elemento;
 class LeerBDL;
 struct CajaSolar;
+
+// An hourly series of which the hour loop reads only the last day back from the hour it
+// solves: it holds a window of kHorasEnMano hours, and when an hour falls past it the
+// last kHorasAtras hours move to its front. Hours reach it in order, but for the
+// warm-up's return to hour 0 before the window first moves.
+class HistoriaHoras {
+ public:
+  static constexpr int kHorasAtras = 24;
+  static constexpr int kHorasEnMano = 1024;
+  void assign(int horas, float valor) {
+    horas_ = size_t(std::max(horas, 0));
+    primera_ = 0;
+    mano_.assign(std::min(horas_, size_t(kHorasEnMano)), valor);
+  }
+  size_t size() const { return horas_; }
+  bool empty() const { return horas_ == 0; }
+  float& operator[](size_t h) { return *desde(h); }
+  float operator[](size_t h) const { return mano_[h - primera_]; }
+  // The hour's place; the hours before it down to kHorasAtras - 1 back lie before it.
+  float* desde(size_t h) {
+    if (h - primera_ >= mano_.size()) avanza(h);
+    return mano_.data() + (h - primera_);
+  }
+  size_t primera() const { return primera_; }  // the first hour in hand
+  std::vector<float> enMano() const { return mano_; }
+
+ private:
+  // Hour h at the window's place kHorasAtras - 1, the hours before it with it.
+  void avanza(size_t h) {
+    if (h < primera_ || h + 1 < size_t(kHorasAtras))
+      Global2::FallaFatal("La historia horaria de la zona ya no tiene la hora " + std::to_string(h));
+    const size_t primera = h + 1 - size_t(kHorasAtras);
+    for (size_t j = 0; j < mano_.size(); ++j) {
+      const size_t antes = primera + j - primera_;  // never before j: the copy runs forward
+      mano_[j] = j + 1 < size_t(kHorasAtras) && antes < mano_.size() ? mano_[antes] : 0.0f;
+    }
+    primera_ = primera;
+  }
+  size_t horas_ = 0, primera_ = 0;
+  std::vector<float> mano_;
+};
 
 class Zona {
  public:
@@ -452,9 +494,9 @@ class Zona {
   std::vector<float> denominadores, conduccion, solar, g, gCorregido, iluminacion;
   int numPropios[2] = {0, 0};
   std::vector<float> propios[2];
-  // Histories: temperature deviation and heat not extracted, of every hour and of the
-  // first 24 hours.
-  std::vector<float> historiaDesviacion, historiaExtraccion;
+  // Histories: temperature deviation and heat not extracted, of the last hours and of
+  // the first 24 hours.
+  HistoriaHoras historiaDesviacion, historiaExtraccion;
   std::vector<float> historiaDesviacion24, historiaExtraccion24;
   // Convective share of surface heat, furniture share of the sun, opaque absorption.
   float fraccionConvectiva = 0.0f, fraccionSolarMobiliario = 0.0f, factorAbsorcion = 1.0f;

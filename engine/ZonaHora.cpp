@@ -159,8 +159,8 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   r.carga = carga.data() + h;
   r.extraccion = extraccion.data() + h;
   r.temperaturaAire = temperaturaAire.data() + h;
-  r.historiaExtraccion = historiaExtraccion.data() + h;
-  r.historiaDesviacion = historiaDesviacion.data() + h;
+  r.historiaExtraccion = historiaExtraccion.desde(size_t(h));
+  r.historiaDesviacion = historiaDesviacion.desde(size_t(h));
   r.sistemaActua = sistemaActua.data() + h;
   r.caudalExterior = caudales[0] + h;
   r.pendiente = false;
@@ -480,7 +480,7 @@ void Zona::LimitaPotencia(int h, float tConsigna, float potencia, float tr) {
 namespace {
 
 // X or D of hour h - i: the run's series, or the history before hour 0.
-float pasado(const std::vector<float>& serie, const std::vector<float>& historia, int h, int i) {
+float pasado(const HistoriaHoras& serie, const std::vector<float>& historia, int h, int i) {
   const int t = h - i;
   if (t >= 0) return t < static_cast<int>(serie.size()) ? serie[t] : 0.0f;
   return -t < static_cast<int>(historia.size()) ? historia[-t] : 0.0f;
@@ -496,8 +496,8 @@ float Zona::CalculaDesviacionTemperatura(int h) {
   }
   const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
   if (enSerie(h))
-    return sumaDesviacion(n, denominadores.data(), m, gCorregido.data(), historiaExtraccion.data() + h,
-                          historiaDesviacion.data() + h);
+    return sumaDesviacion(n, denominadores.data(), m, gCorregido.data(), historiaExtraccion.desde(size_t(h)),
+                          historiaDesviacion.desde(size_t(h)));
   float s = 0.0f;
   for (int i = 0; i < n; ++i) s += denominadores[i] * pasado(historiaExtraccion, historiaExtraccion24, h, i);
   for (int i = 1; i < m; ++i) s -= gCorregido[i] * pasado(historiaDesviacion, historiaDesviacion24, h, i);
@@ -507,8 +507,8 @@ float Zona::CalculaDesviacionTemperatura(int h) {
 float Zona::CalculaCalorNoExtraido(int h) {
   const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
   if (enSerie(h))
-    return sumaNoExtraido(n, denominadores.data(), m, gCorregido.data(), historiaExtraccion.data() + h,
-                          historiaDesviacion.data() + h);
+    return sumaNoExtraido(n, denominadores.data(), m, gCorregido.data(), historiaExtraccion.desde(size_t(h)),
+                          historiaDesviacion.desde(size_t(h)));
   float s = 0.0f;
   for (int i = 0; i < m; ++i) s += gCorregido[i] * pasado(historiaDesviacion, historiaDesviacion24, h, i);
   for (int i = 1; i < n; ++i) s -= denominadores[i] * pasado(historiaExtraccion, historiaExtraccion24, h, i);

@@ -502,6 +502,8 @@ void Zona::EscribeResultados() {
     const std::string ruta = dirs->DameRutaTmp(numeroc::formato("E%03d.txt", -codigo));
     if (fichero.Abre(ruta)) fichero << numeroc::formato("%s Area: %f m2", nombre.c_str(), area);
   }
+  // The elements' series parked since the loads, for this zone's results.
+  for (Elemento* e : elementos) e->TraeSeries();
   PreparaResumen();
   if (tarvo) {
     filasEdicion.assign(static_cast<size_t>(std::max(entorno::numHoras(), 0)) * kValoresEdicion, 0.0f);
@@ -559,6 +561,11 @@ void Zona::EscribeResultados() {
     }
   }
   tiposComponentes_.clear();
+  // The balance of each hour settled the elements' fluxes: they go back as they are now.
+  for (Elemento* e : elementos) {
+    e->MarcaSeriesCambiadas();
+    e->VuelveAAparcar();
+  }
   if (fichero.Abierta() && !fichero.Confirma())
     Global2::FallaFatal(texto1252::desdeUtf8("No se puede escribir el fichero: ") + fichero.Ruta());
   AparcaResultados();

@@ -437,8 +437,11 @@ TEST(EdificioSimula, TarvoKeepsOnlyTheWeightedSeriesOfItsElements) {
     const Edificio& e = *etapas.DameEdificio();
     const size_t entradas = programa == "Tarvo" ? 0u : 48u;
     int vistos = 0;
-    for (const Elemento* el : e.zonas[0]->elementos) {
+    for (Elemento* el : e.zonas[0]->elementos) {
       SCOPED_TRACE(el->nombre);
+      // Tarvo holds the weighted series in the run's store once the results are written.
+      EXPECT_EQ(el->flujo[1].size(), programa == "Tarvo" ? 0u : 48u);
+      el->TraeSeries();
       EXPECT_EQ(el->flujo[1].size(), 48u);
       // An element without bridges holds no weighted bridge series.
       if (el->flujoPuentes[1].empty()) {

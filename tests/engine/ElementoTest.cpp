@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
+#include "engine/AlmacenTemporal.h"
 #include "engine/Elemento1D.h"
 #include "engine/EntornoMotor.h"
 #include "engine/Global2.h"
@@ -240,3 +243,43 @@ TEST_F(ElementoTest, OrientationOfTheFirstFace) {
 }
 
 }  // namespace
+
+TEST_F(ElementoTest, ParkedSeriesComeBackBitForBitAndOnlyMarkedChangesAreWritten) {
+  Elemento e;
+  const std::vector<float> flujo{1.0f, -0.0f, std::nanf("7"), 3.5f};
+  e.flujo[1] = flujo;
+  // Never parked: nothing to bring back or free.
+  e.TraeSeries();
+  e.VuelveAAparcar();
+  EXPECT_EQ(e.flujo[1].size(), flujo.size());
+
+  e.AparcaSeries();
+  EXPECT_TRUE(e.flujo[1].empty());
+  e.TraeSeries();
+  ASSERT_EQ(e.flujo[1].size(), flujo.size());
+  EXPECT_EQ(std::memcmp(e.flujo[1].data(), flujo.data(), flujo.size() * sizeof(float)), 0);
+  EXPECT_TRUE(e.flujoPuentes[1].empty());  // an empty series comes back empty
+
+  // Freed again without a mark: the store keeps what it had.
+  e.flujo[1][0] = 9.0f;
+  e.VuelveAAparcar();
+  e.TraeSeries();
+  EXPECT_EQ(e.flujo[1][0], 1.0f);
+  // Marked: the new values, in a series of another length too.
+  e.flujo[1][0] = 9.0f;
+  e.flujoPuentes[1].assign(24, 0.5f);
+  e.MarcaSeriesCambiadas();
+  e.VuelveAAparcar();
+  EXPECT_TRUE(e.flujoPuentes[1].empty());
+  e.TraeSeries();
+  EXPECT_EQ(e.flujo[1][0], 9.0f);
+  EXPECT_EQ(e.flujoPuentes[1], std::vector<float>(24, 0.5f));
+
+  // An element with an air channel, which the hour loop weighs, keeps its series.
+  Elemento camara;
+  camara.tieneCamara = 1;
+  camara.flujo[1] = flujo;
+  camara.AparcaSeries();
+  EXPECT_EQ(camara.flujo[1].size(), flujo.size());
+  AlmacenTemporal::Libera();
+}

@@ -333,7 +333,7 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
     }
     std::vector<Series> s;
     for (auto& z : zonas) {
-      s.push_back({z->carga, z->extraccion, z->temperaturaAire, z->historiaExtraccion, z->historiaDesviacion,
+      s.push_back({z->carga, z->extraccion, z->temperaturaAire, z->historiaExtraccion.enMano(), z->historiaDesviacion.enMano(),
                    z->sistemaActua});
       z->horaRepetida = nullptr;
     }

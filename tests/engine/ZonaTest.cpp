@@ -18,6 +18,24 @@ using pruebas::espacio;
 using pruebas::ElementoPrueba;
 using pruebas::RunZona;
 
+// Hour by hour over a year, the window of the histories holds every hour the sums read
+// back (the 23 before the hour), and the hour itself starts at 0 when the window moves.
+TEST(HistoriaHoras, LasUltimasHorasSiguenAMano) {
+  motor::HistoriaHoras v;
+  v.assign(8760, 0.0f);
+  EXPECT_EQ(v.size(), 8760u);
+  for (int h = 0; h < 8760; ++h) {
+    const bool mueve = h >= motor::HistoriaHoras::kHorasEnMano && size_t(h) - v.primera() >= size_t(motor::HistoriaHoras::kHorasEnMano);
+    float* p = v.desde(size_t(h));
+    if (mueve) ASSERT_EQ(*p, 0.0f) << h;
+    *p = float(h);
+    for (int i = 0; i < motor::HistoriaHoras::kHorasAtras && i <= h; ++i) ASSERT_EQ(p[-i], float(h - i)) << h << " " << i;
+  }
+  EXPECT_GT(v.primera(), 0u);
+  // An hour that has left the window ends the run.
+  EXPECT_TERMINA(v[0] = 1.0f, 3, "ya no tiene la hora 0");
+}
+
 TEST(ZonaConstruccion, SinBloqueDelEspacioTerminaElCalculo) {
   RunZona run(espacio("S1", ""));
   EXPECT_TERMINA(run.zona("\"OTRO\"", -1), 3, "No se encuentra: \"OTRO\"");
