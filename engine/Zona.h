@@ -478,7 +478,7 @@ class Zona {
   std::vector<float> cargaBase;
   float cargaGuardada = 0.0f;
   std::vector<float> temperaturaAire;  // one value per hour of the run
-  std::vector<int> sistemaActua;
+  std::vector<std::uint8_t> sistemaActua;  // 1 when the system acts in the hour
   CondicionesOperacionales* condicionesOperacionales = nullptr;
   CondicionesSistemas* condicionesSistemas = nullptr;
   std::uint8_t ventilacionRenovaciones = 0;
@@ -630,7 +630,7 @@ class Zona {
     // The hour's places in the series.
     float *carga = nullptr, *extraccion = nullptr, *temperaturaAire = nullptr;
     float *historiaExtraccion = nullptr, *historiaDesviacion = nullptr;
-    int* sistemaActua = nullptr;
+    std::uint8_t* sistemaActua = nullptr;
     float* caudalExterior = nullptr;
     // The last solve's values for those places (X and D below hold the two histories'),
     // not yet written when pendiente.
