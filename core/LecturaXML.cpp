@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <cstdlib>
 
@@ -124,42 +125,48 @@ void recoge(void* datos, xmlErrorPtr e) {
   recogida->fallos.push_back(std::move(f));
 }
 
-// A schema's fault in the user's words: what the field holds and what it must hold.
-std::string traduce(const Recogida::Fallo& f, const Vocabulario& vocabulario) {
+// The schema's "Expected is ( ... )" list of names.
+const std::regex& listaEsperada() {
+  static const std::regex r(R"(Expected is \( ?([^)]*?) ?\))");
+  return r;
+}
+
+// A value against one of its type's facets: a range, a length, a list of values, a form.
+std::optional<std::string> traduceFaceta(const Recogida::Fallo& f, const Vocabulario& vocabulario,
+                                         const std::string& campo) {
   static const std::regex faceta(R"(\[facet '(\w+)'\] The value '([^']*)'.*'([^']*)'\)?\.?$)");
-  static const std::regex esperado(R"(Expected is \( ?([^)]*?) ?\))");
-  static const std::regex referencia(R"(key-sequence \['([^']*)'\] of keyref '([^']*)')");
-  static const std::regex doble(R"(Duplicate key-sequence \['([^']*)'\])");
-  std::smatch m;
-  const std::string campo = f.elemento.empty() ? std::string()
-                            : f.elemento + (f.atributo.empty() ? "" : " " + f.atributo) + " = \"" + f.valor + "\": ";
   static const std::regex enumeracion(R"(\[facet 'enumeration'\])");
-  if (std::regex_search(f.mensaje, m, faceta) || std::regex_search(f.mensaje, m, enumeracion)) {
-    const std::string cual = m.size() > 3 ? std::string(m[1]) : "enumeration", limite = m.size() > 3 ? std::string(m[3]) : "";
-    // A number past its range: the range as its declaration words it.
-    if (cual.rfind("min", 0) == 0 || cual.rfind("max", 0) == 0)
-      if (const std::string dicho = vocabulario.esperado ? vocabulario.esperado(f.padre, f.elemento) : ""; !dicho.empty())
-        return f.elemento + " = " + f.valor + ": " + dicho;
-    if (cual == "minInclusive") return campo + "ha de ser mayor o igual que " + limite;
-    if (cual == "minExclusive") return campo + "ha de ser mayor que " + limite;
-    if (cual == "maxInclusive") return campo + "ha de ser menor o igual que " + limite;
-    if (cual == "maxExclusive") return campo + "ha de ser menor que " + limite;
-    if (cual == "minLength") return campo + "no puede estar vacío";
-    if (cual == "enumeration") {
-      std::vector<std::string> posibles;
-      static const std::regex posible(R"('([^']*)')");
-      const std::string conjunto = f.mensaje.substr(std::min(f.mensaje.find('{'), f.mensaje.size()));
-      for (auto i = std::sregex_iterator(conjunto.begin(), conjunto.end(), posible); i != std::sregex_iterator(); ++i)
-        posibles.push_back((*i)[1]);
-      const std::string cerca = palabracercana::Cercana(f.valor, posibles);
-      return campo + "no es ninguno de los valores posibles" + (cerca.empty() ? "" : " (¿quería decir " + cerca + "?)");
-    }
-    if (cual == "pattern")
-      return campo + (f.valor.find_first_of(";/") != std::string::npos
-                          ? "no es una lista de números finitos con punto decimal separados por \";\""
-                          : "no es un número finito con punto decimal");
-    return campo + "no tiene la forma esperada";
+  std::smatch m;
+  if (!std::regex_search(f.mensaje, m, faceta) && !std::regex_search(f.mensaje, m, enumeracion)) return std::nullopt;
+  const std::string cual = m.size() > 3 ? std::string(m[1]) : "enumeration", limite = m.size() > 3 ? std::string(m[3]) : "";
+  // A number past its range: the range as its declaration words it.
+  if (cual.rfind("min", 0) == 0 || cual.rfind("max", 0) == 0)
+    if (const std::string dicho = vocabulario.esperado ? vocabulario.esperado(f.padre, f.elemento) : ""; !dicho.empty())
+      return f.elemento + " = " + f.valor + ": " + dicho;
+  if (cual == "minInclusive") return campo + "ha de ser mayor o igual que " + limite;
+  if (cual == "minExclusive") return campo + "ha de ser mayor que " + limite;
+  if (cual == "maxInclusive") return campo + "ha de ser menor o igual que " + limite;
+  if (cual == "maxExclusive") return campo + "ha de ser menor que " + limite;
+  if (cual == "minLength") return campo + "no puede estar vacío";
+  if (cual == "enumeration") {
+    std::vector<std::string> posibles;
+    static const std::regex posible(R"('([^']*)')");
+    const std::string conjunto = f.mensaje.substr(std::min(f.mensaje.find('{'), f.mensaje.size()));
+    for (auto i = std::sregex_iterator(conjunto.begin(), conjunto.end(), posible); i != std::sregex_iterator(); ++i)
+      posibles.push_back((*i)[1]);
+    const std::string cerca = palabracercana::Cercana(f.valor, posibles);
+    return campo + "no es ninguno de los valores posibles" + (cerca.empty() ? "" : " (¿quería decir " + cerca + "?)");
   }
+  if (cual == "pattern")
+    return campo + (f.valor.find_first_of(";/") != std::string::npos
+                        ? "no es una lista de números finitos con punto decimal separados por \";\""
+                        : "no es un número finito con punto decimal");
+  return campo + "no tiene la forma esperada";
+}
+
+// A value that is no number of its type, an element inside a value, an attribute the
+// element does not take.
+std::optional<std::string> traduceValor(const Recogida::Fallo& f, const std::string& campo) {
   if (f.mensaje.find("is not a valid value of the atomic type 'xs:double'") != std::string::npos ||
       f.mensaje.find("is not a valid value of the local atomic type") != std::string::npos) {
     // A number is written as XML writes it: a decimal point, no thousands and no unit.
@@ -174,6 +181,7 @@ std::string traduce(const Recogida::Fallo& f, const Vocabulario& vocabulario) {
       f.mensaje.find("type definition is simple") != std::string::npos)
     return f.elemento + ": el valor es solo el texto del elemento, y lleva otro elemento dentro";
   static const std::regex sinAtributo(R"(The attribute '([^']*)' is not allowed)");
+  std::smatch m;
   if (std::regex_search(f.mensaje, m, sinAtributo)) {
     const std::string a = m[1];
     return "el atributo " + a + " no es ninguno de los que admite el elemento " + f.elemento +
@@ -181,39 +189,47 @@ std::string traduce(const Recogida::Fallo& f, const Vocabulario& vocabulario) {
   }
   if (f.mensaje.find("is not a valid value of the atomic type 'xs:integer'") != std::string::npos)
     return campo + "no es un número entero";
-  if (f.mensaje.find("This element is not expected") != std::string::npos) {
-    // A name the element's siblings already hold is repeated; any other is unknown there,
-    // most likely misspelt: the nearest name the schema expects is told.
-    if (std::find(f.hermanos.begin(), f.hermanos.end(), f.elemento) == f.hermanos.end()) {
-      std::vector<std::string> conocidos = f.hermanos;
-      if (vocabulario.conocidos)
-        for (std::string& c : vocabulario.conocidos(f.padre)) conocidos.push_back(std::move(c));
-      static const std::regex lista(R"(Expected is (one of )?\( ?([^)]*?) ?\))");
-      if (std::regex_search(f.mensaje, m, lista)) {
-        const std::string todos = m[2];
-        static const std::regex palabra(R"([A-Za-z_][\w.\-]*)");
-        for (auto i = std::sregex_iterator(todos.begin(), todos.end(), palabra); i != std::sregex_iterator(); ++i)
-          conocidos.push_back(i->str());
-      }
-      const std::string cerca = palabracercana::Cercana(f.elemento, conocidos);
-      if (f.padre == "Contenedor")
-        return "la clase " + f.elemento + " no es ninguna de las que conoce el programa" +
-               (cerca.empty() ? std::string() : " (¿quería decir " + cerca + "?)");
-      return "el elemento " + f.elemento + " no es ninguno de los que admite " +
-             (f.padre.empty() ? std::string("el documento") : "el elemento " + f.padre) +
-             (cerca.empty() ? std::string() : " (¿quería decir " + cerca + "?)");
+  return std::nullopt;
+}
+
+// An element where the schema expects none of its name.
+std::optional<std::string> traduceInesperado(const Recogida::Fallo& f, const Vocabulario& vocabulario,
+                                             const std::string& campo) {
+  if (f.mensaje.find("This element is not expected") == std::string::npos) return std::nullopt;
+  std::smatch m;
+  // A name the element's siblings already hold is repeated; any other is unknown there,
+  // most likely misspelt: the nearest name the schema expects is told.
+  if (std::find(f.hermanos.begin(), f.hermanos.end(), f.elemento) == f.hermanos.end()) {
+    std::vector<std::string> conocidos = f.hermanos;
+    if (vocabulario.conocidos)
+      for (std::string& c : vocabulario.conocidos(f.padre)) conocidos.push_back(std::move(c));
+    static const std::regex lista(R"(Expected is (one of )?\( ?([^)]*?) ?\))");
+    if (std::regex_search(f.mensaje, m, lista)) {
+      const std::string todos = m[2];
+      static const std::regex palabra(R"([A-Za-z_][\w.\-]*)");
+      for (auto i = std::sregex_iterator(todos.begin(), todos.end(), palabra); i != std::sregex_iterator(); ++i)
+        conocidos.push_back(i->str());
     }
-    if (f.padre != "Edificio" && f.padre != "Definicion_Sistema" && f.padre != "Contenedor")
-      return campo + "el valor se da otra vez en el elemento, y cada valor se da una sola vez";
-    if (std::regex_search(f.mensaje, m, esperado))
-      return "el elemento " + f.elemento + " no se espera aquí o está repetido (se espera " + std::string(m[1]) + ")";
-    return "el elemento " + f.elemento + " no se espera aquí o está repetido (cada valor se da una sola vez)";
+    const std::string cerca = palabracercana::Cercana(f.elemento, conocidos);
+    if (f.padre == "Contenedor")
+      return "la clase " + f.elemento + " no es ninguna de las que conoce el programa" +
+             (cerca.empty() ? std::string() : " (¿quería decir " + cerca + "?)");
+    return "el elemento " + f.elemento + " no es ninguno de los que admite " +
+           (f.padre.empty() ? std::string("el documento") : "el elemento " + f.padre) +
+           (cerca.empty() ? std::string() : " (¿quería decir " + cerca + "?)");
   }
-  if (f.mensaje.find("Missing child element") != std::string::npos && std::regex_search(f.mensaje, m, esperado))
-    return "falta el elemento " + std::string(m[1]) + " en " + f.elemento;
-  static const std::regex atributo(R"(The attribute '([^']*)' is required but missing)");
-  if (std::regex_search(f.mensaje, m, atributo))
-    return "falta el atributo " + std::string(m[1]) + " del elemento " + f.elemento;
+  if (f.padre != "Edificio" && f.padre != "Definicion_Sistema" && f.padre != "Contenedor")
+    return campo + "el valor se da otra vez en el elemento, y cada valor se da una sola vez";
+  if (std::regex_search(f.mensaje, m, listaEsperada()))
+    return "el elemento " + f.elemento + " no se espera aquí o está repetido (se espera " + std::string(m[1]) + ")";
+  return "el elemento " + f.elemento + " no se espera aquí o está repetido (cada valor se da una sola vez)";
+}
+
+// A name that finds nothing, or that is given twice.
+std::optional<std::string> traduceNombre(const Recogida::Fallo& f, const std::string& campo) {
+  static const std::regex referencia(R"(key-sequence \['([^']*)'\] of keyref '([^']*)')");
+  static const std::regex doble(R"(Duplicate key-sequence \['([^']*)'\])");
+  std::smatch m;
   if (std::regex_search(f.mensaje, m, referencia)) {
     // The keyref's name says what is missing: "ningun-equipo" is "ningún equipo".
     std::string que = m[2];
@@ -234,6 +250,23 @@ std::string traduce(const Recogida::Fallo& f, const Vocabulario& vocabulario) {
       return "el nombre \"" + std::string(m[1]) + "\" se da dos veces, y ha de ser único";
     return std::string("hay ") + (femenino ? "otra " : "otro ") + que + " con el mismo nombre, y cada nombre ha de ser único";
   }
+  return std::nullopt;
+}
+
+// A schema's fault in the user's words: what the field holds and what it must hold.
+std::string traduce(const Recogida::Fallo& f, const Vocabulario& vocabulario) {
+  const std::string campo = f.elemento.empty() ? std::string()
+                            : f.elemento + (f.atributo.empty() ? "" : " " + f.atributo) + " = \"" + f.valor + "\": ";
+  if (auto t = traduceFaceta(f, vocabulario, campo)) return *t;
+  if (auto t = traduceValor(f, campo)) return *t;
+  if (auto t = traduceInesperado(f, vocabulario, campo)) return *t;
+  std::smatch m;
+  if (f.mensaje.find("Missing child element") != std::string::npos && std::regex_search(f.mensaje, m, listaEsperada()))
+    return "falta el elemento " + std::string(m[1]) + " en " + f.elemento;
+  static const std::regex atributo(R"(The attribute '([^']*)' is required but missing)");
+  if (std::regex_search(f.mensaje, m, atributo))
+    return "falta el atributo " + std::string(m[1]) + " del elemento " + f.elemento;
+  if (auto t = traduceNombre(f, campo)) return *t;
   return f.mensaje;
 }
 

@@ -248,123 +248,146 @@ void Muro::EscribePD2Libreria(std::ostream& salida) {
 
 // ---- The outline.
 
-void Muro::CalculaGeometria() {
-  const int d = estadovalor::kPorDefecto;
-  ObjetoBase* espacio = padre;
-  if (!espacio) return;
-  ObjetoBase* planta = espacio->DamePadre();
-  ObjetoBase* edificio = planta ? planta->DamePadre() : nullptr;
-  const float zS = realDe(espacio, "Z");
-  const float zF = realDe(planta, "Z");
-  const float azB = realDe(edificio, "Azimuth");
-  float zb = zF + zS + (estadoZ != d ? z : 0.0f);
-  const float H = estadoAltura != d ? altura : realDe(espacio, "Altura");
-  float T = estadoInclinacion != d ? inclinacion : 90.0f;
-  float W = estadoAnchura != d ? anchura : kSinValor;
-  float a = estadoAzimuth != d ? azimuth : kSinValor;
-  float X = estadoX != d ? x : kSinValor;
-  float Y = estadoY != d ? y : kSinValor;
-
-  const bool libre = estadoOrigen == d || origen == "Ninguno";
+// Where the wall stands: what it was given, or takes from its space, floor and building.
+struct Muro::Lugar {
+  ObjetoBase* espacio = nullptr;
+  ObjetoBase* planta = nullptr;
+  float zb = 0, H = 0, T = 0, W = 0, a = 0, X = 0, Y = 0, azB = 0, xRef = 0, yRef = 0;
   std::string referencia = "V1";
   bool sobreLado = false;
-  if (libre) {
-    if (X == kSinValor) X = 0.0f;
-    if (Y == kSinValor) Y = 0.0f;
-    if (a == kSinValor) a = 0.0f;
-  } else if (origen != "TECHO" && origen != "SUELO") {
-    sobreLado = true;
-    if (origen.size() > 8) referencia = "V" + origen.substr(7, 2);
-    else if (origen.size() == 8) referencia = "V" + origen.substr(7, 1);
-  }
-  const bool propio = !poligono.empty() && poligono != "Ninguno";
-  if (origen == "TECHO" && estadoInclinacion == d) T = 0.0f;
-  if (origen == "SUELO") T = 180.0f;
-  T *= kGrado;
+  bool propio = false;
+  std::string poligonoEspacio, poligonoPlanta, origenEspacio;
+};
 
-  float xRef = 0.0f, yRef = 0.0f;
-  if (edificio) {
-    edificio->DamePropiedad("XRef", xRef);
-    edificio->DamePropiedad("YRef", yRef);
-  }
-  const std::string poligonoEspacio = textoDe(espacio, "Poligono");
-  const std::string poligonoPlanta = textoDe(planta, "Poligono");
-  std::string origenEspacio = textoDe(espacio, "Origen");
-  if (origenEspacio.empty() || origenEspacio == "Ninguno") origenEspacio = "V0";
-  const Punto2 a0{0.0f, 0.0f}, b0{1.0f, 0.0f};
-  // Steps shared by both forms: onto the space's floor, the floor's place, the building.
-  auto colocaEnEdificio = [&](int n, float* p) {
-    ColocaSobreLado(poligonoPlanta, origenEspacio, realDe(espacio, "Azimuth"), realDe(espacio, "X"),
-                    realDe(espacio, "Y"), n, p, p);
-    ColocaSobreEje(a0, b0, realDe(planta, "Azimuth"), realDe(planta, "X"), realDe(planta, "Y"), n, p, p);
-    TransformaPuntos(a0, b0, a0, b0, azB, 0.0f, 0.0f, n, p, p);
-  };
-
-  if (origen == "TECHO" || origen == "SUELO" || propio) {
-    const std::string nombrePoligono = propio ? poligono : poligonoEspacio;
-    ObjetoBase* pol = colocacion::BuscaPoligono(nombrePoligono);
-    if (!pol) {
-      ::Error::DameInstancia()->Muestra(8, poligono);
-      return;
-    }
-    const int n = colocacion::PuntosPoligono(pol);
-    std::vector<float> p(static_cast<size_t>(n) * 3);
-    for (int i = 0; i < n; ++i) {
-      float vx = 0.0f, vy = 0.0f;
-      colocacion::VerticePoligono(pol, i, vx, vy);
-      p[i * 3] = vx;
-      p[i * 3 + 1] = origen == "SUELO" ? vy : vy * std::cos(T);
-      p[i * 3 + 2] = vy * std::sin(T) + zb + (origen == "TECHO" && estadoZ == d ? H : 0.0f);
-    }
-    if (propio) ColocaSobreLado(poligonoEspacio, referencia, a + 180.0f, X, Y, n, p.data(), p.data());
-    colocaEnEdificio(n, p.data());
-    coordenadas.DimensionaPuntos(n);
-    const bool invierte = origen == "SUELO" && !propio;
-    for (int k = 0; k < n; ++k) {
-      const int i = invierte && k > 0 ? n - k : k;
-      coordenadas.AsignaPunto(k, p[i * 3] + xRef, p[i * 3 + 1] + yRef, p[i * 3 + 2]);
-    }
-    for (int i = 0; i < n * 3; ++i)
-      if (std::fabs(p[static_cast<size_t>(i)]) >= 2000.0f) {
-        mensajes::muestra("Coordenadas erróneas", "Error", mensajes::Icono::Informacion, mensajes::Botones::Ok);
-        return;
-      }
-  } else {
-    Punto2 S{0.0f, 0.0f}, E{0.0f, 0.0f};
-    if (sobreLado) {
-      DameLadoPoligono(poligonoEspacio, origen, S, E);
-      const float dx = E[0] - S[0], dy = E[1] - S[1];
-      if (a == kSinValor) {
-        if (dy != 0.0f) {
-          a = std::atan(dx / dy) / kGrado + 90.0f;
-          if (dx > 0.0f && dy < 0.0f) a += 180.0f;
-          if (dy < 0.0f && dx < 0.0f) a += 180.0f;
-        } else {
-          a = dx < 0.0f ? 0.0f : 180.0f;
-        }
-        if (std::fabs(dx) < 0.001f && dy < 0.0f) a = -90.0f;
-      }
-      if (W == kSinValor) W = std::hypot(dx, dy);
-    }
-    if (X != kSinValor) S[0] = X;
-    if (Y != kSinValor) S[1] = Y;
-    if (W == kSinValor) return;
-    E = {S[0] + W * std::cos((180.0f - a) * kGrado), S[1] + W * std::sin((180.0f - a) * kGrado)};
-    const float ux = E[0] - S[0], uy = E[1] - S[1];
-    const float L = std::hypot(ux, uy);
-    if (L == 0.0f) return;
-    const float desplaza = H * std::cos(T) / L;
-    const float zTop = zb + H * std::sin(T);
-    float p[12] = {S[0], S[1], zb, E[0], E[1], zb, E[0] - uy * desplaza, E[1] + ux * desplaza, zTop,
-                   S[0] - uy * desplaza, S[1] + ux * desplaza, zTop};
-    colocaEnEdificio(4, p);
-    coordenadas.DimensionaPuntos(4);
-    for (int i = 0; i < 4; ++i) coordenadas.AsignaPunto(i, p[i * 3] + xRef, p[i * 3 + 1] + yRef, p[i * 3 + 2]);
-  }
+void Muro::CalculaGeometria() {
+  if (!padre) return;
+  Lugar lugar = DameLugar();
+  const bool colocado = origen == "TECHO" || origen == "SUELO" || lugar.propio ? ColocaPoligono(lugar)
+                                                                              : ColocaRectangulo(lugar);
+  if (!colocado) return;
   if (geometriaPendiente) {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
     geometriaPendiente = false;
   }
+}
+
+Muro::Lugar Muro::DameLugar() {
+  const int d = estadovalor::kPorDefecto;
+  Lugar l;
+  l.espacio = padre;
+  l.planta = l.espacio->DamePadre();
+  ObjetoBase* edificio = l.planta ? l.planta->DamePadre() : nullptr;
+  const float zS = realDe(l.espacio, "Z");
+  const float zF = realDe(l.planta, "Z");
+  l.azB = realDe(edificio, "Azimuth");
+  l.zb = zF + zS + (estadoZ != d ? z : 0.0f);
+  l.H = estadoAltura != d ? altura : realDe(l.espacio, "Altura");
+  l.T = estadoInclinacion != d ? inclinacion : 90.0f;
+  l.W = estadoAnchura != d ? anchura : kSinValor;
+  l.a = estadoAzimuth != d ? azimuth : kSinValor;
+  l.X = estadoX != d ? x : kSinValor;
+  l.Y = estadoY != d ? y : kSinValor;
+
+  const bool libre = estadoOrigen == d || origen == "Ninguno";
+  if (libre) {
+    if (l.X == kSinValor) l.X = 0.0f;
+    if (l.Y == kSinValor) l.Y = 0.0f;
+    if (l.a == kSinValor) l.a = 0.0f;
+  } else if (origen != "TECHO" && origen != "SUELO") {
+    l.sobreLado = true;
+    if (origen.size() > 8) l.referencia = "V" + origen.substr(7, 2);
+    else if (origen.size() == 8) l.referencia = "V" + origen.substr(7, 1);
+  }
+  l.propio = !poligono.empty() && poligono != "Ninguno";
+  if (origen == "TECHO" && estadoInclinacion == d) l.T = 0.0f;
+  if (origen == "SUELO") l.T = 180.0f;
+  l.T *= kGrado;
+
+  if (edificio) {
+    edificio->DamePropiedad("XRef", l.xRef);
+    edificio->DamePropiedad("YRef", l.yRef);
+  }
+  l.poligonoEspacio = textoDe(l.espacio, "Poligono");
+  l.poligonoPlanta = textoDe(l.planta, "Poligono");
+  l.origenEspacio = textoDe(l.espacio, "Origen");
+  if (l.origenEspacio.empty() || l.origenEspacio == "Ninguno") l.origenEspacio = "V0";
+  return l;
+}
+
+void Muro::ColocaEnEdificio(const Lugar& l, int n, float* p) {
+  const Punto2 a0{0.0f, 0.0f}, b0{1.0f, 0.0f};
+  ColocaSobreLado(l.poligonoPlanta, l.origenEspacio, realDe(l.espacio, "Azimuth"), realDe(l.espacio, "X"),
+                  realDe(l.espacio, "Y"), n, p, p);
+  ColocaSobreEje(a0, b0, realDe(l.planta, "Azimuth"), realDe(l.planta, "X"), realDe(l.planta, "Y"), n, p, p);
+  TransformaPuntos(a0, b0, a0, b0, l.azB, 0.0f, 0.0f, n, p, p);
+}
+
+bool Muro::ColocaPoligono(const Lugar& l) {
+  const int d = estadovalor::kPorDefecto;
+  const std::string nombrePoligono = l.propio ? poligono : l.poligonoEspacio;
+  ObjetoBase* pol = colocacion::BuscaPoligono(nombrePoligono);
+  if (!pol) {
+    ::Error::DameInstancia()->Muestra(8, poligono);
+    return false;
+  }
+  const int n = colocacion::PuntosPoligono(pol);
+  std::vector<float> p(static_cast<size_t>(n) * 3);
+  for (int i = 0; i < n; ++i) {
+    float vx = 0.0f, vy = 0.0f;
+    colocacion::VerticePoligono(pol, i, vx, vy);
+    p[i * 3] = vx;
+    p[i * 3 + 1] = origen == "SUELO" ? vy : vy * std::cos(l.T);
+    p[i * 3 + 2] = vy * std::sin(l.T) + l.zb + (origen == "TECHO" && estadoZ == d ? l.H : 0.0f);
+  }
+  if (l.propio) ColocaSobreLado(l.poligonoEspacio, l.referencia, l.a + 180.0f, l.X, l.Y, n, p.data(), p.data());
+  ColocaEnEdificio(l, n, p.data());
+  coordenadas.DimensionaPuntos(n);
+  const bool invierte = origen == "SUELO" && !l.propio;
+  for (int k = 0; k < n; ++k) {
+    const int i = invierte && k > 0 ? n - k : k;
+    coordenadas.AsignaPunto(k, p[i * 3] + l.xRef, p[i * 3 + 1] + l.yRef, p[i * 3 + 2]);
+  }
+  for (int i = 0; i < n * 3; ++i)
+    if (std::fabs(p[static_cast<size_t>(i)]) >= 2000.0f) {
+      mensajes::muestra("Coordenadas erróneas", "Error", mensajes::Icono::Informacion, mensajes::Botones::Ok);
+      return false;
+    }
+  return true;
+}
+
+bool Muro::ColocaRectangulo(Lugar& l) {
+  Punto2 S{0.0f, 0.0f}, E{0.0f, 0.0f};
+  if (l.sobreLado) {
+    DameLadoPoligono(l.poligonoEspacio, origen, S, E);
+    const float dx = E[0] - S[0], dy = E[1] - S[1];
+    if (l.a == kSinValor) {
+      if (dy != 0.0f) {
+        l.a = std::atan(dx / dy) / kGrado + 90.0f;
+        if (dx > 0.0f && dy < 0.0f) l.a += 180.0f;
+        if (dy < 0.0f && dx < 0.0f) l.a += 180.0f;
+      } else {
+        l.a = dx < 0.0f ? 0.0f : 180.0f;
+      }
+      if (std::fabs(dx) < 0.001f && dy < 0.0f) l.a = -90.0f;
+    }
+    if (l.W == kSinValor) l.W = std::hypot(dx, dy);
+  }
+  if (l.X != kSinValor) S[0] = l.X;
+  if (l.Y != kSinValor) S[1] = l.Y;
+  if (l.W == kSinValor) return false;
+  const float a = l.a, W = l.W, H = l.H, T = l.T, zb = l.zb;
+  E = {S[0] + W * std::cos((180.0f - a) * kGrado), S[1] + W * std::sin((180.0f - a) * kGrado)};
+  const float ux = E[0] - S[0], uy = E[1] - S[1];
+  const float L = std::hypot(ux, uy);
+  if (L == 0.0f) return false;
+  const float desplaza = H * std::cos(T) / L;
+  const float zTop = zb + H * std::sin(T);
+  float p[12] = {S[0], S[1], zb, E[0], E[1], zb, E[0] - uy * desplaza, E[1] + ux * desplaza, zTop,
+                 S[0] - uy * desplaza, S[1] + ux * desplaza, zTop};
+  ColocaEnEdificio(l, 4, p);
+  coordenadas.DimensionaPuntos(4);
+  for (int i = 0; i < 4; ++i) coordenadas.AsignaPunto(i, p[i * 3] + l.xRef, p[i * 3 + 1] + l.yRef, p[i * 3 + 2]);
+  return true;
 }
 
 // ---- The wall kinds.

@@ -70,6 +70,15 @@ class Muro : public Contenedor, public Colocable {
   void EscribeCuerpo(std::ostream& salida, bool pd2);
 
  private:
+  // The steps of CalculaGeometria: where the wall stands, then the outline of a polygon
+  // (its own, or its space's for the top and bottom) or of a rectangle; false when it stops.
+  struct Lugar;
+  Lugar DameLugar();
+  bool ColocaPoligono(const Lugar& lugar);
+  bool ColocaRectangulo(Lugar& lugar);
+  // Onto the space's floor, the floor's place and the building.
+  static void ColocaEnEdificio(const Lugar& lugar, int n, float* puntos);
+
   Coordenadas coordenadas;
   int codigoUnico;
   ListaCadenas capacidad;

@@ -194,6 +194,23 @@ bool PoliLinea::AnadePunto(float x, float y, float z, int tipoPunto) {
   return AjustaUltimoTramo();
 }
 
+// What the segment's ends snap to: the floor's outline, the lines and the other
+// polylines of the floor (plantaPropia) and of the one below it (anterior).
+struct PoliLinea::Entorno {
+  Poligono* contorno;
+  float r;
+  const std::string& plantaPropia;
+  std::string anterior;
+  bdLineas* lineas;
+  bdPoliLineas* otras;
+  bool DeAnterior(const std::string& propietaria) const {
+    return anterior != "Ninguna" && !anterior.empty() && propietaria == anterior;
+  }
+  bool DeEstaOAnterior(const std::string& propietaria) const {
+    return propietaria == plantaPropia || DeAnterior(propietaria);
+  }
+};
+
 bool PoliLinea::AjustaUltimoTramo() {
   if (plantaPropietaria.empty()) return true;
   Edificio* edificio = Edificio::DameInstanciaExistente();
@@ -206,93 +223,91 @@ bool PoliLinea::AjustaUltimoTramo() {
     return true;
   }
   if (numeroPuntos < 2) return false;
-  const float r = radioSeleccion();
-  const std::string anterior = texto(planta, "PlantaAnterior");
-  auto deEstaOAnterior = [&](const std::string& propietaria) {
-    return propietaria == plantaPropietaria || (anterior != "Ninguna" && !anterior.empty() && propietaria == anterior);
-  };
-  bdLineas* lineas = bdLineas::DameInstancia();
-  bdPoliLineas* otras = bdPoliLineas::DameInstancia();
+  const Entorno entorno{contorno, radioSeleccion(), plantaPropietaria, texto(planta, "PlantaAnterior"),
+                        bdLineas::DameInstancia(), bdPoliLineas::DameInstancia()};
+  AjustaInicioTramo(entorno);
+  if (tipoFin > 0) return true;
+  return AjustaFinTramo(entorno);
+}
 
-  // The start of the newest segment.
+void PoliLinea::AjustaInicioTramo(const Entorno& e) {
   Punto3D P = DamePunto(numeroPuntos - 2);
-  {
-    bool hayLado = false;
-    Punto3D a, b;
-    int s = -1;
-    if (contorno->ContienePunto(P.x, P.y, s) == 3 && s >= 0) {
-      lado(*contorno, s, a, b);
+  bool hayLado = false;
+  Punto3D a, b;
+  int s = -1;
+  if (e.contorno->ContienePunto(P.x, P.y, s) == 3 && s >= 0) {
+    lado(*e.contorno, s, a, b);
+    hayLado = true;
+  } else {
+    for (int i = e.lineas->NumeroHijos() - 1; i >= 0 && !hayLado; --i) {
+      auto* l = dynamic_cast<Linea*>(e.lineas->DameHijo(i));
+      if (!l || l->tipoLinea != 0 || !e.DeEstaOAnterior(l->OWNERF) || !l->EstaCerca(enPlano(P))) continue;
+      a = l->p0;
+      b = l->p1;
       hayLado = true;
-    } else {
-      for (int i = lineas->NumeroHijos() - 1; i >= 0 && !hayLado; --i) {
-        auto* l = dynamic_cast<Linea*>(lineas->DameHijo(i));
-        if (!l || l->tipoLinea != 0 || !deEstaOAnterior(l->OWNERF) || !l->EstaCerca(enPlano(P))) continue;
-        a = l->p0;
-        b = l->p1;
-        hayLado = true;
-      }
-      for (int i = otras->NumeroHijos() - 1; i >= 0 && !hayLado; --i) {
-        auto* o = dynamic_cast<PoliLinea*>(otras->DameHijo(i));
-        if (!o || o == this || o->nombre == nombre || !deEstaOAnterior(o->plantaPropietaria)) continue;
-        hayLado = o->BuscaTramoCercano(P, a, b);
-      }
     }
-    Punto3D I;
-    if (hayLado && IntersecaRectas(*this, a, b, I) && distanciaPlano(I, P) < r) {
-      P.x = I.x;
-      P.y = I.y;
-      if (numeroPuntos == 2) {
-        primerPunto = P;
-        tipoInicio = 2;
-      } else {
-        PonPunto(numeroPuntos - 2, P);
-      }
+    for (int i = e.otras->NumeroHijos() - 1; i >= 0 && !hayLado; --i) {
+      auto* o = dynamic_cast<PoliLinea*>(e.otras->DameHijo(i));
+      if (!o || o == this || o->nombre == nombre || !e.DeEstaOAnterior(o->plantaPropietaria)) continue;
+      hayLado = o->BuscaTramoCercano(P, a, b);
     }
   }
+  Punto3D I;
+  if (hayLado && IntersecaRectas(*this, a, b, I) && distanciaPlano(I, P) < e.r) {
+    P.x = I.x;
+    P.y = I.y;
+    if (numeroPuntos == 2) {
+      primerPunto = P;
+      tipoInicio = 2;
+    } else {
+      PonPunto(numeroPuntos - 2, P);
+    }
+  }
+}
 
-  // Its end.
-  if (tipoFin > 0) return true;
+void PoliLinea::PonFinAjustado(const Punto3D& fin, const Punto3D& I) {
+  PonPropiedad("X1", I.x);
+  PonPropiedad("Y1", I.y);
+  tipoFin = 2;
+  Punto3D e = fin;
+  e.x = I.x;
+  e.y = I.y;
+  PonPunto(numeroPuntos - 1, e);
+}
+
+bool PoliLinea::AjustaFinTramo(const Entorno& e) {
   const Punto3D E = DamePunto(numeroPuntos - 1);
-  auto ajustaFin = [&](const Punto3D& I) {
-    PonPropiedad("X1", I.x);
-    PonPropiedad("Y1", I.y);
-    tipoFin = 2;
-    Punto3D e = E;
-    e.x = I.x;
-    e.y = I.y;
-    PonPunto(numeroPuntos - 1, e);
-  };
   int s = -1;
-  if (contorno->ContienePunto(E.x, E.y, s) == 3 && s >= 0) {
+  if (e.contorno->ContienePunto(E.x, E.y, s) == 3 && s >= 0) {
     Punto3D a, b, I;
-    lado(*contorno, s, a, b);
-    if (IntersecaRectas(*this, a, b, I) && distanciaPlano(I, E) < r) {
-      ajustaFin(I);
+    lado(*e.contorno, s, a, b);
+    if (IntersecaRectas(*this, a, b, I) && distanciaPlano(I, E) < e.r) {
+      PonFinAjustado(E, I);
       return true;
     }
     return false;
   }
   bool hayLado = false, dePlantaAnterior = false;
   Punto3D a, b;
-  for (int i = lineas->NumeroHijos() - 1; i >= 0 && !hayLado; --i) {
-    auto* l = dynamic_cast<Linea*>(lineas->DameHijo(i));
+  for (int i = e.lineas->NumeroHijos() - 1; i >= 0 && !hayLado; --i) {
+    auto* l = dynamic_cast<Linea*>(e.lineas->DameHijo(i));
     if (!l || !l->EstaCerca(enPlano(E))) continue;
     a = l->p0;
     b = l->p1;
     hayLado = true;
-    dePlantaAnterior = anterior != "Ninguna" && !anterior.empty() && l->OWNERF == anterior;
+    dePlantaAnterior = e.DeAnterior(l->OWNERF);
   }
-  for (int i = otras->NumeroHijos() - 1; i >= 0 && !hayLado; --i) {
-    auto* o = dynamic_cast<PoliLinea*>(otras->DameHijo(i));
-    if (!o || o == this || o->nombre == nombre || !deEstaOAnterior(o->plantaPropietaria)) continue;
+  for (int i = e.otras->NumeroHijos() - 1; i >= 0 && !hayLado; --i) {
+    auto* o = dynamic_cast<PoliLinea*>(e.otras->DameHijo(i));
+    if (!o || o == this || o->nombre == nombre || !e.DeEstaOAnterior(o->plantaPropietaria)) continue;
     if (o->BuscaTramoCercano(E, a, b)) {
       hayLado = true;
       dePlantaAnterior = o->plantaPropietaria != plantaPropietaria;
     }
   }
   Punto3D I;
-  if (!hayLado || !IntersecaRectas(*this, a, b, I) || !(distanciaPlano(I, E) < r)) return false;
-  ajustaFin(I);
+  if (!hayLado || !IntersecaRectas(*this, a, b, I) || !(distanciaPlano(I, E) < e.r)) return false;
+  PonFinAjustado(E, I);
   if (dePlantaAnterior) {
     // On the floor below's line the end is placed, but the floor's own outline is not reached.
     tipoFin = 0;

@@ -89,6 +89,15 @@ class PoliLinea : public Contenedor {
   std::int32_t tipoLinea = kTipo;
   PanelVista3D* ventana = nullptr;  // of the last drawing; not owned
   PanelVista3D::Actor actor = 0;
+
+ private:
+  // The steps of AjustaUltimoTramo, against the floor's outline and the lines and
+  // polylines of this floor and the one below: the segment's start, then its end.
+  struct Entorno;
+  void AjustaInicioTramo(const Entorno& entorno);
+  bool AjustaFinTramo(const Entorno& entorno);
+  // The end (fin, as it was clicked) moved onto en.
+  void PonFinAjustado(const Punto3D& fin, const Punto3D& en);
 };
 
 // The crossing of the infinite line through the polyline's newest segment with the line

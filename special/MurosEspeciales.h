@@ -142,6 +142,15 @@ class MurosEspeciales : public Muro {
   std::string DATOSMESPECIAL, INFOESTANDAR, INFODETALLADA, TextoHtml;
 
  private:
+  // The block's body: two leaves and their cavity, or a gallery (MurosEspecialesBDL.cpp).
+  void EscribeHojasBDL(std::ostream& salida);
+  void EscribeGaleriaBDL(std::ostream& salida);
+  void LeeHojasBDL(const LeerBDL& cuerpo);
+  void LeeGaleriaBDL(const LeerBDL& cuerpo);
+  // After a read: the user is told which leaves and colours take the defaults, and every
+  // value passes the form's setter.
+  void AvisaCerramientosPorDefecto();
+  void CompruebaLeidos();
   bool AsignaRealConNombre(const std::string& propiedad, const std::string& valor);
   // What the computations write, kept to be put back when one cannot be finished.
   struct Resultados;

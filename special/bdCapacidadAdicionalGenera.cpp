@@ -72,6 +72,145 @@ void variablesCamara(ObjetoBase& c, const std::string& prefijo, const std::strin
 
 void variablesMes(ObjetoBase& c) { variable(c, "MES", kExterior); }
 
+// What the capacities of every kind are made from: the wall, its special wall, the flow
+// of the space's ventilation (Q) and the number of special walls that share it (n).
+struct Especial {
+  Generador& gen;
+  const MurosEspeciales& m;
+  const std::string& muro;
+  const std::string& prefijo;
+  double Q;
+  int n;
+};
+
+// The special walls of the space: those whose name starts as the wall's (at least one).
+int especialesDelEspacio(bdMEspeciales& especiales, const std::string& prefijo) {
+  int n = 0;
+  for (int i = 0; i < especiales.NumeroHijos(); ++i)
+    if (especiales.DameHijo(i)->nombre.compare(0, prefijo.size(), prefijo) == 0) ++n;
+  return n == 0 ? 1 : n;
+}
+
+// The cavity air's temperature fed to the space.
+void temperatura(const Especial& e, const std::string& ventilacion, bool trombe) {
+  ObjetoBase& c = e.gen.Funcion("_TEMP", false);
+  c.PonPropiedad("Nombre", e.gen.Ultimo());
+  c.PonPropiedad("VariableD", "TEMP");
+  variablesCamara(c, e.prefijo, e.muro);
+  variable(c, ventilacion, "CAPACIDAD");
+  variablesMes(c);
+  c.PonPropiedad("Formula", "-" + P(e.m.U_vent) + "*(X2-X1)+" + P(e.m.A_vent) + "*X3");
+  c.PonPropiedad("Formula", "X1 + X6 / (0.33 * X4)");
+  if (trombe) {
+    c.PonPropiedad("Formula", "if (X6<=0.2 , X1 , X7)");
+    c.PonPropiedad("Incognitas", "if(X5<6 or X5>9,X8,X1)");
+  } else {
+    c.PonPropiedad("Incognitas", "if (X5<6 or X5>9 , X7 , X1)");
+  }
+}
+
+// The ventilation flow through the cavity, the winter one given; its capacity's name.
+std::string ventilacion(const Especial& e, const std::string& invierno) {
+  const std::string caudalVerano = "if(X1<9," + P(0.96 * e.Q * 6 / e.n) + "," + P(0.96 * e.Q / e.n) + ")";
+  ObjetoBase& c = e.gen.Funcion("_VENT", false);
+  c.PonPropiedad("Nombre", e.gen.Ultimo());
+  c.PonPropiedad("VariableD", "FLOW");
+  variable(c, "HORA", kExterior);
+  variable(c, "MES", kExterior);
+  c.PonPropiedad("Formula", caudalVerano);
+  c.PonPropiedad("Incognitas", "if(X2<6 or X2>9," + invierno + ",X3)");
+  return e.gen.Ultimo();
+}
+
+void generaTrombe(const Especial& e) {
+  const MurosEspeciales& m = e.m;
+  struct Fila {
+    const char* sufijo;
+    const char* variableD;
+    float sinCirculacion, conCirculacion, verano;
+  };
+  const Fila filas[] = {{"_CA_HCEXT", "HCEXT", m.h_c0_ext, m.h_cv_ext, m.h_cVerano},
+                        {"_CA_HREXT", "HREXT", m.h_r0_ext, m.h_rv_ext, m.h_rVerano},
+                        {"_CA_ABS", nullptr, m.ALPHA_sv, m.ALPHA_v, m.ALPHAVerano}};
+  for (const Fila& f : filas) {
+    ObjetoBase& c = e.gen.Funcion(f.sufijo, true);
+    if (f.variableD) c.PonPropiedad("VariableD", f.variableD);
+    variablesCamara(c, e.prefijo, e.muro);
+    variablesMes(c);
+    c.PonPropiedad("Formula", "if ((-" + P(m.U_vent) + "*(X2-X1)+" + P(m.A_vent) + "*X3)<=0.2 , " +
+                                  P(f.sinCirculacion) + " , " + P(f.conCirculacion) + ")");
+    c.PonPropiedad("Incognitas", "if(X4<6 or X4>9,X5," + P(f.verano) + ")");
+  }
+  temperatura(e, ventilacion(e, P(0.96 * e.Q / e.n)), true);
+}
+
+void generaParietodinamico(const Especial& e) {
+  const MurosEspeciales& m = e.m;
+  struct Fila {
+    const char* sufijo;
+    const char* variableD;
+    float invierno, verano;
+    const char* separador;
+  };
+  const Fila filas[] = {{"_CA_HCEXT", "HCEXT", m.h_cv_ext, m.h_cVerano, ","},
+                        {"_CA_HREXT", "HREXT", m.h_rv_ext, m.h_rVerano, ", "},
+                        {"_CA_ABS", nullptr, m.ALPHA_v, m.ALPHAVerano, ", "}};
+  for (const Fila& f : filas) {
+    ObjetoBase& c = e.gen.Funcion(f.sufijo, true);
+    if (f.variableD) c.PonPropiedad("VariableD", f.variableD);
+    variablesMes(c);
+    c.PonPropiedad("Incognitas", "if(X1<6 or X1>9," + P(f.invierno) + f.separador + P(f.verano) + ")");
+  }
+  // Heating months: the reduced flow plus 3600 times the space's flow.
+  temperatura(e, ventilacion(e, P(static_cast<double>(m.ReducVent) * e.Q / e.n + 3600 * e.Q)), false);
+}
+
+void generaMuroSolar(const Especial& e) {
+  const MurosEspeciales& m = e.m;
+  struct Fila {
+    const char* sufijo;
+    const char* variableD;
+    float invierno, verano;
+  };
+  const Fila filas[] = {{"_CA_HCEXT", "HCEXT", m.h_c0_ext, m.h_cVerano},
+                        {"_CA_HREXT", "HREXT", m.h_r0_ext, m.h_rVerano},
+                        {"_CA_ABS", nullptr, m.ALPHA_sv, m.ALPHAVerano}};
+  for (const Fila& f : filas) {
+    ObjetoBase& c = e.gen.Funcion(f.sufijo, true);
+    if (f.variableD) c.PonPropiedad("VariableD", f.variableD);
+    variablesMes(c);
+    c.PonPropiedad("Incognitas", "if(X1<6 or X1>9, " + P(f.invierno) + ", " + P(f.verano) + ")");
+  }
+}
+
+void generaFachadaVentilada(const Especial& e) {
+  constante(e.gen.Crea("_CA_HCEXT", true, CapacidadAdicional::kConstante), "HCEXT", e.m.h_cv_ext);
+  constante(e.gen.Crea("_CA_HREXT", true, CapacidadAdicional::kConstante), "HREXT", e.m.h_rv_ext);
+  constante(e.gen.Crea("_CA_ABS", true, CapacidadAdicional::kConstante), "ABS", e.m.ALPHA_v);
+}
+
+void generaGaleria(const Especial& e) {
+  const MurosEspeciales& m = e.m;
+  constante(e.gen.Crea("_CA_HCEXT", true, CapacidadAdicional::kConstante), "HCEXT", m.h_cv_ext);
+  constante(e.gen.Crea("_CA_HREXT", true, CapacidadAdicional::kConstante), "HREXT", m.h_rv_ext);
+  ObjetoBase& a = e.gen.Funcion("_CA_ABS", true);
+  a.PonPropiedad("VariableD", "ABS");
+  variablesMes(a);
+  variable(a, "RDIR", e.muro);
+  variable(a, "ANG", e.muro);
+  a.PonPropiedad("Formula", "if(X3>=0 and X3<89, X2*tan(X3), 0)");
+  a.PonPropiedad("Formula", "if(X2<0.1,0.1,(1 - " + P(m.B_ALPHA_V) + ")*(" + P(m.FI_1_ALPHA_V) + "*X2 + " +
+                                P(m.FI_2_ALPHA_V) + "*X4)/(" + P(m.R_EV_GAL) + "*" + P(m.H_OP_ALPHA_V) + "*" +
+                                P(m.FI_1_ALPHA_V) + "*X2))");
+  a.PonPropiedad("Incognitas", "if(X1<6 or X1>9, X5, " + P(m.FS) + "* X5)");
+  ObjetoBase& sc = e.gen.Funcion("_CA_SHGC", false);
+  sc.PonPropiedad("VariableD", "SC");
+  variablesMes(sc);
+  const long double gal = m.G_ventanasGal;
+  sc.PonPropiedad("Incognitas", "if(X1<6 or X1>9, " + P(static_cast<double>(gal / 0.87L)) + ", " +
+                                    P(static_cast<double>(gal * m.FS / 0.87L)) + ")");
+}
+
 }  // namespace
 
 void bdCapacidadAdicional::GeneraCapacidadesMurosEspeciales(const std::string& muro, float area, float renovaciones,
@@ -96,115 +235,18 @@ void bdCapacidadAdicional::GeneraCapacidadesMurosEspeciales(const std::string& m
   m->DamePropiedad("AlturaEsp", alturaEspacio);
   const float volumen = area * alturaEspacio;
   const float caudal = volumen * renovaciones;
-  int n = 0;
-  for (int i = 0; i < especiales->NumeroHijos(); ++i)
-    if (especiales->DameHijo(i)->nombre.compare(0, prefijo.size(), prefijo) == 0) ++n;
-  if (n == 0) n = 1;
-  const double Q = caudal;
-  const std::string caudalVerano = "if(X1<9," + P(0.96 * Q * 6 / n) + "," + P(0.96 * Q / n) + ")";
-
-  auto temperatura = [&](const std::string& ventilacion, bool trombe) {
-    ObjetoBase& c = gen.Funcion("_TEMP", false);
-    c.PonPropiedad("Nombre", gen.Ultimo());
-    c.PonPropiedad("VariableD", "TEMP");
-    variablesCamara(c, prefijo, muro);
-    variable(c, ventilacion, "CAPACIDAD");
-    variablesMes(c);
-    c.PonPropiedad("Formula", "-" + P(m->U_vent) + "*(X2-X1)+" + P(m->A_vent) + "*X3");
-    c.PonPropiedad("Formula", "X1 + X6 / (0.33 * X4)");
-    if (trombe) {
-      c.PonPropiedad("Formula", "if (X6<=0.2 , X1 , X7)");
-      c.PonPropiedad("Incognitas", "if(X5<6 or X5>9,X8,X1)");
-    } else {
-      c.PonPropiedad("Incognitas", "if (X5<6 or X5>9 , X7 , X1)");
-    }
-  };
-  auto ventilacion = [&](const std::string& invierno) {
-    ObjetoBase& c = gen.Funcion("_VENT", false);
-    c.PonPropiedad("Nombre", gen.Ultimo());
-    c.PonPropiedad("VariableD", "FLOW");
-    variable(c, "HORA", kExterior);
-    variable(c, "MES", kExterior);
-    c.PonPropiedad("Formula", caudalVerano);
-    c.PonPropiedad("Incognitas", "if(X2<6 or X2>9," + invierno + ",X3)");
-    return gen.Ultimo();
-  };
+  const Especial e{gen, *m, muro, prefijo, caudal, especialesDelEspacio(*especiales, prefijo)};
 
   if (tipo == tiposmuroespecial::MuroTrombe()) {
-    struct Fila {
-      const char* sufijo;
-      const char* variableD;
-      float sinCirculacion, conCirculacion, verano;
-    };
-    const Fila filas[] = {{"_CA_HCEXT", "HCEXT", m->h_c0_ext, m->h_cv_ext, m->h_cVerano},
-                          {"_CA_HREXT", "HREXT", m->h_r0_ext, m->h_rv_ext, m->h_rVerano},
-                          {"_CA_ABS", nullptr, m->ALPHA_sv, m->ALPHA_v, m->ALPHAVerano}};
-    for (const Fila& f : filas) {
-      ObjetoBase& c = gen.Funcion(f.sufijo, true);
-      if (f.variableD) c.PonPropiedad("VariableD", f.variableD);
-      variablesCamara(c, prefijo, muro);
-      variablesMes(c);
-      c.PonPropiedad("Formula", "if ((-" + P(m->U_vent) + "*(X2-X1)+" + P(m->A_vent) + "*X3)<=0.2 , " +
-                                    P(f.sinCirculacion) + " , " + P(f.conCirculacion) + ")");
-      c.PonPropiedad("Incognitas", "if(X4<6 or X4>9,X5," + P(f.verano) + ")");
-    }
-    temperatura(ventilacion(P(0.96 * Q / n)), true);
+    generaTrombe(e);
   } else if (tipo == tiposmuroespecial::Parietodinamico()) {
-    struct Fila {
-      const char* sufijo;
-      const char* variableD;
-      float invierno, verano;
-      const char* separador;
-    };
-    const Fila filas[] = {{"_CA_HCEXT", "HCEXT", m->h_cv_ext, m->h_cVerano, ","},
-                          {"_CA_HREXT", "HREXT", m->h_rv_ext, m->h_rVerano, ", "},
-                          {"_CA_ABS", nullptr, m->ALPHA_v, m->ALPHAVerano, ", "}};
-    for (const Fila& f : filas) {
-      ObjetoBase& c = gen.Funcion(f.sufijo, true);
-      if (f.variableD) c.PonPropiedad("VariableD", f.variableD);
-      variablesMes(c);
-      c.PonPropiedad("Incognitas", "if(X1<6 or X1>9," + P(f.invierno) + f.separador + P(f.verano) + ")");
-    }
-    // Heating months: the reduced flow plus 3600 times the space's flow.
-    temperatura(ventilacion(P(static_cast<double>(m->ReducVent) * Q / n + 3600 * Q)), false);
+    generaParietodinamico(e);
   } else if (tipo == tiposmuroespecial::MuroSolar()) {
-    struct Fila {
-      const char* sufijo;
-      const char* variableD;
-      float invierno, verano;
-    };
-    const Fila filas[] = {{"_CA_HCEXT", "HCEXT", m->h_c0_ext, m->h_cVerano},
-                          {"_CA_HREXT", "HREXT", m->h_r0_ext, m->h_rVerano},
-                          {"_CA_ABS", nullptr, m->ALPHA_sv, m->ALPHAVerano}};
-    for (const Fila& f : filas) {
-      ObjetoBase& c = gen.Funcion(f.sufijo, true);
-      if (f.variableD) c.PonPropiedad("VariableD", f.variableD);
-      variablesMes(c);
-      c.PonPropiedad("Incognitas", "if(X1<6 or X1>9, " + P(f.invierno) + ", " + P(f.verano) + ")");
-    }
+    generaMuroSolar(e);
   } else if (tipo == tiposmuroespecial::FachadaVentilada()) {
-    constante(gen.Crea("_CA_HCEXT", true, CapacidadAdicional::kConstante), "HCEXT", m->h_cv_ext);
-    constante(gen.Crea("_CA_HREXT", true, CapacidadAdicional::kConstante), "HREXT", m->h_rv_ext);
-    constante(gen.Crea("_CA_ABS", true, CapacidadAdicional::kConstante), "ABS", m->ALPHA_v);
+    generaFachadaVentilada(e);
   } else if (tipo == tiposmuroespecial::GaleriaAcristalada()) {
-    constante(gen.Crea("_CA_HCEXT", true, CapacidadAdicional::kConstante), "HCEXT", m->h_cv_ext);
-    constante(gen.Crea("_CA_HREXT", true, CapacidadAdicional::kConstante), "HREXT", m->h_rv_ext);
-    ObjetoBase& a = gen.Funcion("_CA_ABS", true);
-    a.PonPropiedad("VariableD", "ABS");
-    variablesMes(a);
-    variable(a, "RDIR", muro);
-    variable(a, "ANG", muro);
-    a.PonPropiedad("Formula", "if(X3>=0 and X3<89, X2*tan(X3), 0)");
-    a.PonPropiedad("Formula", "if(X2<0.1,0.1,(1 - " + P(m->B_ALPHA_V) + ")*(" + P(m->FI_1_ALPHA_V) + "*X2 + " +
-                                  P(m->FI_2_ALPHA_V) + "*X4)/(" + P(m->R_EV_GAL) + "*" + P(m->H_OP_ALPHA_V) + "*" +
-                                  P(m->FI_1_ALPHA_V) + "*X2))");
-    a.PonPropiedad("Incognitas", "if(X1<6 or X1>9, X5, " + P(m->FS) + "* X5)");
-    ObjetoBase& sc = gen.Funcion("_CA_SHGC", false);
-    sc.PonPropiedad("VariableD", "SC");
-    variablesMes(sc);
-    const long double gal = m->G_ventanasGal;
-    sc.PonPropiedad("Incognitas", "if(X1<6 or X1>9, " + P(static_cast<double>(gal / 0.87L)) + ", " +
-                                      P(static_cast<double>(gal * m->FS / 0.87L)) + ")");
+    generaGaleria(e);
   } else {
     AvisoCarga::AnadeError(MurosEspeciales::kTipo,
                            muro + ": " + tipo + texto1252::desdeUtf8(" no es un tipo de muro especial; no se generan "

@@ -753,6 +753,18 @@ std::string textoU(double u) {
   return std::isnan(u) ? std::string("sin U") : "U " + ConfiguracionRegional::RealATextoFijo(u, 2) + " W/m²K";
 }
 
+std::string grupoDe(ObjetoBase* e) {
+  std::string g;
+  e->DamePropiedad("Grupo", g);
+  return g;
+}
+
+float propiedadReal(ObjetoBase* m, const char* p) {
+  float v = 0;
+  m->DamePropiedad(p, v);
+  return v;
+}
+
 }  // namespace
 
 // Each element keeps its own name in the target, so that what names it (an opening its
@@ -763,110 +775,109 @@ void VistaGestorBD::CopiaConDependencias(const ListaCadenas& nombres, int tipo, 
   cerramientosConservados.clear();
   ::Contenedor* destino = listaDeTipo(T, tipo);
   if (!destino || !L) return;
-  // A material the target holds already stays as it is there; told when it differs.
-  const auto conserva = [this](ObjetoBase* fuente, ObjetoBase* propio) {
-    const auto real = [](ObjetoBase* m, const char* p) {
-      float v = 0;
-      m->DamePropiedad(p, v);
-      return v;
-    };
-    bool distinto = false;
-    for (const char* p : {"Conductividad", "Densidad", "Calor especifico", "Resistencia"})
-      distinto = distinto || std::fabs(real(fuente, p) - real(propio, p)) > 1e-6f * std::max(1.0f, std::fabs(real(propio, p)));
-    if (!distinto) return;
-    const auto lambda = [&](ObjetoBase* m) { return ConfiguracionRegional::RealATexto(real(m, "Conductividad")); };
-    materialesConservados.push_back(texto1252::aUtf8(nombreVisible(propio)) + " (λ " + lambda(propio) +
-                                    " W/mK; la librería cargada, " + lambda(fuente) + ")");
-  };
-  const auto grupoDe = [](ObjetoBase* e) {
-    std::string g;
-    e->DamePropiedad("Grupo", g);
-    return g;
-  };
-  // A copy of the source element into the target list, with its tree node.
-  const auto copia = [&](int kind, ObjetoBase* fuente, ::Contenedor* lista, QTreeWidgetItem* nodoSeccion) {
-    const std::string creado = Contenedor::CreaHijo(*lista, fuente->nombre, kind);
-    ObjetoBase* nuevo = hijoLlamado(lista, creado);
-    if (!nuevo) return;
-    if (kind == 16) nuevo->PonCatalogosHueco(T.DameMarcos(), T.DameAcristalamientos());
-    if (kind == 12) nuevo->PonCatalogoMateriales(T.DameMateriales());
-    nuevo->Copia(fuente);
-    nuevo->nombreCompleto = fuente->nombreCompleto;
-    if (nodoSeccion) AnadeNodoElemento(kind, grupoDe(nuevo), kind == 13 ? nombreVisible(nuevo) : nuevo->nombre, nodoSeccion);
-  };
   for (const std::string& n : nombres) {
     ObjetoBase* fuente = buscaHijo(L, n);
     if (!fuente) continue;
     ObjetoBase* presente = tipo == 13 ? hijoCompleto(destino, fuente->nombreCompleto) : hijoLlamado(destino, fuente->nombre);
     if (presente && tipo == 12 && seccion) {
-      // A closure loaded over one of its name that differs: both are shown, and the user
-      // takes the loaded library's or keeps this one's (kept, it is listed with the rest).
-      ListaCadenas capasFuente, capasPropias, espesoresFuente, espesoresPropios;
-      fuente->DameLista("Materiales", capasFuente);
-      presente->DameLista("Materiales", capasPropias);
-      fuente->DameLista("Espesores", espesoresFuente);
-      presente->DameLista("Espesores", espesoresPropios);
-      const double uFuente = uDeCerramiento(*fuente, S.DameMateriales());
-      const double uPropia = uDeCerramiento(*presente, T.DameMateriales());
-      const bool mismaU = std::isnan(uFuente) == std::isnan(uPropia) &&
-                          (std::isnan(uFuente) || std::fabs(uFuente - uPropia) < 0.005);
-      if (!mismaU || capasFuente != capasPropias || espesoresFuente != espesoresPropios) {
-        const std::string n = texto1252::aUtf8(fuente->nombre);
-        const std::string pregunta = "El cerramiento \"" + n + "\" ya está en esta librería con otros valores:\n" +
-                                     "en esta, " + textoU(uPropia) + ";\nen la librería cargada, " + textoU(uFuente) +
-                                     ".\n¿Desea tomar el de la librería cargada?";
-        if (mensajes::muestra(pregunta, "Confirmación", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) !=
-            mensajes::Respuesta::Si) {
-          cerramientosConservados.push_back(n + " (" + textoU(uPropia) + "; la librería cargada, " + textoU(uFuente) + ")");
-          continue;
-        }
-        // Taken: its materials come as for a new closure, and it replaces this one's values.
-        for (const std::string& capa : capasFuente) {
-          ObjetoBase* m = hijoLlamado(S.DameMateriales(), capa);
-          if (!m) m = hijoCompleto(S.DameMateriales(), capa);
-          if (!m) continue;
-          if (ObjetoBase* propio = hijoCompleto(T.DameMateriales(), m->nombreCompleto)) {
-            conserva(m, propio);
-            continue;
-          }
-          copia(13, m, T.DameMateriales(), hermana(seccion, tituloSeccion(13)));
-        }
-        presente->Copia(fuente);
-        presente->nombreCompleto = fuente->nombreCompleto;
-        cambios->PonIndicador("Cambios", true);
-      }
+      ResuelveCerramientoPresente(fuente, presente, S, T, seccion);
       continue;
     }
     if (presente) {
-      if (tipo == 13) conserva(fuente, presente);
+      if (tipo == 13) ConservaMaterial(fuente, presente);
       continue;
     }
     if (tipo == 16) {
-      const std::pair<const char*, int> dependencias[] = {{"Marco", 11}, {"Acristalamiento", 10}};
-      for (const auto& [propiedad, kind] : dependencias) {
-        std::string nombreDependencia;
-        fuente->DamePropiedad(propiedad, nombreDependencia);
-        ::Contenedor* listaT = listaDeTipo(T, kind);
-        if (nombreDependencia.empty() || hijoLlamado(listaT, nombreDependencia)) continue;
-        if (ObjetoBase* d = hijoLlamado(listaDeTipo(S, kind), nombreDependencia))
-          copia(kind, d, listaT, hermana(seccion, tituloSeccion(kind)));
-      }
+      CopiaMarcoYAcristalamiento(fuente, S, T, seccion);
     } else if (tipo == 12) {
       ListaCadenas capas;
       fuente->DameLista("Materiales", capas);
-      for (const std::string& capa : capas) {
-        ::Contenedor* materialesS = S.DameMateriales();
-        ObjetoBase* m = hijoLlamado(materialesS, capa);
-        if (!m) m = hijoCompleto(materialesS, capa);
-        if (!m) continue;
-        if (ObjetoBase* propio = hijoCompleto(T.DameMateriales(), m->nombreCompleto)) {
-          conserva(m, propio);
-          continue;
-        }
-        copia(13, m, T.DameMateriales(), hermana(seccion, tituloSeccion(13)));
-      }
+      CopiaMateriales(capas, S, T, seccion);
     }
-    copia(tipo, fuente, destino, seccion);
+    CopiaElemento(tipo, fuente, destino, T, seccion);
+  }
+}
+
+// A copy of the source element into the target list, with its tree node.
+void VistaGestorBD::CopiaElemento(int kind, ObjetoBase* fuente, ::Contenedor* lista, GestorBD& T,
+                                  QTreeWidgetItem* nodoSeccion) {
+  const std::string creado = Contenedor::CreaHijo(*lista, fuente->nombre, kind);
+  ObjetoBase* nuevo = hijoLlamado(lista, creado);
+  if (!nuevo) return;
+  if (kind == 16) nuevo->PonCatalogosHueco(T.DameMarcos(), T.DameAcristalamientos());
+  if (kind == 12) nuevo->PonCatalogoMateriales(T.DameMateriales());
+  nuevo->Copia(fuente);
+  nuevo->nombreCompleto = fuente->nombreCompleto;
+  if (nodoSeccion) AnadeNodoElemento(kind, grupoDe(nuevo), kind == 13 ? nombreVisible(nuevo) : nuevo->nombre, nodoSeccion);
+}
+
+// A material the target holds already stays as it is there; told when it differs.
+void VistaGestorBD::ConservaMaterial(ObjetoBase* fuente, ObjetoBase* propio) {
+  bool distinto = false;
+  for (const char* p : {"Conductividad", "Densidad", "Calor especifico", "Resistencia"})
+    distinto = distinto ||
+               std::fabs(propiedadReal(fuente, p) - propiedadReal(propio, p)) > 1e-6f * std::max(1.0f, std::fabs(propiedadReal(propio, p)));
+  if (!distinto) return;
+  const auto lambda = [&](ObjetoBase* m) { return ConfiguracionRegional::RealATexto(propiedadReal(m, "Conductividad")); };
+  materialesConservados.push_back(texto1252::aUtf8(nombreVisible(propio)) + " (λ " + lambda(propio) +
+                                  " W/mK; la librería cargada, " + lambda(fuente) + ")");
+}
+
+void VistaGestorBD::CopiaMateriales(const ListaCadenas& capas, GestorBD& S, GestorBD& T, QTreeWidgetItem* seccion) {
+  for (const std::string& capa : capas) {
+    ::Contenedor* materialesS = S.DameMateriales();
+    ObjetoBase* m = hijoLlamado(materialesS, capa);
+    if (!m) m = hijoCompleto(materialesS, capa);
+    if (!m) continue;
+    if (ObjetoBase* propio = hijoCompleto(T.DameMateriales(), m->nombreCompleto)) {
+      ConservaMaterial(m, propio);
+      continue;
+    }
+    CopiaElemento(13, m, T.DameMateriales(), T, hermana(seccion, tituloSeccion(13)));
+  }
+}
+
+// A closure loaded over one of its name that differs: both are shown, and the user
+// takes the loaded library's or keeps this one's (kept, it is listed with the rest).
+void VistaGestorBD::ResuelveCerramientoPresente(ObjetoBase* fuente, ObjetoBase* presente, GestorBD& S, GestorBD& T,
+                                                QTreeWidgetItem* seccion) {
+  ListaCadenas capasFuente, capasPropias, espesoresFuente, espesoresPropios;
+  fuente->DameLista("Materiales", capasFuente);
+  presente->DameLista("Materiales", capasPropias);
+  fuente->DameLista("Espesores", espesoresFuente);
+  presente->DameLista("Espesores", espesoresPropios);
+  const double uFuente = uDeCerramiento(*fuente, S.DameMateriales());
+  const double uPropia = uDeCerramiento(*presente, T.DameMateriales());
+  const bool mismaU = std::isnan(uFuente) == std::isnan(uPropia) &&
+                      (std::isnan(uFuente) || std::fabs(uFuente - uPropia) < 0.005);
+  if (mismaU && capasFuente == capasPropias && espesoresFuente == espesoresPropios) return;
+  const std::string n = texto1252::aUtf8(fuente->nombre);
+  const std::string pregunta = "El cerramiento \"" + n + "\" ya está en esta librería con otros valores:\n" +
+                               "en esta, " + textoU(uPropia) + ";\nen la librería cargada, " + textoU(uFuente) +
+                               ".\n¿Desea tomar el de la librería cargada?";
+  if (mensajes::muestra(pregunta, "Confirmación", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) !=
+      mensajes::Respuesta::Si) {
+    cerramientosConservados.push_back(n + " (" + textoU(uPropia) + "; la librería cargada, " + textoU(uFuente) + ")");
+    return;
+  }
+  // Taken: its materials come as for a new closure, and it replaces this one's values.
+  CopiaMateriales(capasFuente, S, T, seccion);
+  presente->Copia(fuente);
+  presente->nombreCompleto = fuente->nombreCompleto;
+  cambios->PonIndicador("Cambios", true);
+}
+
+// The frame and glazing an opening names, when the target lacks them.
+void VistaGestorBD::CopiaMarcoYAcristalamiento(ObjetoBase* hueco, GestorBD& S, GestorBD& T,
+                                               QTreeWidgetItem* seccion) {
+  const std::pair<const char*, int> dependencias[] = {{"Marco", 11}, {"Acristalamiento", 10}};
+  for (const auto& [propiedad, kind] : dependencias) {
+    std::string nombreDependencia;
+    hueco->DamePropiedad(propiedad, nombreDependencia);
+    ::Contenedor* listaT = listaDeTipo(T, kind);
+    if (nombreDependencia.empty() || hijoLlamado(listaT, nombreDependencia)) continue;
+    if (ObjetoBase* d = hijoLlamado(listaDeTipo(S, kind), nombreDependencia))
+      CopiaElemento(kind, d, listaT, T, hermana(seccion, tituloSeccion(kind)));
   }
 }
 

@@ -228,6 +228,15 @@ class VistaGestorBD : public Vista {
   ListaCadenas cerramientosConservados;
   void CopiaConDependencias(const ListaCadenas& nombres, int tipo, GestorBD& origen, ::Contenedor* listaOrigen,
                             GestorBD& destino, QTreeWidgetItem* seccion);
+  // The steps of CopiaConDependencias: a copy with its tree node; the materials of a
+  // closure's layers, those the target holds kept (ConservaMaterial lists them when they
+  // differ); a closure already in the target; an opening's frame and glazing.
+  void CopiaElemento(int tipo, ObjetoBase* fuente, ::Contenedor* lista, GestorBD& destino, QTreeWidgetItem* seccion);
+  void ConservaMaterial(ObjetoBase* fuente, ObjetoBase* propio);
+  void CopiaMateriales(const ListaCadenas& capas, GestorBD& origen, GestorBD& destino, QTreeWidgetItem* seccion);
+  void ResuelveCerramientoPresente(ObjetoBase* fuente, ObjetoBase* presente, GestorBD& origen, GestorBD& destino,
+                                   QTreeWidgetItem* seccion);
+  void CopiaMarcoYAcristalamiento(ObjetoBase* hueco, GestorBD& origen, GestorBD& destino, QTreeWidgetItem* seccion);
   bool modoIntercambio = false;
   // The document of the XML export, reused by every export of this window.
   pugi::xml_document documentoXML;
