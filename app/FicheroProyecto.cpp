@@ -3,11 +3,17 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/DeclaracionesBDL.h"
+#include "core/Directorios.h"
 #include "core/Texto1252.h"
+#include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
 
 namespace ficheroproyecto {
@@ -132,14 +138,50 @@ std::string Rechazo(const std::string& ruta, const std::string& bytes) {
   return {};
 }
 
-std::string RechazoDiccionario(const std::string& ruta, const std::string& bytes) {
-  constexpr size_t kMostrados = 30;
-  const std::vector<std::string> fallos = declaracionesbdl::Comprueba(ruta, bytes, kMostrados + 1);
-  if (fallos.empty()) return {};
-  std::string m = "El proyecto " + ruta + " no se puede abrir: lleva lo que el lenguaje del proyecto no declara.\n";
+namespace {
+
+constexpr size_t kMostrados = 30;
+
+std::string lista(std::string m, const std::vector<std::string>& fallos) {
   for (size_t i = 0; i < fallos.size() && i < kMostrados; ++i) m += fallos[i] + ".\n";
   if (fallos.size() > kMostrados) m += "… y más.\n";
   return m;
+}
+
+// The installation's files in the project language, each checked once for the bytes it
+// holds: a file changed on disk is checked again.
+std::string rechazoLibrerias(const std::string& proyecto) {
+  static std::mutex cerrojo;
+  static std::map<std::string, std::pair<size_t, std::string>> vistos;  // path: digest of the bytes, refusal
+  for (const char* nombre : declaracionesbdl::FicherosInstalacion()) {
+    const std::string ruta = buscafichero::busca(Directorios::DameInstancia()->DameRutaLibreria(nombre));
+    std::string bytes;
+    // A missing library file is its reader's to tell.
+    if (ruta.empty() || !ficheros::leeFichero(ruta, bytes)) continue;
+    const size_t digesto = std::hash<std::string>{}(bytes);
+    std::lock_guard<std::mutex> l(cerrojo);
+    auto it = vistos.find(ruta);
+    if (it == vistos.end() || it->second.first != digesto) {
+      const std::vector<std::string> fallos = declaracionesbdl::CompruebaLibreria(ruta, bytes, kMostrados + 1);
+      std::string m;
+      if (!fallos.empty())
+        m = lista("El proyecto " + proyecto + " no se puede abrir: el fichero " + ruta +
+                      " de la librería del programa lleva lo que el lenguaje del proyecto no declara.\n",
+                  fallos);
+      it = vistos.insert_or_assign(ruta, std::make_pair(digesto, m)).first;
+    }
+    if (!it->second.second.empty()) return it->second.second;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string RechazoDiccionario(const std::string& ruta, const std::string& bytes) {
+  const std::vector<std::string> fallos = declaracionesbdl::Comprueba(ruta, bytes, kMostrados + 1);
+  if (fallos.empty()) return rechazoLibrerias(ruta);
+  return lista("El proyecto " + ruta + " no se puede abrir: lleva lo que el lenguaje del proyecto no declara.\n",
+               fallos);
 }
 
 std::string RechazoSinLeer(const std::string& ruta, const std::string& que) {

@@ -12,8 +12,10 @@ std::string Rechazo(const std::string& ruta, const std::string& bytes);
 
 // The message that refuses the file at ruta, whose bytes are given, for what the
 // dictionary of the project language does not declare (core/DeclaracionesBDL.h): each
-// fault names the line, the object, the keyword, the value and what is expected. Empty
-// when every object, keyword and value is declared.
+// fault names the line, the object, the keyword, the value and what is expected. The
+// installation's library files in the same language (declaracionesbdl::FicherosInstalacion)
+// are checked with it, a bad one refusing the open by its own file and line. Empty when
+// every object, keyword and value is declared.
 std::string RechazoDiccionario(const std::string& ruta, const std::string& bytes);
 
 // The message that refuses the file at ruta before a byte of it is read: not a regular

@@ -332,6 +332,8 @@ bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumi
     saltaPagina(doc);
   }
 
+  doc.EscribeCondicionesDistintas(RutaLibreriaCondiciones(), condicionesDistintas_);
+
   // Minimum requirements, from the temporary folder's log; a chapter that ends its page
   // begins the next one.
   doc.EscribeRequerimientosDesdeLog(nombreProyecto);

@@ -12,10 +12,9 @@ namespace campossistemas {
 
 namespace {
 
-// The physical ranges. A capacity or consumption of one equipment is at most 100 MW (the
-// largest district plants), a flow at most 10^6 m³/h; water is heated below boiling.
-constexpr double kCapacidad = 1e5;   // kW
-constexpr double kCaudal = 1e6;      // m³/h
+// The physical ranges (capacities and flows in the header); water is heated below boiling.
+constexpr double kCapacidad = kCapacidadMaxima;
+constexpr double kCaudal = kCaudalMaximo;
 constexpr double kMultiplicador = 10000;
 constexpr double kVariable = 999999;  // a correction factor's variable
 
@@ -131,11 +130,13 @@ constexpr Campo kPerfil[] = {
 #undef HORA
 };
 constexpr Campo kTipoEnergia[] = {
-#define PASO(c, u, q) real(c, cerrado(0, 100), u, q), real(c "Pen", cerrado(0, 100), u, q), \
-                      real(c "ExtPen", cerrado(0, 100), u, q), real(c "Ins", cerrado(0, 100), u, q)
-    PASO("conversionEnergiaPrimaria", "", "factor de paso a energía primaria"),
-    PASO("conversionEmisionesCO2", "kgCO2/kWh", "factor de emisiones de CO2"),
-    PASO("precioEnergia", "€/kWh", "precio de la energía"),
+// No fuel or grid is converted with more: the least efficient grid takes about 3.5 kWh
+// of primary energy a kWh, and a grid of coal plants alone emits about 1.2 kg of CO2 a kWh.
+#define PASO(c, m, u, q) real(c, cerrado(0, m), u, q), real(c "Pen", cerrado(0, m), u, q), \
+                         real(c "ExtPen", cerrado(0, m), u, q), real(c "Ins", cerrado(0, m), u, q)
+    PASO("conversionEnergiaPrimaria", 5, "", "factor de paso a energía primaria"),
+    PASO("conversionEmisionesCO2", 2, "kgCO2/kWh", "factor de emisiones de CO2"),
+    PASO("precioEnergia", 100, "€/kWh", "precio de la energía"),
 #undef PASO
 };
 
@@ -384,6 +385,15 @@ std::string Rango::Esperado() const {
 
 std::span<const char* const> Grupos() { return kGrupos; }
 std::span<const Relacion> Relaciones() { return kRelaciones; }
+double EficienciaMaxima(std::string_view elemento) {
+  for (const char* propio : {"renNom", "renCal", "renRef"})
+    if (const Campo* c = Busca(elemento, propio)) return c->rango.maximo;
+  double maximo = 0;
+  for (const Relacion& r : kRelaciones)
+    if (elemento == r.clase) maximo = std::max(maximo, r.maximo);
+  return maximo;
+}
+
 const Rango& Multiplicador() { return kMultiplicadorCampo.rango; }
 std::span<const Clase> Clases() { return kClases; }
 

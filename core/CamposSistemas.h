@@ -56,6 +56,10 @@ struct Clase {
 // (absorption), whose ratio of cold to heat stays below 2: a bound across two fields.
 inline constexpr double kEERMaximoNoElectrico = 2.0;
 inline constexpr const char* kVectorElectrico = "Electricidad";
+// A capacity or consumption of one equipment is at most 100 MW (the largest district
+// plants), a flow of one system or unit at most 10^6 m³/h.
+inline constexpr double kCapacidadMaxima = 1e5;  // kW
+inline constexpr double kCaudalMaximo = 1e6;     // m³/h
 // A heat recovery's effectiveness: the best counter-flow exchangers come to 0.95.
 inline constexpr double kEficienciaRecuperadorMaxima = 0.95;
 // The checks beside the schema compare their bounds with this relative tolerance, so the
@@ -72,6 +76,9 @@ struct Relacion {
   const char* que;
 };
 std::span<const Relacion> Relaciones();
+// The most an equipment class gives for the energy it takes: its nominal efficiency's
+// maximum, or the largest of its ratios; 0 when the class declares neither.
+double EficienciaMaxima(std::string_view elemento);
 
 // The groups of the document (Contenedor nombre), in the writer's order.
 std::span<const char* const> Grupos();

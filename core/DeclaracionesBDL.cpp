@@ -1,10 +1,14 @@
 #include "core/DeclaracionesBDL.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string_view>
 
@@ -28,6 +32,7 @@ constexpr double kMultiplicador = 10000;
 constexpr double kRenovaciones = 100;    // air changes per hour
 constexpr double kDensidadPotencia = 1000;  // W/m2 of lighting, equipment or people
 constexpr double kVentana = 1000;        // m, the widest or tallest window
+constexpr double kAlturaEspacio = 100;   // m, the tallest space (an atrium) from floor to ceiling
 constexpr double kDensidadMaxima = 25000;        // kg/m3: osmium is 22 600
 constexpr double kCalorEspecificoMaximo = 20000;  // J/kgK: hydrogen is 14 300
 
@@ -137,12 +142,12 @@ std::vector<Clave> claveMuro(std::vector<Clave> propias) {
   return v;
 }
 
-std::vector<Clase> construye() {
-  std::vector<Clase> d;
+// The keys outside any object, the general data and the forms' defaults.
+void fueraDeObjetos(std::vector<Clase>& d) {
   // Keys outside any object: the change flags, the library's origin and the engine's
   // defaults the project carries (they prevail over the installation's defaults file).
   d.push_back({"", "fuera de un objeto", {
-      palabra("CAMBIO", "SI|NO|YES", "NO"), palabra("CAMBIO-BRIMSEL", "SI|NO|YES", "NO"), palabra("TEMPLARY", "USER|LIBRARY|PROYECTO", "USER"),
+      palabra("CAMBIO", "SI|NO|YES", "NO"), palabra("CAMBIO-BRIMSEL", "SI|NO|YES", "NO"), palabra("TEMPLARY", "USER|LIBRARY|PROYECTO|STANDARD", "USER"),
       texto("PROGRAM"),
       real("DEMANDA-MINIMA-CALEFACCION", "kWh/m2", -kSin, kSin), real("DEMANDA-MINIMA-REFRIGERACION", "kWh/m2", -kSin, kSin),
       siNo("STOP-AFTER-MINIMUM-REQUIREMENTS"), real("LONGITUD-DE-REFERENCIA", "°", -180, 180),
@@ -237,6 +242,10 @@ std::vector<Clase> construye() {
     c.claves.push_back(positivo("GROUND-K", "W/mK", 100));
     d.push_back(c);
   }
+}
+
+// The drawing's own objects: work space, background plane, auxiliary lines, shades.
+void planosYSombras(std::vector<Clase>& d) {
   d.push_back({"WORK-SPACE", "el plano de trabajo", {
       positivo("WIDTH", "m", kCoordenada), positivo("HIGHT", "m", kCoordenada), real("Z", "m", -kCoordenada, kCoordenada),
       texto("BULB-TRA"), texto("BULB-REF"), real("TRAN", "", 0, 1), real("REFL", "", 0, 1),
@@ -261,12 +270,16 @@ std::vector<Clase> construye() {
       real("TILT", "°", 0, 180), real("AZIMUTH", "°", -360, 360), referencia("POLYGON", "POLYGON", true),
   }, true});
   d.push_back({"POLYGON", "el polígono", {}, true});
+}
+
+// The construction library: materials, layers, glazing, frames, gaps, bridges.
+void materiales(std::vector<Clase>& d) {
   d.push_back({"MATERIAL", "el material", {
       texto("NAME"), texto("GROUP"), texto("IMAGE"), texto("NAME_BRIMSEL"), siNo("LIBRARY"), siNo("UTIL"),
       siNo("OBSOLETE"), palabra("TYPE", "PROPERTIES|RESISTANCE"), positivo("THICKNESS", "m", kEspesorMaximo),
       siNo("THICKNESS_CHANGE"), real("THICKNESS_MAX", "m", 0, kEspesorMaximo), real("THICKNESS_MIN", "m", 0, kEspesorMaximo),
       real("CONDUCTIVITY", "W/mK", 0.001, 1000), positivo("DENSITY", "kg/m3", kDensidadMaxima),
-      positivo("SPECIFIC-HEAT", "J/kgK", kCalorEspecificoMaximo), real("RESISTANCE", "m2K/W", 0, 100), real("VAPOUR-RESISTIVITY", "", 0, kSin),
+      positivo("SPECIFIC-HEAT", "J/kgK", kCalorEspecificoMaximo), positivo("RESISTANCE", "m2K/W", 100), real("VAPOUR-RESISTIVITY", "", 0, kSin),
       real("VAPOUR-DIFFUSIVITY-FACTOR", "", 0, kSin),
   }});
   d.push_back({"LAYERS", "la composición de cerramiento", {
@@ -298,6 +311,10 @@ std::vector<Clase> construye() {
       texto("NAME"), texto("GROUP"), texto("IMAGE"), siNo("LIBRARY"), texto("ZONE"),
       real("FI", "W/mK", -10, 10), real("FRSI", "", 0, 1),
   }});
+}
+
+// The building: its parameters, floors, spaces, walls, windows and bridges.
+void edificio(std::vector<Clase>& d) {
   d.push_back({"RUN-PERIOD-PD", "el periodo de cálculo", {
       entero("END-MONTH", 1, 12, "12"), entero("END-DAY", 1, 31, "31"),
   }});
@@ -322,13 +339,13 @@ std::vector<Clase> construye() {
       real("Y", "m", -kCoordenada, kCoordenada), real("AZIMUTH", "°", -360, 360),
   }});
   d.push_back({"SPACE", "el espacio", {
-      positivo("HEIGHT", "m", kLongitud), palabra("SHAPE", "POLYGON", "POLYGON"), referencia("POLYGON", "POLYGON", true),
+      positivo("HEIGHT", "m", kAlturaEspacio), palabra("SHAPE", "POLYGON", "POLYGON"), referencia("POLYGON", "POLYGON", true),
       palabra("TYPE", kTiposEspacio), referencia("SPACE-TYPE", "SPACE-CONDITIONS", false),
       referencia("SYSTEM-CONDITIONS", "SYSTEM-CONDITIONS", false),
       referencia("SPACE-CONDITIONS", "SPACE-CONDITIONS", false), real("FLOOR-WEIGHT", "kg/m2", 0, 1e5, "0"),
       entero("MULTIPLIER", 1, kMultiplicador, "1"), entero("MULTIPLIED", 0, 1, "0"),
       entero("PILLARS-NUMBERS", 0, 100000, "0"), palabra("INTERIOR-RADIATION", "SIMPLIFIED|CALCULATED|APPROACHED|FIXED"),
-      real("POWER", "W/m2", 0, 100), real("VEEI-OBJ", "W/m2", 0, 100), real("VEEI-REF", "W/m2", 0, 100),
+      real("POWER", "W/m2", 0, 100), real("VEEI-OBJ", "W/m2", 0, 20), real("VEEI-REF", "W/m2", 0, 20),
       real("AIR-CHANGES/HR", "1/h", 0, kRenovaciones), texto("LOCATION"), real("AZIMUTH", "°", -360, 360),
       real("X", "m", -kCoordenada, kCoordenada), real("Y", "m", -kCoordenada, kCoordenada),
       real("Z", "m", -kCoordenada, kCoordenada), real("AREA", "m2", 0, 1e7), real("VOLUME", "m3", 0, 1e8),
@@ -379,6 +396,10 @@ std::vector<Clase> construye() {
       texto("BRIDGE-NAME"), real("TTL", "W/mK", -10, 10), real("FRSI", "", 0, 1), real("ANGLE-MIN", "°", 0, 360),
       real("ANGLE-MAX", "°", 0, 360), texto("TYPE"), palabra("PARTITION", "YES|NO|BOTH"), real("EFE", "", 0, kSin),
   }});
+}
+
+// The operating conditions and the schedules.
+void condiciones(std::vector<Clase>& d) {
   // The operating conditions and the schedules the project carries: its own copy of the
   // library's, compared with the library's when the calculation runs.
   d.push_back({"SPACE-CONDITIONS", "las condiciones operacionales del espacio", {
@@ -392,9 +413,9 @@ std::vector<Clase> construye() {
       real("EQUIPMENT-W/AREA", "W/m2", 0, kDensidadPotencia, "0"), real("FURN-FRACTION", "", 0, 1),
       real("FURN-WEIGHT", "kg/m2", 0, 10000), real("FRACCION-SOLAR-SUELO", "", 0, 1, "0"),
       referencia("INF-SCHEDULE", "SCHEDULE-PD", true), real("AIR-CHANGES/HR", "1/h", 0, kRenovaciones, "0"),
-      palabra("INF-METHOD", "AIR-CHANGE|CRACK|CRACK-AIR-CHANGE"), palabra("PEAK-LOAD-TYPE", "CONDITIONED|UNCONDITIONED|CONDITIONED-TI"),
+      palabra("INF-METHOD", "AIR-CHANGE|CRACK|CRACK-AIR-CHANGE"), palabra("PEAK-LOAD-TYPE", "CONDITIONED|UNCONDITIONED|CONDITIONED-TI|CONDITIONED-TM|CONDITIONED-TP"),
       real("HEATING-PONDERATION", "", 0, 100, "1"), real("COOLING-PONDERATION", "", 0, 100, "1"),
-      real("MET-LEVEL", "", 0, 10), real("NUMBER-OF-PEOPLE", "", 0, 1e6), texto("PEOPLE-DESCRIPTION"),
+      entero("MET-LEVEL", 1, 3, "1"), real("NUMBER-OF-PEOPLE", "", 0, 1e6), texto("PEOPLE-DESCRIPTION"),
       texto("EQUIPMENT-DESCRIPTION"), real("LIGHTING-HOURS-ON", "h", 0, 24), real("LIGHTING-KW", "kW", 0, 1e6),
       real("EQUIPMENT-KW", "kW", 0, 1e6), real("INF-FLOW/AREA", "m3/hm2", 0, 1000), real("PEAK-LOAD-TEMP-S", "°C", -50, 100),
       real("PEAK-LOAD-TEMP-W", "°C", -50, 100), texto("COMENTARIO"), real("EQUIPMENT-SENSIBLE", "", 0, 100),
@@ -412,8 +433,9 @@ std::vector<Clase> construye() {
       real("SUMMER-INTERNAL-TEMPERATURE", "°C", -100, 100), real("WINTER-INTERNAL-TEMPERATURE", "°C", -100, 100),
   }});
   d.push_back({"DESCRIPTION-CONDICTION", "la descripción de la condición", {
-      texto("TYPE"), real("FRACTION-LATENT", "", 0, 1), real("FRACTION-SENSIBLE", "", 0, 1),
-      real("FRACTION-CONVECTIVE", "", 0, 1), real("FRACTION-RADIANT", "", 0, 1),
+      // W a person for the occupants (heavy work gives off 425), % for the equipment.
+      texto("TYPE"), real("FRACTION-LATENT", "", 0, kDensidadPotencia), real("FRACTION-SENSIBLE", "", 0, kDensidadPotencia),
+      real("FRACTION-CONVECTIVE", "", 0, kDensidadPotencia), real("FRACTION-RADIANT", "", 0, kDensidadPotencia),
   }});
   d.push_back({"DAY-SCHEDULE-PD", "el horario diario", {
       palabra("TYPE", kTiposHorario), texto("GROUP"), entero("INDEX", 0, 1e6),
@@ -427,7 +449,13 @@ std::vector<Clase> construye() {
       palabra("TYPE", kTiposHorario), texto("GROUP"), requerida(listaEnteros("MONTH", 1, 12, 1, 366)),
       requerida(listaEnteros("DAY", 1, 31, 1, 366)),
       requerida(listaReferencias("WEEK-SCHEDULES", "WEEK-SCHEDULE-PD", true, 1, 366)),
+      // A space ventilation schedule's flow, which the program writes with it.
+      real("CAUDAL", "m3/h", 0, 1e6),
   }});
+}
+
+// Space unions, ventilation and the special walls.
+void especiales(std::vector<Clase>& d) {
   d.push_back({"SPC-UNION", "la unión de espacios", {
       texto("UNION-TYPE"), listaReferencias("MEMBER-SPACES", "SPACE", true, 1, 0),
   }});
@@ -479,6 +507,43 @@ std::vector<Clase> construye() {
   d.push_back({"RADIANTE-ELEMENT", "el elemento radiante", {
       real("TEMP-SUPERFICIAL", "°C", -50, 200), real("TEMP-EXTERIOR", "°C", -50, 200), real("DEMANDA", "W", -kSin, kSin),
   }});
+}
+
+// What the engine's reader also takes in its own input, each with the engine's default
+// when absent: lighting bulbs, radiant points, virtual surfaces and spaces, film
+// coefficient functions, the run's own period and options. The program never writes them
+// in a project, and the open refuses them there.
+void delMotor(std::vector<Clase>& d) {
+  const char* const kMuro = "ABS|TRA|REF|BULB-TRA|BULB-REF|RADIANT-POINTS|VIRTUAL-SURFACE|INSIDE-SOL-ABS|"
+                            "ABSORPTANCE-FUNCTION|OUTSIDE-FILM-CONV-COEF-FUNCTION|OUTSIDE-FILM-RAD-COEF-FUNCTION|"
+                            "AIR-RADIATOR|INT-WALL-TYPE|NEXT-TO|EDGE-INSU-TRANSM";
+  const std::map<std::string, const char*> propias = {
+      {"", "MAX-INTERNAL-TEMPERATURE-SCH|MIN-INTERNAL-TEMPERATURE-SCH|SEVERAL-OPTIONS|START-DAY|START-MONTH|TIME-STEP"},
+      {"BUILD-PARAMETERS", "DAYLIGHTING|HIGROMETRIA-G|HIGROMETRIA-HR"},
+      {"BUILDING-SHADE", "ABS|TRA|REF"},
+      {"EXTERIOR-WALL", kMuro}, {"ROOF", kMuro}, {"INTERIOR-WALL", kMuro}, {"UNDERGROUND-WALL", kMuro},
+      {"WINDOW", "ABS|TRA|REF|BULB-TRA|BULB-REF|RADIANT-POINTS|VIRTUAL-SURFACE|CONDUCT-SCH|SHADING-SCH|SPACER-TYPE|"
+                 "OUTSIDE-FILM-CONV-COEF-FUNCTION|OUTSIDE-FILM-RAD-COEF-FUNCTION|FICH-RESULTADOS"},
+      {"MATERIAL", "VAPOUR-RESISTANCE"},
+      {"GLASS-TYPE", "SHADING-COEF-SUMMER"},
+      // The engine's input names a space's pillars PILLARS-NUMBER (its reader finds the
+      // project's PILLARS-NUMBERS by the same words).
+      {"SPACE", "AIR-FLOW-RATE|INF-FLOW/AREA|RANGO-CONFORT|VIRTUAL-SPACE|PILLARS-NUMBER"},
+      {"SPACE-CONDITIONS", "PEAK-LOAD-SOURCE-S|PEAK-LOAD-SOURCE-W|RH-SCHEDULE"},
+  };
+  for (Clase& c : d)
+    if (auto it = propias.find(c.palabra); it != propias.end()) c.delMotor = it->second;
+}
+
+std::vector<Clase> construye() {
+  std::vector<Clase> d;
+  fueraDeObjetos(d);
+  planosYSombras(d);
+  materiales(d);
+  edificio(d);
+  condiciones(d);
+  especiales(d);
+  delMotor(d);
   return d;
 }
 
@@ -647,6 +712,8 @@ const int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 class Comprobacion {
  public:
   Comprobacion(const std::string& f, size_t m) : fichero(f), maximo(m) {}
+  // Names a reference may give that another file holds.
+  std::set<std::string> fuera;
 
   std::vector<std::string> Hazla(const Lectura& r) {
     for (const Objeto& o : r.objetos)
@@ -901,7 +968,7 @@ class Comprobacion {
       falla(lugar + "\"" + texto1252::aUtf8(nombre) + "\" es " + otros + ", y se espera el nombre de " + DeQue(c));
       return false;
     }
-    if (c.enFichero) {
+    if (c.enFichero && !fuera.count(nombre)) {
       falla(lugar + "el fichero no tiene " + DeQue(c) + " con ese nombre");
       return false;
     }
@@ -1068,6 +1135,89 @@ const Clave& Declarada(const std::string& palabra, const std::string& clave) {
   return *c;
 }
 
+namespace {
+
+std::atomic<int> modoVigilancia{-1};  // -1: the environment not read yet
+std::mutex cerrojoVigilancia;
+std::set<std::string>& noDeclaradas() {
+  static std::set<std::string> s;
+  return s;
+}
+
+Vigilancia modoActual() {
+  int m = modoVigilancia.load(std::memory_order_relaxed);
+  if (m >= 0) return static_cast<Vigilancia>(m);
+  const char* e = std::getenv("BDL_ESTRICTO");
+  Vigilancia v = Vigilancia::Nada;
+  if (e && std::string_view(e) == "anota") v = Vigilancia::Anota;
+  else if (e && *e && std::string_view(e) != "0") v = Vigilancia::Aborta;
+  int esperado = -1;
+  modoVigilancia.compare_exchange_strong(esperado, static_cast<int>(v));
+  return static_cast<Vigilancia>(modoVigilancia.load());
+}
+
+bool numerada(std::string_view k, std::string_view prefijo) {
+  if (prefijo.empty() || k.size() <= prefijo.size() || k.substr(0, prefijo.size()) != prefijo) return false;
+  return std::all_of(k.begin() + static_cast<std::ptrdiff_t>(prefijo.size()), k.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool declaradaEn(const Clase& c, std::string_view k) {
+  if (c.vertices && numerada(k, "V")) return true;
+  if (numerada(k, c.numeradas)) return true;
+  for (std::string_view m = c.delMotor; !m.empty();) {
+    const size_t barra = m.find('|');
+    if (m.substr(0, barra) == k) return true;
+    m = barra == std::string_view::npos ? std::string_view() : m.substr(barra + 1);
+  }
+  return std::any_of(c.claves.begin(), c.claves.end(), [&](const Clave& x) { return k == x.clave; });
+}
+
+}  // namespace
+
+bool FicheroDelLenguaje(std::string_view ruta) {
+  const size_t barra = ruta.find_last_of("/\\");
+  std::string nombre(barra == std::string_view::npos ? ruta : ruta.substr(barra + 1));
+  for (char& c : nombre) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const size_t punto = nombre.rfind('.');
+  const std::string ext = punto == std::string::npos ? "" : nombre.substr(punto + 1);
+  return ext == "cte" || ext == "inp" || ext == "inp2" || ext == "lib" || ext == "bdc" || nombre == "vdef.dat";
+}
+
+void Vigila(Vigilancia modo) { modoVigilancia.store(static_cast<int>(modo)); }
+
+std::vector<std::string> NoDeclaradas() {
+  std::lock_guard<std::mutex> l(cerrojoVigilancia);
+  std::vector<std::string> v(noDeclaradas().begin(), noDeclaradas().end());
+  noDeclaradas().clear();
+  return v;
+}
+
+void Leida(std::string_view clase, std::string_view clave) {
+  const Vigilancia modo = modoActual();
+  if (modo == Vigilancia::Nada) return;
+  std::string_view k = recorta(clave);
+  while (!k.empty() && k.back() == '=') k = recorta(k.substr(0, k.size() - 1));
+  if (k.empty()) return;
+  bool declarada = false;
+  if (!clase.empty()) {
+    const Clase* c = DameClase(std::string(clase));
+    if (!c) return;  // an object of another language (the limit tables' zones)
+    declarada = declaradaEn(*c, k);
+  } else {
+    // No one object's text: declared for some kind, or the text's kind is unknown.
+    for (const Clase& x : diccionario()) declarada = declarada || declaradaEn(x, k);
+  }
+  if (declarada) return;
+  const std::string que = (clase.empty() ? std::string("(sin objeto)") : std::string(clase)) + " " + std::string(k);
+  {
+    std::lock_guard<std::mutex> l(cerrojoVigilancia);
+    if (!noDeclaradas().insert(que).second) return;
+  }
+  std::fprintf(stderr, "Lectura de una clave que el diccionario del proyecto no declara: %s\n", que.c_str());
+  if (modo == Vigilancia::Aborta) std::abort();
+}
+
 std::string Rango(const Clave& c) {
   const std::string unidad = *c.unidad ? std::string(" ") + c.unidad : "";
   const bool sinMinimo = c.minimo <= -kSin, sinMaximo = c.maximo >= kSin;
@@ -1081,6 +1231,20 @@ std::string Rango(const Clave& c) {
 std::vector<std::string> Comprueba(const std::string& fichero, const std::string& texto, size_t maximo) {
   // Byte 26 ends the text, as the reader takes it.
   return Comprobacion(fichero, maximo).Hazla(lee(texto.substr(0, texto.find('\x1a'))));
+}
+
+const std::vector<const char*>& FicherosInstalacion() {
+  // defectos.inp is the engine's defaults, which an installation keeps beside the others.
+  static const std::vector<const char*> f = {"COF.LIB",     "CONDCL.LIB", "FueInt.lib",  "BDCATALOGO.BDC",
+                                             "Defectos.inp", "Puentes.inp", "VDef.dat", "defectos.inp"};
+  return f;
+}
+
+std::vector<std::string> CompruebaLibreria(const std::string& fichero, const std::string& texto, size_t maximo) {
+  Comprobacion c(fichero, maximo);
+  // The season schedule is in every project, which the library's system conditions name.
+  c.fuera.insert("SSHA");
+  return c.Hazla(lee(texto.substr(0, texto.find('\x1a'))));
 }
 
 std::vector<std::string> Distintas(const std::string& proyecto, const std::string& libreria,
@@ -1159,6 +1323,7 @@ std::string Listado() {
       if (*c.defecto) s += std::string("; por defecto ") + c.defecto;
       s += "\n";
     }
+    if (*k.delMotor) s += "    solo en la entrada del motor: " + std::string(k.delMotor) + "\n";
   }
   return s;
 }

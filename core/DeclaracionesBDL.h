@@ -5,6 +5,7 @@
 // refers to. A description file is checked whole against it before any reader runs; each
 // fault is "fichero, línea N, objeto "X" (KIND): CLAVE = valor: qué se espera".
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace declaracionesbdl {
@@ -43,6 +44,9 @@ struct Clase {
   bool vertices = false;        // takes V1, V2, … as vertices
   bool repiteIgual = false;     // may be given again under its name, the same each time
   const char* numeradas = "";   // a prefix whose numbered keys (X1, X2, …) hold texts
+  // Keywords the engine's reader takes in its own input, with its own default when absent,
+  // which a project never gives (the open refuses them there): "A|B|C".
+  const char* delMotor = "";
 };
 
 // Every object kind of the project language, with its keywords.
@@ -58,9 +62,35 @@ std::string Rango(const Clave& c);
 // not declare for that kind is a programming error (a failed assertion).
 const Clave& Declarada(const std::string& palabra, const std::string& clave);
 
+// The watch over the readers: a reader takes a keyword only through its declaration.
+// With the watch on, a reader asking for a keyword the dictionary does not declare for
+// the kind of the object it holds (for any kind, when it holds no one object: a whole
+// file, a library entry) is a programming error: in Aborta it is told on stderr and the
+// run ends; in Anota it is told once and kept for NoDeclaradas. The environment's
+// BDL_ESTRICTO turns it on for a whole run ("1": Aborta, "anota": Anota).
+enum class Vigilancia { Nada, Anota, Aborta };
+void Vigila(Vigilancia modo);
+// The reads the watch has seen undeclared ("KIND CLAVE" each, once); the list is emptied.
+std::vector<std::string> NoDeclaradas();
+// What every reader calls before it looks a keyword up; clase is the reader's object
+// kind, "" when it holds no one object.
+void Leida(std::string_view clase, std::string_view clave);
+// Whether a whole file's text is in the project language (a project, an engine input, a
+// library file), by its name: the readers of other files (the installation's settings,
+// the results, the limit tables) are not watched.
+bool FicheroDelLenguaje(std::string_view ruta);
+
 // The faults of the description text (bytes of the file fichero, Windows-1252) against
 // the dictionary, at most `maximo` of them.
 std::vector<std::string> Comprueba(const std::string& fichero, const std::string& texto, size_t maximo = 200);
+
+// The same for a file of the installation's library: its references may also name what
+// every project carries (the season schedule the library's system conditions name).
+std::vector<std::string> CompruebaLibreria(const std::string& fichero, const std::string& texto, size_t maximo = 200);
+
+// The files of the installation's library folder written in the project language, which
+// a calculation reads besides the project.
+const std::vector<const char*>& FicherosInstalacion();
 
 // Where the project's own copy of an object differs from the library's copy of the same
 // kind and name (only the kinds in `clases`): one line for each keyword that differs,

@@ -12,6 +12,7 @@
 
 #include "core/CodigoIntegridad.h"
 #include "core/ConfiguracionRegional.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/Directorios.h"
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
@@ -174,19 +175,25 @@ void LeerBDL::leeNormalizado(const std::string& ruta) {
   texto_ = std::move(t);
   tieneTexto_ = true;
   calculaInicioValores();
+  clase_.clear();  // a whole file: any kind's keywords
+  vigiladoSinObjeto_ = declaracionesbdl::FicheroDelLenguaje(ruta);
 }
 
 
 LeerBDL LeerBDL::LeerBDLLiteral(const std::string& ruta) {
   std::string bytes;
   if (!ficheros::leeFichero(ruta, bytes)) return LeerBDL();
-  return LeerBDL(texto1252::normalizaFinesDeLinea(bytes), true);
+  LeerBDL r(texto1252::normalizaFinesDeLinea(bytes), true);
+  r.clase_.clear();  // a whole file: any kind's keywords
+  r.vigiladoSinObjeto_ = declaracionesbdl::FicheroDelLenguaje(ruta);
+  return r;
 }
 
 LeerBDL LeerBDL::DesdeTexto(std::string texto) { return LeerBDL(std::move(texto), true); }
 
 void LeerBDL::calculaInicioValores() {
   inicioValores_ = 0;
+  clase_.clear();
   const std::string& t = texto_;
   if (t.empty() || t[0] != '"') return;
   size_t q = t.find('"', 1);
@@ -200,6 +207,7 @@ void LeerBDL::calculaInicioValores() {
   while (p < t.size() && !esEspacio(t[p])) ++p;
   if (p == k) return;  // no keyword: not an object line
   inicioValores_ = finDeLinea(t, p);
+  clase_ = t.substr(k, p - k);
 }
 
 size_t LeerBDL::Busca(std::string_view que, size_t desde) const {
@@ -207,9 +215,14 @@ size_t LeerBDL::Busca(std::string_view que, size_t desde) const {
   return texto_.find(que, desde);
 }
 
-size_t LeerBDL::valorDe(const std::string& clave, size_t* lugarClave) const {
+size_t LeerBDL::buscaClave(const std::string& clave) const {
   if (!tieneTexto_ || clave.empty()) return npos;
-  size_t k = texto_.find(clave, inicioValores_);
+  if (!clase_.empty() || vigiladoSinObjeto_) declaracionesbdl::Leida(clase_, clave);
+  return texto_.find(clave, inicioValores_);
+}
+
+size_t LeerBDL::valorDe(const std::string& clave, size_t* lugarClave) const {
+  size_t k = buscaClave(clave);
   if (k == npos) return npos;
   if (lugarClave) *lugarClave = k;
   size_t e = texto_.find('=', k + 1);
@@ -271,8 +284,7 @@ int LeerBDL::LeeCadena(const std::string& clave, std::string& valor) const {
 }
 
 int LeerBDL::LeeListaReales(const std::string& clave, std::vector<double>& valores, size_t maximo) const {
-  if (!tieneTexto_ || clave.empty()) return -1;
-  size_t k = texto_.find(clave, inicioValores_);
+  size_t k = buscaClave(clave);
   if (k == npos) return -1;
   const std::string& t = texto_;
   size_t a = t.find('(', k + 1);
@@ -296,8 +308,7 @@ int LeerBDL::LeeListaReales(const std::string& clave, std::vector<double>& valor
 }
 
 int LeerBDL::LeeListaCadenas(const std::string& clave, std::vector<std::string>& valores, size_t maximo) const {
-  if (!tieneTexto_ || clave.empty()) return -1;
-  size_t k = texto_.find(clave, inicioValores_);
+  size_t k = buscaClave(clave);
   if (k == npos) return -1;
   const std::string& t = texto_;
   size_t a = t.find('(', k + 1);
@@ -338,8 +349,7 @@ bool esRepeticion(const std::string& ficha) { return ficha == "&D" || ficha == "
 }  // namespace
 
 int LeerBDL::LeeHorarioReales(const std::string& clave, int n, std::vector<double>& valores) const {
-  if (!tieneTexto_ || clave.empty()) return -1;
-  size_t k = texto_.find(clave, inicioValores_);
+  size_t k = buscaClave(clave);
   if (k == npos || texto_.find('=', k + 1) == npos) return -1;
   if (n <= 0) return 0;
   const std::string& t = texto_;
@@ -369,8 +379,7 @@ int LeerBDL::LeeHorarioReales(const std::string& clave, int n, std::vector<doubl
 }
 
 int LeerBDL::LeeHorarioEnteros(const std::string& clave, std::vector<int>& valores) const {
-  if (!tieneTexto_ || clave.empty()) return -1;
-  size_t k = texto_.find(clave, inicioValores_);
+  size_t k = buscaClave(clave);
   if (k == npos || texto_.find('=', k + 1) == npos) return -1;
   const std::string& t = texto_;
   size_t a = t.find('(', k + 1);
@@ -703,7 +712,9 @@ LeerBDL LeerBDL::LeerBDLLibreria(const std::string& fichero, const std::string& 
         std::fflush(stdout);
         return LeerBDL();
       }
-      return LeerBDL(std::move(entrada), true);
+      LeerBDL r(std::move(entrada), true);
+      r.clase_ = tipoEntrada;
+      return r;
     }
     p = siguiente;
   }

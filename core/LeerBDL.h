@@ -124,6 +124,11 @@ class LeerBDL {
   bool LeeEntradaLibreria(const std::string& tipoEntrada, std::string& codigo, std::string& tipo,
                           std::string& tercero);
 
+  // The kind of the one object the text holds ("name" = KIND at its start); "" for a
+  // whole file or a text of no object. Every value read goes through the dictionary's
+  // watch with it (declaracionesbdl::Leida).
+  const std::string& Clase() const { return clase_; }
+
   // Longest library entry accepted.
   static constexpr size_t MaximoEntradaLibreria = 4000;
 
@@ -133,6 +138,8 @@ class LeerBDL {
   void calculaInicioValores();
   // Place of the value of a key: one past its "="; npos when the key (or "=") is absent.
   size_t valorDe(const std::string& clave, size_t* lugarClave = nullptr) const;
+  // The first place of the key among the values (after the dictionary's watch saw it).
+  size_t buscaClave(const std::string& clave) const;
   bool esLineaObjeto(size_t p) const;
   std::string nombreDeObjeto(size_t p) const;
   size_t buscaObjeto(const std::string& nombre, const std::string& palabra, size_t holgura) const;
@@ -140,6 +147,8 @@ class LeerBDL {
 
   std::string texto_;
   bool tieneTexto_ = false;
+  std::string clase_;
+  bool vigiladoSinObjeto_ = false;  // a whole file of the project language
   std::string digestoLeido_;
   size_t posicion_ = 0;
   size_t inicioValores_ = 0;

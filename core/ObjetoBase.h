@@ -84,6 +84,10 @@ class ObjetoBase {
                   float defecto);
   void AsignaEntero(int& valor, int& estadoValor, std::string texto, int minimo, int maximo,
                     int defecto);
+  // The same within the range the project language declares for the kind's keyword
+  // (core/DeclaracionesBDL.h).
+  void AsignaDeclarado(float& valor, int& estadoValor, std::string texto, const char* palabra, const char* clave,
+                       float defecto);
   // The same within the range of a field of the systems document (core/CamposSistemas.h).
   void AsignaCampo(float& valor, int& estadoValor, std::string texto, const char* elemento, const char* clave,
                    float defecto);

@@ -6,6 +6,7 @@
 
 #include "core/CamposSistemas.h"
 #include "core/ConfiguracionRegional.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
 #include "core/ObjetoBase.h"
@@ -126,6 +127,17 @@ int ObjetoBase::ConvierteEntero(std::string texto, int minimo, int maximo, int d
   }
   if (errorLectura) conErrores = true;
   return static_cast<int>(valor);
+}
+
+void ObjetoBase::AsignaDeclarado(float& valor, int& estadoValor, std::string texto, const char* palabra,
+                                 const char* clave, float defecto) {
+  const declaracionesbdl::Clave& c = declaracionesbdl::Declarada(palabra, clave);
+  // An open minimum is one single inside; the dictionary's "no bound" is the largest single.
+  const float tope = std::numeric_limits<float>::max();
+  float minimo = c.minimo <= -tope ? -tope : static_cast<float>(c.minimo);
+  if (c.minimoAbierto) minimo = std::nextafter(minimo, tope);
+  const float maximo = c.maximo >= tope ? tope : static_cast<float>(c.maximo);
+  AsignaReal(valor, estadoValor, std::move(texto), minimo, maximo, defecto);
 }
 
 void ObjetoBase::AsignaCampo(float& valor, int& estadoValor, std::string texto, const char* elemento,

@@ -92,7 +92,7 @@ void LeerBDL::leeFichero(const std::string& fichero, std::string& destino) {
   hayTexto_ = true;
 }
 
-LeerBDL::LeerBDL(const std::string& fichero) {
+LeerBDL::LeerBDL(const std::string& fichero) : vigiladoSinObjeto_(declaracionesbdl::FicheroDelLenguaje(fichero)) {
   try {
     leeFichero(fichero, texto_);
     indexaLineas();
@@ -101,7 +101,8 @@ LeerBDL::LeerBDL(const std::string& fichero) {
   }
 }
 
-LeerBDL::LeerBDL(int, const std::string& fichero, const std::string& catalogo) {
+LeerBDL::LeerBDL(int, const std::string& fichero, const std::string& catalogo)
+    : vigiladoSinObjeto_(declaracionesbdl::FicheroDelLenguaje(fichero)) {
   try {
     leeFichero(fichero, texto_);
     bool descripcion = hayTexto_;
@@ -262,6 +263,8 @@ LeerBDL::LeerBDL(const LeerBDL& fuente, std::string_view tipo, std::string_view 
   size_t fin = textobdl::finObjeto(t, inicio + nombre.size());
   tramoDe(fuente, inicio);
   objeto_ = nombre;
+  for (char c : tipo)
+    if (c != ' ' && c != '=') clase_ += c;
   texto_ = t.substr(inicio, fin == npos ? npos : fin - inicio);
   hayTexto_ = true;
   // keys are looked for after the header line: the type word, then the line end
@@ -295,6 +298,8 @@ LeerBDL::LeerBDL(const LeerBDL& fuente, std::string_view nombre, bool& encontrad
   texto_ = t.substr(inicio, fin == npos ? npos : fin - inicio);
   hayTexto_ = true;
   encontrado = true;
+  // A piece is no one object's (the defaults' piece holds the keys outside objects).
+  vigiladoSinObjeto_ = fuente.vigiladoSinObjeto_;
   size_t linea = finDeLinea(texto_, nombre.size());
   inicioClaves_ = linea < texto_.size() ? linea : nombre.size();
   indexaLineas();
@@ -322,6 +327,8 @@ LeerBDL::LeerBDL(const std::string& fichero, std::string_view a, std::string_vie
       hayTexto_ = true;
       tramos_.push_back({0, fichero, numero});
       objeto_ = std::string(c);
+      for (char x : a)
+        if (x != ' ') clase_ += x;
       continue;
     }
     texto_ += linea;
@@ -345,6 +352,7 @@ size_t LeerBDL::Busca(std::string_view patron, size_t desde) const {
 
 size_t LeerBDL::buscaClave(std::string_view clave) const {
   if (!hayTexto_ || clave.empty()) return npos;
+  if (!clase_.empty() || vigiladoSinObjeto_) declaracionesbdl::Leida(clase_, clave);
   size_t p = texto_.find(clave, inicioClaves_);
   if (p == npos || p == 0) return npos;
   return p;

@@ -151,6 +151,8 @@ class LeerBDL {
   void indexaLineas();
   int lineasEntre(size_t desde, size_t hasta) const;
   std::string objeto_;  // the object's name, quoted, in an object reader
+  std::string clase_;   // its kind, for the dictionary's watch of every key read
+  bool vigiladoSinObjeto_ = false;  // a text of no one object from a file of the project language
 
   std::string texto_;
   bool hayTexto_ = false;

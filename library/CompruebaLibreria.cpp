@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/LugarObjeto.h"
 #include "core/NumeroC.h"
 #include "library/Acristalamiento.h"
@@ -19,12 +20,12 @@ namespace compruebalibreria {
 
 namespace {
 
+// A property of the element and the keyword the files give it under; its range is the
+// dictionary's.
 struct Rango {
-  const char* propiedad;  // the element's property
-  const char* clave;      // its key in the files
-  double minimo, maximo;
-  bool minimoAbierto;  // the minimum itself is outside
-  const char* que;
+  const char* propiedad;
+  const char* clave;
+  const char* que;  // the property in the user's words, before its range
 };
 
 float real(ObjetoBase* o, const std::string& p) {
@@ -39,8 +40,8 @@ std::string texto(ObjetoBase* o, const std::string& p) {
   return v;
 }
 
-bool dentro(double v, const Rango& r) {
-  return std::isfinite(v) && (r.minimoAbierto ? v > r.minimo : v >= r.minimo) && v <= r.maximo;
+bool dentro(double v, const declaracionesbdl::Clave& c) {
+  return std::isfinite(v) && (c.minimoAbierto ? v > c.minimo : v >= c.minimo) && v <= c.maximo;
 }
 
 // The first source that holds the object line, or -1.
@@ -57,7 +58,9 @@ class Comprobador {
   void Rangos(ObjetoBase* o, const char* palabra, const std::vector<Rango>& rangos) {
     for (const Rango& r : rangos) {
       const double v = real(o, r.propiedad);
-      if (!dentro(v, r)) Fallo(o->DameNombre(), palabra, r.clave, FueraDeRango(r.clave, v, r.que));
+      const declaracionesbdl::Clave& c = declaracionesbdl::Declarada(palabra, r.clave);
+      if (!dentro(v, c))
+        Fallo(o->DameNombre(), palabra, r.clave, FueraDeRango(r.clave, v, r.que + declaracionesbdl::Rango(c)));
     }
   }
 
@@ -88,25 +91,25 @@ class Comprobador {
 };
 
 const std::vector<Rango> kMaterialPropiedades = {
-    {"Espesor", "THICKNESS", 0, 10, true, "el espesor va de más de 0 a 10 m"},
-    {"Conductividad", "CONDUCTIVITY", 0, 1e30, true, "la conductividad debe ser mayor que 0 W/mK"},
-    {"Densidad", "DENSITY", 0, 1e30, true, "la densidad debe ser mayor que 0 kg/m3"},
-    {"Calor especifico", "SPECIFIC-HEAT", 0, 1e30, true, "el calor específico debe ser mayor que 0 J/kgK"},
+    {"Espesor", "THICKNESS", "el espesor va "},
+    {"Conductividad", "CONDUCTIVITY", "la conductividad va "},
+    {"Densidad", "DENSITY", "la densidad va "},
+    {"Calor especifico", "SPECIFIC-HEAT", "el calor específico va "},
 };
 const std::vector<Rango> kMaterialResistencia = {
-    {"Resistencia", "RESISTANCE", 0, 1e30, true, "la resistencia debe ser mayor que 0 m2K/W"},
+    {"Resistencia", "RESISTANCE", "la resistencia va "},
 };
 const std::vector<Rango> kAcristalamiento = {
-    {"Conductancia", "GLASS-CONDUCTANCE", 0, 10, true, "la transmitancia va de más de 0 a 10 W/m2K (un vidrio sencillo da 5.8)"},
+    {"Conductancia", "GLASS-CONDUCTANCE", "la transmitancia va "},
 };
 const std::vector<Rango> kMarco = {
-    {"frameConduct", "FRAME-CONDUCT", 0, 10, true, "la transmitancia va de más de 0 a 10 W/m2K"},
-    {"frameAbs", "FRAME-ABS", 0, 1, false, "la absortividad va de 0 a 1"},
+    {"frameConduct", "FRAME-CONDUCT", "la transmitancia va "},
+    {"frameAbs", "FRAME-ABS", "la absortividad va "},
 };
 const std::vector<Rango> kHueco = {
-    {"Porcentaje", "PORCENTAGE", 0, 100, false, "la fracción de marco va de 0 a 100 %"},
-    {"Factor solar", "SHADING-COEF", 0, 1, false, "el factor solar va de 0 a 1"},
-    {"Absortividad", "FRAME-ABS", 0, 1, false, "la absortividad va de 0 a 1"},
+    {"Porcentaje", "PORCENTAGE", "la fracción de marco va "},
+    {"Factor solar", "SHADING-COEF", "el factor solar va "},
+    {"Absortividad", "FRAME-ABS", "la absortividad va "},
 };
 
 template <class Lista, class F>
@@ -157,21 +160,26 @@ void Comprueba(std::uint8_t tipoLista, const std::vector<Fuente>& fuentes, const
     const std::vector<double> espesores = capas->Espesores();
     ListaCadenas nombres;
     capas->DameLista("Materiales", nombres);
+    const declaracionesbdl::Clave& espesor = declaracionesbdl::Declarada("LAYERS", "THICKNESS");
     for (size_t i = 0; i < espesores.size(); ++i)
-      if (!(std::isfinite(espesores[i]) && espesores[i] > 0))
+      if (!dentro(espesores[i], espesor))
         c.Fallo(n, "LAYERS", "THICKNESS",
                 "THICKNESS: el espesor " + numeroc::formato("%g", espesores[i]) + " de la capa " +
                     std::to_string(i + 1) + (i < nombres.size() ? " (" + nombres[i] + ")" : std::string()) +
-                    " debe ser mayor que 0 m");
+                    " va " + declaracionesbdl::Rango(espesor));
   });
   cadaElemento(bdAcristalamientos::Registrada(tipoLista), [&](ObjetoBase* v) {
     if (texto(v, "Tipo") == "GLASS-TYPE-CODE") return;
     c.Rangos(v, "GLASS-TYPE", kAcristalamiento);
     // The file gives the shading coefficient, which the glazing keeps as a solar factor.
+    // The division may leave a hair above the bound: the tolerance keeps 1 itself in.
     const double coeficiente = real(v, "Factor solar") / static_cast<double>(Acristalamiento::kRelacionSombra);
-    if (!(coeficiente >= 0 && coeficiente <= 1.0 + 1e-6))
+    declaracionesbdl::Clave sombra = declaracionesbdl::Declarada("GLASS-TYPE", "SHADING-COEF");
+    const std::string rango = declaracionesbdl::Rango(sombra);
+    sombra.maximo += 1e-6;
+    if (!dentro(coeficiente, sombra))
       c.Fallo(v->DameNombre(), "GLASS-TYPE", "SHADING-COEF",
-              FueraDeRango("SHADING-COEF", coeficiente, "el coeficiente de sombra va de 0 a 1"));
+              FueraDeRango("SHADING-COEF", coeficiente, "el coeficiente de sombra va " + rango));
   });
   cadaElemento(bdMarcos::Registrada(tipoLista), [&](ObjetoBase* m) { c.Rangos(m, "NAME-FRAME", kMarco); });
   cadaElemento(bdHuecos::Registrada(tipoLista), [&](ObjetoBase* o) {

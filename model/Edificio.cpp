@@ -174,9 +174,9 @@ void Edificio::PonPropiedad(const std::string& p, const std::string& v) {
   } else if (p == "Zona") {
     AsignaCadena(zona, estadoZona, v, "Ninguno");
   } else if (p == "Latitud") {
-    AsignaReal(latitud, estadoLatitud, v, -90.0f, 90.0f, 0.0f);
+    AsignaDeclarado(latitud, estadoLatitud, v, "BUILD-PARAMETERS", "LATITUDE", 0.0f);
   } else if (p == "Altitud") {
-    AsignaReal(altitud, estadoAltitud, v, 0.0f, 10000.0f, 0.0f);
+    AsignaDeclarado(altitud, estadoAltitud, v, "BUILD-PARAMETERS", "ALTITUDE", 0.0f);
   } else if (p == "Building") {
     AsignaReal(anguloEdificio, estadoAnguloEdificio, v, 0.0f, 360.0f, 0.0f);
   } else if (p == "SpaceCondition") {
@@ -193,11 +193,12 @@ void Edificio::PonPropiedad(const std::string& p, const std::string& v) {
   } else if (p == "Tipo edificio") {
     tipoEdificio = v;
   } else if (p == "Renovaciones") {
-    AsignaReal(renovaciones, estadoRenovaciones, v, 0.0f, 100.0f, 1.0f);
+    AsignaDeclarado(renovaciones, estadoRenovaciones, v, "BUILD-PARAMETERS", "HR", 1.0f);
   } else if (p == "Ancho aislamiento") {
-    AsignaReal(anchoAislamiento, estadoAnchoAislamiento, v, 0.0f, 3.0f, 0.0f);
+    AsignaDeclarado(anchoAislamiento, estadoAnchoAislamiento, v, "BUILD-PARAMETERS", "D-AISLAMIENTO-PERIMETRAL", 0.0f);
   } else if (p == "Resistencia aislamiento") {
-    AsignaReal(resistenciaAislamiento, estadoResistenciaAislamiento, v, 0.0f, 10.0f, 0.0f);
+    AsignaDeclarado(resistenciaAislamiento, estadoResistenciaAislamiento, v, "BUILD-PARAMETERS",
+                    "RA-AISLAMIENTO-PERIMETRAL", 0.0f);
   } else if (p == "Parar cálculos") {
     int descartado = kPorDefecto;
     AsignaCadena(pararCalculos, descartado, v, "YES");

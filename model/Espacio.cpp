@@ -231,26 +231,25 @@ void Espacio::PonPropiedad(const std::string& p, const std::string& v) {
   else if (p == "Pdec") AsignaCadena(pdec, estadoPdec, v, "Ninguno");
   else if (p == "Origen") AsignaCadena(origen, estadoOrigen, v, "Ninguno");
   else if (p == "Radiación") AsignaCadena(radiacion, estadoRadiacion, v, "FIXED");
-  else if (p == "Altura") AsignaReal(altura, estadoAltura, v, 0.0f, 100.0f, 3.0f);
+  else if (p == "Altura") AsignaDeclarado(altura, estadoAltura, v, "SPACE", "HEIGHT", 3.0f);
   else if (p == "Repetidor") {
     const auto& m = declaracionesbdl::Declarada("SPACE", "MULTIPLIER");
     AsignaEntero(repetidor, estadoRepetidor, v, int(m.minimo), int(m.maximo), 1);
   }
-  else if (p == "PlantaPesada") AsignaReal(plantaPesada, estadoPlantaPesada, v, 0.0f, 10000.0f, 0.0f);
-  else if (p == "X") AsignaReal(x, estadoX, v, -5000.0f, 5000.0f, 0.0f);
-  else if (p == "Y") AsignaReal(y, estadoY, v, -5000.0f, 5000.0f, 0.0f);
-  else if (p == "Z") AsignaReal(z, estadoZ, v, -5000.0f, 5000.0f, 0.0f);
-  else if (p == "Azimuth") AsignaReal(azimut, estadoAzimut, v, -360.0f, 360.0f, 0.0f);
+  else if (p == "PlantaPesada") AsignaDeclarado(plantaPesada, estadoPlantaPesada, v, "SPACE", "FLOOR-WEIGHT", 0.0f);
+  else if (p == "X") AsignaDeclarado(x, estadoX, v, "SPACE", "X", 0.0f);
+  else if (p == "Y") AsignaDeclarado(y, estadoY, v, "SPACE", "Y", 0.0f);
+  else if (p == "Z") AsignaDeclarado(z, estadoZ, v, "SPACE", "Z", 0.0f);
+  else if (p == "Azimuth") AsignaDeclarado(azimut, estadoAzimut, v, "SPACE", "AZIMUTH", 0.0f);
   else if (p == "Pilares") AsignaEntero(pilares, estadoPilares, v, 0, 1000, 0);
-  else if (p == "Area") AsignaReal(area, estadoArea, v, 0.0f, 500000.0f, 0.0f);
-  else if (p == "Volumen") AsignaReal(volumen, estadoVolumen, v, 0.0f, 500000.0f, 0.0f);
+  else if (p == "Area") AsignaDeclarado(area, estadoArea, v, "SPACE", "AREA", 0.0f);
+  else if (p == "Volumen") AsignaDeclarado(volumen, estadoVolumen, v, "SPACE", "VOLUME", 0.0f);
   else if (p == "Potencia iluminación")
-    AsignaReal(potenciaIluminacion, estadoPotenciaIluminacion, v, 0.0f, 1000.0f, 65.0f);
-  else if (p == "VEEI Obj") AsignaReal(veeiObj, estadoVeeiObj, v, 0.0f, 20.0f, 10.0f);
-  else if (p == "VEEI Ref") AsignaReal(veeiRef, estadoVeeiRef, v, 0.0f, 20.0f, 10.0f);
+    AsignaDeclarado(potenciaIluminacion, estadoPotenciaIluminacion, v, "SPACE", "POWER", 65.0f);
+  else if (p == "VEEI Obj") AsignaDeclarado(veeiObj, estadoVeeiObj, v, "SPACE", "VEEI-OBJ", 10.0f);
+  else if (p == "VEEI Ref") AsignaDeclarado(veeiRef, estadoVeeiRef, v, "SPACE", "VEEI-REF", 10.0f);
   else if (p == "Renovaciones") {
-    const auto& r = declaracionesbdl::Declarada("SPACE", "AIR-CHANGES/HR");
-    AsignaReal(renovaciones, estadoRenovaciones, v, float(r.minimo), float(r.maximo), 4.0f);
+    AsignaDeclarado(renovaciones, estadoRenovaciones, v, "SPACE", "AIR-CHANGES/HR", 4.0f);
   }
   else if (p == "Ritmo") AsignaReal(ritmo, sinEstado, v, 0.0f, 1000.0f, 10.0f);
   else if (p == "Tasa") AsignaReal(tasa, sinEstado, v, 0.0f, 1000.0f, 2.0f);

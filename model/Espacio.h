@@ -253,8 +253,11 @@ class Espacio : public Contenedor {
   // ground-contact floor or floor over outdoor air by the elevation of its own floor.
   void GeneraForjadosInferiores(const std::string& plantaInferior);
   // Replaces the roofs by the parts of the outline that no space of the floor above
-  // covers; nothing changes without that floor.
-  void GeneraForjadosSuperiores(const std::string& plantaSuperior);
+  // covers; nothing changes without that floor. The roofs' windows go to the new roofs
+  // under them; the names of those left under the floor above, which go, are returned.
+  std::vector<std::string> GeneraForjadosSuperiores(const std::string& plantaSuperior);
+  // The windows of the roofs that a space of the floor above would cover.
+  std::vector<std::string> ClaraboyasBajo(const std::string& plantaSuperior);
 
   // ---- Partitions shared with neighbours and the ceiling sums (EspacioVecinos.cpp).
   // Hands this (non-habitable) space's interior elements towards habitable spaces over
@@ -454,6 +457,21 @@ class Espacio : public Contenedor {
     double ancho = 0.0;
     std::uint8_t tipoMuro = 0;
   };
+  // A window of a side wall and where its start stood on the plan before the walls were
+  // made again.
+  struct HuecoDibujado {
+    ObjetoBase* hueco = nullptr;
+    ObjetoBase* muro = nullptr;
+    std::string nombreMuro;
+    float x = 0.0f, y = 0.0f;
+  };
+  // The walls of the floor's spaces that stand on outline sides, with a base.
+  static std::vector<Muro*> ParedesDeLados(ObjetoBase& planta);
+  static std::vector<HuecoDibujado> HuecosDibujados(ObjetoBase& planta);
+  // Each window still on its wall goes back to where it stood, its X counted from the
+  // wall's new start; one that no longer fits there is moved inside its wall and named in
+  // a message. Every window's line follows it (one moved to another wall too).
+  static void RecolocaHuecos(ObjetoBase& planta, const std::vector<HuecoDibujado>& antes);
   // The walls of the side that stand on none of its stretches go (a side cut anew, or
   // no longer cut).
   void QuitaMurosFueraDeTramos(int lado, const std::vector<TramoLado>& tramos, std::vector<HuecoSuelto>& sueltos);

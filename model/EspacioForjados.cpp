@@ -3,9 +3,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Defectos.h"
+#include "core/HijosObjeto.h"
 #include "core/Version.h"
 #include "model/AreaBooleana.h"
 #include "model/Coordenadas.h"
@@ -16,6 +18,8 @@
 #include "model/ParedExterior.h"
 #include "model/ParedInterior.h"
 #include "model/Poligono.h"
+#include "model/Punto3D.h"
+#include "model/Ventana.h"
 #include "model/bdPoligonos.h"
 
 namespace {
@@ -219,22 +223,24 @@ void Espacio::GeneraForjadosInferiores(const std::string& plantaInferior) {
   for (const Trozo& t : trozos) haceForjado(*this, t);
 }
 
-void Espacio::GeneraForjadosSuperiores(const std::string& plantaSuperior) {
+std::vector<std::string> Espacio::GeneraForjadosSuperiores(const std::string& plantaSuperior) {
   ObjetoBase* superior = buscaPlanta(edificioDe(*this), plantaSuperior);
-  if (!superior) return;
+  if (!superior) return {};
   // The uncovered part first: when the kit refuses an operand the old roofs stay.
   std::unique_ptr<AreaBooleana> resto;
   const AreaBooleana* actual = coordenadas->DamePoligonoBooleano();
   for (Espacio* vecino : espaciosDe(*superior)) {
     bool rechazada = false;
     auto nuevo = AreaBooleana::Diferencia(actual, vecino->coordenadas->DamePoligonoBooleano(), &rechazada);
-    if (rechazada) return;
+    if (rechazada) return {};
     resto = std::move(nuevo);
     actual = resto.get();
   }
   std::vector<Trozo> trozos;
   anadeTrozos(actual, Clase::Cubierta, nullptr, trozos);
 
+  // The old roofs' windows leave them first, with where their corners stand.
+  std::vector<std::pair<Ventana*, std::vector<Punto3D>>> claraboyas;
   std::vector<std::string> nombres;
   for (ObjetoBase* h : hijos) nombres.push_back(h->DameNombre());
   for (const auto& n : nombres) {
@@ -242,6 +248,11 @@ void Espacio::GeneraForjadosSuperiores(const std::string& plantaSuperior) {
       if (h->DameNombre() != n) continue;
       auto* m = dynamic_cast<Muro*>(h);
       if (m && m->DameTipo() == ParedExterior::kTipo && m->EsTecho()) {
+        for (ObjetoBase* o : hijos::Todos(m))
+          if (auto* v = dynamic_cast<Ventana*>(o)) {
+            claraboyas.emplace_back(v, v->Esquinas());
+            m->Contenedor::QuitaHijo(v);
+          }
         m->Borra3D();
         QuitaHijo(m);
       }
@@ -249,4 +260,41 @@ void Espacio::GeneraForjadosSuperiores(const std::string& plantaSuperior) {
     }
   }
   for (const Trozo& t : trozos) haceForjado(*this, t);
+  // Each goes to the roof left uncovered under it; one under the floor above goes.
+  std::vector<std::string> quitadas;
+  for (auto& [v, esquinas] : claraboyas) {
+    bool situada = false;
+    for (ObjetoBase* h : hijos::Todos(this))
+      if (auto* m = dynamic_cast<Muro*>(h); !situada && m && m->DameTipo() == ParedExterior::kTipo && m->EsTecho())
+        situada = v->SituaSobre(*m, esquinas);
+    if (situada) continue;
+    quitadas.push_back(v->DameNombre());
+    v->QuitaLinea();
+    v->Borra3D();
+    delete v;
+  }
+  return quitadas;
+}
+
+std::vector<std::string> Espacio::ClaraboyasBajo(const std::string& plantaSuperior) {
+  std::vector<std::string> r;
+  ObjetoBase* superior = buscaPlanta(edificioDe(*this), plantaSuperior);
+  if (!superior) return r;
+  for (ObjetoBase* h : hijos::Todos(this)) {
+    auto* m = dynamic_cast<Muro*>(h);
+    if (!m || m->DameTipo() != ParedExterior::kTipo || !m->EsTecho()) continue;
+    for (ObjetoBase* o : hijos::Todos(m)) {
+      auto* v = dynamic_cast<Ventana*>(o);
+      const std::vector<Punto3D> q = v ? v->Esquinas() : std::vector<Punto3D>{};
+      if (q.size() != 4) continue;
+      // Its middle under a space of the floor above: no roof is left there to hold it.
+      const float x = (q[0].x + q[2].x) / 2.0f, y = (q[0].y + q[2].y) / 2.0f;
+      for (Espacio* e : espaciosDe(*superior))
+        if (e->coordenadas->ContienePunto(x, y)) {
+          r.push_back(v->DameNombre());
+          break;
+        }
+    }
+  }
+  return r;
 }

@@ -1,11 +1,13 @@
 // The windows of an outline side's walls when Crear Muros replaces them: each one goes to
 // the wall that holds it along the side, and a side cut anew is refused while a window
-// would stand across the cut with no stretch wide enough for it.
+// would stand across the cut with no stretch wide enough for it. A window stays where it
+// stood on the plan when its wall starts elsewhere (a vertex moved).
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/ConfiguracionRegional.h"
 #include "core/HijosObjeto.h"
 #include "core/Texto1252.h"
 #include "model/Espacio.h"
@@ -13,8 +15,10 @@
 #include "model/OrigenLado.h"
 #include "model/Poligono.h"
 #include "model/PropiedadesDe.h"
+#include "model/TextoReal.h"
 #include "model/Ventana.h"
 #include "model/bdPoligonos.h"
+#include "platform/Mensajes.h"
 
 namespace {
 
@@ -39,6 +43,8 @@ const Pieza* mayorParte(const std::vector<Pieza>& piezas, double a, double b) {
     }
   return mejor;
 }
+
+std::string metros(float v) { return ConfiguracionRegional::RealATextoFijo(v, 2) + " m"; }
 
 void destruye(ObjetoBase* hueco) {
   if (auto* v = dynamic_cast<Ventana*>(hueco)) v->QuitaLinea();
@@ -113,4 +119,68 @@ std::string Espacio::HuecoQueNoCabe(ObjetoBase& planta) {
     }
   }
   return "";
+}
+
+// The walls of the floor's spaces that stand on outline sides, with a base.
+std::vector<Muro*> Espacio::ParedesDeLados(ObjetoBase& planta) {
+  std::vector<Muro*> r;
+  for (ObjetoBase* e : hijos::Todos(&planta))
+    if (dynamic_cast<Espacio*>(e))
+      for (ObjetoBase* h : hijos::Todos(e))
+        if (auto* m = dynamic_cast<Muro*>(h); m && EsParedDeLado(m->DameTipo()) && m->longi > 0.0f &&
+                                              origenlado::Numero(textoDe(m, "Origen")) >= 1)
+          r.push_back(m);
+  return r;
+}
+
+std::vector<Espacio::HuecoDibujado> Espacio::HuecosDibujados(ObjetoBase& planta) {
+  std::vector<HuecoDibujado> r;
+  for (Muro* m : ParedesDeLados(planta))
+    for (ObjetoBase* h : hijos::Todos(m))
+      if (dynamic_cast<Ventana*>(h)) {
+        const float k = realDe(h, "X") / m->longi;
+        r.push_back({h, m, m->DameNombre(), m->origenBase.x + m->direccionBase.x * k,
+                     m->origenBase.y + m->direccionBase.y * k});
+      }
+  return r;
+}
+
+void Espacio::RecolocaHuecos(ObjetoBase& planta, const std::vector<HuecoDibujado>& antes) {
+  std::string avisos;
+  // Only windows still on the floor are looked up: one dropped on the way is never read.
+  for (Muro* m : ParedesDeLados(planta))
+    for (ObjetoBase* h : hijos::Todos(m)) {
+      auto* ventana = dynamic_cast<Ventana*>(h);
+      const auto donde = std::find_if(antes.begin(), antes.end(), [h](const HuecoDibujado& d) { return d.hueco == h; });
+      if (!ventana || donde == antes.end()) continue;
+      // One that went to another wall of a side cut anew was placed there by its stretch.
+      if (donde->muro != m || donde->nombreMuro != m->DameNombre()) {
+        ventana->SituaLinea();
+        continue;
+      }
+      const float ancho = realDe(h, "Anchura"), x = realDe(h, "X");
+      const float t = ((donde->x - m->origenBase.x) * m->direccionBase.x +
+                       (donde->y - m->origenBase.y) * m->direccionBase.y) / m->longi;
+      float nuevo = std::round(t * 1000.0f) / 1000.0f;
+      if (t < -kHolgura || t + ancho > m->longi + kHolgura) {
+        nuevo = std::clamp(nuevo, 0.0f, std::max(0.0f, m->longi - ancho));
+        const std::string cual = texto1252::aUtf8(h->DameNombre()) + " ya no cabe donde estaba en su muro " +
+                                 texto1252::aUtf8(m->DameNombre()) + " (" +
+                                 texto1252::aUtf8(m->DamePadre()->DameNombre()) + ")";
+        avisos += "La ventana " + cual +
+                  (ancho > m->longi + kHolgura
+                       ? ": mide " + metros(ancho) + " de ancho y el muro " + metros(m->longi) +
+                             "; queda en su inicio. Estréchela o quítela antes de calcular.\n"
+                       : ": queda a " + metros(nuevo) + " de su inicio.\n");
+      }
+      if (std::fabs(nuevo - x) > kHolgura) {
+        h->PonPropiedad("X", TextoRealGeneral(nuevo));
+        ventana->CalculaGeometria();
+      }
+      ventana->SituaLinea();
+    }
+  if (!avisos.empty()) {
+    avisos.pop_back();
+    mensajes::muestra(avisos, "Crear Muros", mensajes::Icono::Aviso, mensajes::Botones::Ok);
+  }
 }

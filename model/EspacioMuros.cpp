@@ -262,6 +262,7 @@ bool Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
                       "Crear Muros", mensajes::Icono::Aviso, mensajes::Botones::Ok);
     return false;
   }
+  const std::vector<HuecoDibujado> dibujados = HuecosDibujados(planta);
   const std::vector<std::string> l = hijos::Nombres(planta);
   const size_t n = l.size();
   auto espacio = [&](const std::string& nombreEspacio) {
@@ -288,6 +289,7 @@ bool Espacio::GeneraMurosPlanta(ObjetoBase& planta) {
   }
   for (const std::string& nombreEspacio : l)
     if (Espacio* e = espacio(nombreEspacio); e && e->tipoEspacio == "No habitable") e->ActualizaMurosVecinos();
+  RecolocaHuecos(planta, dibujados);
   return true;
 }
 

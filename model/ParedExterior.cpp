@@ -58,7 +58,7 @@ void ParedExterior::DameLista(const std::string& p, ListaCadenas& lista) {
 
 void ParedExterior::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "TipoParamento") AsignaCadena(tipoParamento, colorTipoParamento, v, "ADIABATIC");
-  else if (p == "Absortividad") AsignaReal(absorto, colorAbsorto, v, 0.0f, 1.0f, 0.3f);
+  else if (p == "Absortividad") AsignaDeclarado(absorto, colorAbsorto, v, "EXTERIOR-WALL", "ABSORPTANCE", 0.3f);
   else Muro::PonPropiedad(p, v);
 }
 

@@ -66,7 +66,7 @@ void ParedTrombe::DameColor(const std::string& p, int& e) {
 
 void ParedTrombe::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "Absortividad") {
-    AsignaReal(absorto, colorAbsorto, v, 0.0f, 1.0f, 0.3f);
+    AsignaDeclarado(absorto, colorAbsorto, v, "TROMBE-WALL", "ABSORPTANCE", 0.3f);
   } else if (p == "Caudal aire") {
     AsignaReal(caudalAire, colorCaudalAire, v, 0.0f, 10000.0f, 0.0f);
   } else if (p == "Acristalamiento") {

@@ -24,19 +24,21 @@ const bool kRegistrado = (Ventana::Registra(), true);
 std::string dosDecimales(float v) { return ConfiguracionRegional::RealATextoFijo(static_cast<double>(v), 2); }
 
 // The real properties: key, field, state word, limits and default of the setter, and
-// whether Copia marks the state word as copied.
+// whether Copia marks the state word as copied; a property the window writes under its
+// own keyword takes that keyword's range in the dictionary (palabra; its limits 0, 0).
 struct Real {
   const char* clave;
   float Ventana::*valor;
   int Ventana::*estado;
   float minimo, maximo, defecto;
   bool marcaCopia;
+  const char* palabra = nullptr;
 };
 
 const Real kReales[] = {
-    {"X", &Ventana::X, &Ventana::colorX, -999.0f, 999.0f, 0.0f, true},
-    {"Y", &Ventana::Y, &Ventana::colorY, -999.0f, 999.0f, 0.0f, true},
-    {"Retranqueo", &Ventana::retranqueo, &Ventana::colorRetranqueo, 0.0f, 999.0f, 0.0f, true},
+    {"X", &Ventana::X, &Ventana::colorX, 0, 0, 0.0f, true, "X"},
+    {"Y", &Ventana::Y, &Ventana::colorY, 0, 0, 0.0f, true, "Y"},
+    {"Retranqueo", &Ventana::retranqueo, &Ventana::colorRetranqueo, 0, 0, 0.0f, true, "SETBACK"},
     {"Altura", &Ventana::altura, &Ventana::colorAltura, 0.0f, 999.0f, 0.0f, true},
     {"Anchura", &Ventana::anchura, &Ventana::colorAnchura, 0.0f, 999.0f, 0.0f, true},
     {"Transmisividad", &Ventana::transmisividad, &Ventana::colorTransmisividad, 0.0f, 1.0f, 1.0f, true},
@@ -48,25 +50,26 @@ const Real kReales[] = {
     {"ConductanciaInvierno", &Ventana::conductanciaInvierno, &Ventana::colorConductanciaInvierno, 0.0f, 1.0f, 1.0f,
      false},
     {"ConductanciaVerano", &Ventana::conductanciaVerano, &Ventana::colorConductanciaVerano, 0.0f, 1.0f, 1.0f, false},
-    {"longLD", &Ventana::longLD, &Ventana::colorLD, 0.0f, 999.0f, 0.0f, true},
-    {"longLA", &Ventana::longLA, &Ventana::colorLA, 0.0f, 999.0f, 0.0f, true},
-    {"longLB", &Ventana::longLB, &Ventana::colorLB, -999.0f, 999.0f, 0.0f, true},
-    {"longLH", &Ventana::longLH, &Ventana::colorLH, 0.0f, 999.0f, 0.0f, true},
-    {"longOD", &Ventana::longOD, &Ventana::colorOD, 0.0f, 999.0f, 0.0f, true},
-    {"longOA", &Ventana::longOA, &Ventana::colorOA, 0.0f, 999.0f, 0.0f, true},
-    {"longOB", &Ventana::longOB, &Ventana::colorOB, 0.0f, 999.0f, 0.0f, true},
-    {"longOW", &Ventana::longOW, &Ventana::colorOW, 0.0f, 999.0f, 0.0f, true},
-    {"longRD", &Ventana::longRD, &Ventana::colorRD, 0.0f, 999.0f, 0.0f, true},
-    {"longRA", &Ventana::longRA, &Ventana::colorRA, 0.0f, 999.0f, 0.0f, true},
-    {"longRB", &Ventana::longRB, &Ventana::colorRB, -999.0f, 999.0f, 0.0f, true},
-    {"longRH", &Ventana::longRH, &Ventana::colorRH, 0.0f, 999.0f, 0.0f, true},
-    {"Angulo", &Ventana::angulo, &Ventana::colorAngulo, 0.0f, 999.0f, 0.0f, true},
-    {"Ancho lama", &Ventana::anchoLama, &Ventana::colorAnchoLama, 0.0f, 100.0f, 0.1f, true},
-    {"Distancia lama", &Ventana::distanciaLama, &Ventana::colorDistanciaLama, 0.0f, 100.0f, 0.1f, true},
-    {"Angulo lama", &Ventana::anguloLama, &Ventana::colorAnguloLama, -180.0f, 360.0f, 45.0f, true},
-    {"Transmisividad lama", &Ventana::transmisividadLama, &Ventana::colorTransmisividadLama, 0.0f, 1.0f, 0.1f,
-     true},
-    {"Reflectividad lama", &Ventana::reflectividadLama, &Ventana::colorReflectividadLama, 0.0f, 1.0f, 0.1f, true},
+    {"longLD", &Ventana::longLD, &Ventana::colorLD, 0, 0, 0.0f, true, "LEFT-FIN-D"},
+    {"longLA", &Ventana::longLA, &Ventana::colorLA, 0, 0, 0.0f, true, "LEFT-FIN-A"},
+    {"longLB", &Ventana::longLB, &Ventana::colorLB, 0, 0, 0.0f, true, "LEFT-FIN-B"},
+    {"longLH", &Ventana::longLH, &Ventana::colorLH, 0, 0, 0.0f, true, "LEFT-FIN-H"},
+    {"longOD", &Ventana::longOD, &Ventana::colorOD, 0, 0, 0.0f, true, "OVERHANG-D"},
+    {"longOA", &Ventana::longOA, &Ventana::colorOA, 0, 0, 0.0f, true, "OVERHANG-A"},
+    {"longOB", &Ventana::longOB, &Ventana::colorOB, 0, 0, 0.0f, true, "OVERHANG-B"},
+    {"longOW", &Ventana::longOW, &Ventana::colorOW, 0, 0, 0.0f, true, "OVERHANG-W"},
+    {"longRD", &Ventana::longRD, &Ventana::colorRD, 0, 0, 0.0f, true, "RIGHT-FIN-D"},
+    {"longRA", &Ventana::longRA, &Ventana::colorRA, 0, 0, 0.0f, true, "RIGHT-FIN-A"},
+    {"longRB", &Ventana::longRB, &Ventana::colorRB, 0, 0, 0.0f, true, "RIGHT-FIN-B"},
+    {"longRH", &Ventana::longRH, &Ventana::colorRH, 0, 0, 0.0f, true, "RIGHT-FIN-H"},
+    {"Angulo", &Ventana::angulo, &Ventana::colorAngulo, 0, 0, 0.0f, true, "OVERHANG-ANGLE"},
+    {"Ancho lama", &Ventana::anchoLama, &Ventana::colorAnchoLama, 0, 0, 0.1f, true, "LAMAS-WIDTH"},
+    {"Distancia lama", &Ventana::distanciaLama, &Ventana::colorDistanciaLama, 0, 0, 0.1f, true, "LAMAS-DISTANCE"},
+    {"Angulo lama", &Ventana::anguloLama, &Ventana::colorAnguloLama, 0, 0, 45.0f, true, "LAMAS-ANGLE"},
+    {"Transmisividad lama", &Ventana::transmisividadLama, &Ventana::colorTransmisividadLama,
+     0, 0, 0.1f, true, "LAMAS-TRANSMISIVITY"},
+    {"Reflectividad lama", &Ventana::reflectividadLama, &Ventana::colorReflectividadLama,
+     0, 0, 0.1f, true, "LAMAS-REFLECTIVITY"},
 };
 
 const Real* buscaReal(const std::string& clave) {
@@ -188,7 +191,10 @@ void Ventana::PonPropiedad(const std::string& p, const std::string& v) {
     Muro::AvisaTextoRechazado(p, v);
     return;
   }
-  if (const Real* r = buscaReal(p)) AsignaReal(this->*(r->valor), this->*(r->estado), v, r->minimo, r->maximo, r->defecto);
+  if (const Real* r = buscaReal(p)) {
+    if (r->palabra) AsignaDeclarado(this->*(r->valor), this->*(r->estado), v, "WINDOW", r->palabra, r->defecto);
+    else AsignaReal(this->*(r->valor), this->*(r->estado), v, r->minimo, r->maximo, r->defecto);
+  }
   else if (p == "Hueco") AsignaCadena(hueco, colorHueco, v, "Otro");
   else if (p == "Tipo lama") AsignaCadena(tipoLama, colorTipoLama, v, "Ninguno");
 }

@@ -13,6 +13,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Contenedor.h"
 #include "core/ObjetoBase.h"
@@ -93,6 +94,11 @@ class Ventana : public Contenedor {
   // The rectangle and the devices placed in the wall's plane, then added to, refreshed
   // in or removed from the building scene.
   void CalculaGeometria();
+  // The window's four corners in building coordinates; none when its wall has no plane.
+  std::vector<Punto3D> Esquinas();
+  // Moves the window onto that wall over the same corners (its X, Y, width and height in
+  // the wall's frame); false, and nothing moved, when a corner lies off the wall.
+  bool SituaSobre(Muro& muro, const std::vector<Punto3D>& esquinas);
   // Takes the window and its devices out of the scene, and its auxiliary line out of
   // the line list.
   void Borra3D() override;
@@ -112,6 +118,9 @@ class Ventana : public Contenedor {
   void PonLinea(const std::string& nombreLinea);
   // Removes the window's line from the line list (which deletes it) and unties it.
   void QuitaLinea();
+  // Puts the window's line where the window stands on its wall's base (the plan draws the
+  // line): nothing when it has no line or its wall no base.
+  void SituaLinea();
 
   // ---- Fields, in their declared order.
   bool Temporal = false;

@@ -1,11 +1,14 @@
 // The window's rectangle and its overhang and fins placed in the plane of its wall, and
 // their elements in the building scene.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/Coordenadas.h"
 #include "model/EscenaEdificio.h"
 #include "model/Muro.h"
 #include "model/Punto3D.h"
+#include "model/TextoReal.h"
 #include "model/Vectores.h"
 #include "model/Ventana.h"
 
@@ -43,31 +46,65 @@ void pon(Coordenadas& c, int i, V3 p) { c.AsignaPunto(i, p.x, p.y, p.z); }
 
 std::string nombreDe(const ObjetoBase* o) { return o ? o->DameNombre() : std::string(); }
 
+// The wall's frame: its first vertex, its first edge's direction and a second direction
+// in its plane; false for a wall with no plane.
+bool marcoDe(const Muro& muro, V3& p0, V3& uu, V3& ww) {
+  const int n = muro.DameNumeroVertices();
+  if (n < 3) return false;
+  p0 = vertice(muro, 0);
+  const V3 u = vertice(muro, 1) - p0;
+  if (Longitud(u) == 0.0f) return false;
+  V3 v = vertice(muro, 2) - p0;
+  if (Longitud(v) == 0.0f) return false;
+  if (Longitud(Cruz(u, v)) <= 1e-6f && n >= 5) {
+    v = vertice(muro, n - 1) - p0;
+    if (Longitud(v) == 0.0f) return false;
+  }
+  const V3 normal = Cruz(u, v);
+  const V3 w = Cruz(normal, u);
+  if (Longitud(w) == 0.0f) return false;
+  uu = (1.0f / Longitud(u)) * u;
+  ww = (1.0f / Longitud(w)) * w;
+  return true;
+}
+
+float escalar(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
 }  // namespace
+
+std::vector<Punto3D> Ventana::Esquinas() {
+  CalculaGeometria();
+  return coordenadas->DameNumeroPuntos() == 4 ? coordenadas->DamePuntos() : std::vector<Punto3D>{};
+}
+
+bool Ventana::SituaSobre(Muro& muro, const std::vector<Punto3D>& esquinas) {
+  V3 p0, uu, ww;
+  if (esquinas.size() != 4 || !marcoDe(muro, p0, uu, ww)) return false;
+  Coordenadas contorno;
+  contorno.DimensionaPuntos(muro.DameNumeroVertices());
+  for (int i = 0; i < muro.DameNumeroVertices(); ++i) pon(contorno, i, vertice(muro, i));
+  float s0 = 1e30f, s1 = -1e30f, t0 = 1e30f, t1 = -1e30f;
+  for (const V3& q : esquinas) {
+    // A corner off the wall's outline (seen in plan) leaves the window no room on it.
+    if (!contorno.ContienePunto(q.x, q.y)) return false;
+    const float s = escalar(q - p0, uu), t = escalar(q - p0, ww);
+    s0 = std::min(s0, s), s1 = std::max(s1, s), t0 = std::min(t0, t), t1 = std::max(t1, t);
+  }
+  const auto metros = [](float v) { return std::round(v * 1000.0f) / 1000.0f; };
+  muro.AcogeHueco(this, metros(s0));
+  PonPropiedad("Y", TextoRealGeneral(metros(t0)));
+  PonPropiedad("Anchura", TextoRealGeneral(metros(s1 - s0)));
+  PonPropiedad("Altura", TextoRealGeneral(metros(t1 - t0)));
+  CalculaGeometria();
+  return true;
+}
 
 void Ventana::CalculaGeometria() {
   auto* muro = dynamic_cast<Muro*>(padre);
   if (!muro) return;
   coordenadas->DimensionaPuntos(4);
-
-  // The wall's frame: its first edge and a second direction in its plane.
-  const int n = muro->DameNumeroVertices();
-  if (n < 3) return;
-  const V3 p0 = vertice(*muro, 0);
-  const V3 u = vertice(*muro, 1) - p0;
-  if (Longitud(u) == 0.0f) return;
-  V3 v = vertice(*muro, 2) - p0;
-  if (Longitud(v) == 0.0f) return;
-  if (Longitud(Cruz(u, v)) <= 1e-6f && n >= 5) {
-    v = vertice(*muro, n - 1) - p0;
-    if (Longitud(v) == 0.0f) return;
-  }
-  const V3 normal = Cruz(u, v);
-  const V3 w = Cruz(normal, u);
-  if (Longitud(w) == 0.0f) return;
-
-  const V3 uu = (1.0f / Longitud(u)) * u;
-  const V3 ww = (1.0f / Longitud(w)) * w;
+  V3 p0, uu, ww;
+  if (!marcoDe(*muro, p0, uu, ww)) return;
   const V3 q0 = p0 + X * uu + Y * ww;
   const V3 q1 = q0 + anchura * uu;
   const V3 q2 = q1 + altura * ww;

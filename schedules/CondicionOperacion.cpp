@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/ConfiguracionRegional.h"
+#include "core/DeclaracionesBDL.h"
 #include "schedules/FormularioCondicion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
@@ -197,46 +198,51 @@ void CondicionOperacion::PonPropiedad(const std::string& p, const std::string& v
   auto real = [&](float& campo, Estado e, float minimo, float maximo, float defecto) {
     AsignaReal(campo, estados[e], v, minimo, maximo, defecto);
   };
+  // A value the blocks write goes in the range the dictionary declares for its keyword.
+  auto clave = [&](float& campo, Estado e, const char* palabra, float defecto) {
+    AsignaDeclarado(campo, estados[e], v, "SPACE-CONDITIONS", palabra, defecto);
+  };
   if (p == "Nombre") nombre = v;
   else if (p == "Nombre espacio") nombreEspacio = v;
   else if (p == "Nombre sistema") nombreSistema = v;
   else if (p == "Horario Ocupación") texto(horarioOcupacion, eHorarioOcupacion, kNinguno);
   else if (p == "Descripción Ocupación") texto(descripcionOcupacion, eDescripcionOcupacion, kNinguno);
-  else if (p == "Valor Ocupación") real(valorOcupacion, eValorOcupacion, 0, 10000, 0);
-  else if (p == "Latente Ocupación") real(latenteOcupacion, eLatenteOcupacion, 0, 100, 45.42f);
-  else if (p == "Convectivo Ocupación") real(convectivoOcupacion, eConvectivoOcupacion, 0, 100, 40.79f);
-  else if (p == "Radiante Ocupación") real(radianteOcupacion, eRadianteOcupacion, 0, 100, 31);
+  else if (p == "Valor Ocupación") clave(valorOcupacion, eValorOcupacion, persona ? "NUMBER-OF-PEOPLE" : "AREA/PERSON", 0);
+  else if (p == "Latente Ocupación") clave(latenteOcupacion, eLatenteOcupacion, "PEOPLE-HG-LAT", 45.42f);
+  else if (p == "Convectivo Ocupación") clave(convectivoOcupacion, eConvectivoOcupacion, "PEOPLE-HG-SENS", 40.79f);
+  else if (p == "Radiante Ocupación") clave(radianteOcupacion, eRadianteOcupacion, "PEOPLE-HG-SENS", 31);
   // The totals take the window's range, so a condition's own total is never refused.
   else if (p == "Potencia Ocupación") real(potenciaOcupacion, ePotenciaOcupacion, 0, 500, 117.21f);
   else if (p == "Horario Iluminación") texto(horarioIluminacion, eHorarioIluminacion, kNinguno);
   else if (p == "Tipo Iluminación") texto(tipoIluminacion, eTipoIluminacion, "Fluorescente suspendida");
-  else if (p == "Valor Iluminación") real(valorIluminacion, eValorIluminacion, 0, 100, 4.4f);
+  else if (p == "Valor Iluminación") clave(valorIluminacion, eValorIluminacion, kwIlu ? "LIGHTING-KW" : "LIGHTING-W/AREA", 4.4f);
   else if (p == "Horario Equipo") texto(horarioEquipo, eHorarioEquipo, kNinguno);
   else if (p == "Descripción Equipo") texto(descripcionEquipo, eDescripcionEquipo, kNinguno);
-  else if (p == "Valor Equipo") real(valorEquipo, eValorEquipo, 0, 100, 4.4f);
+  else if (p == "Valor Equipo") clave(valorEquipo, eValorEquipo, kwEqu ? "EQUIPMENT-KW" : "EQUIPMENT-W/AREA", 4.4f);
   else if (p == "Potencia Equipo") real(potenciaEquipo, ePotenciaEquipo, 0, 500, 5);
-  else if (p == "Latente Equipo") real(latenteEquipo, eLatenteEquipo, 0, 100, 10);
-  else if (p == "Convectivo Equipo") real(convectivoEquipo, eConvectivoEquipo, 0, 100, 30);
-  else if (p == "Radiante Equipo") real(radianteEquipo, eRadianteEquipo, 0, 100, 60);
-  else if (p == "Peso Mobiliario") real(pesoMobiliario, ePesoMobiliario, 0, 500, 0);
+  else if (p == "Latente Equipo") clave(latenteEquipo, eLatenteEquipo, "EQUIP-LATENT", 10);
+  else if (p == "Convectivo Equipo") clave(convectivoEquipo, eConvectivoEquipo, "EQUIP-SENSIBLE", 30);
+  else if (p == "Radiante Equipo") clave(radianteEquipo, eRadianteEquipo, "EQUIP-SENSIBLE", 60);
+  else if (p == "Peso Mobiliario") clave(pesoMobiliario, ePesoMobiliario, "FURN-WEIGHT", 0);
   else if (p == "Horario Infiltración") texto(horarioInfiltracion, eHorarioInfiltracion, kNinguno);
-  else if (p == "Renovación") real(renovacion, eRenovacion, 0, 100, 3);
-  else if (p == "Caudal") real(caudalInfiltracion, eCaudal, 0, 100, 3);
+  else if (p == "Renovación") clave(renovacion, eRenovacion, "AIR-CHANGES/HR", 3);
+  else if (p == "Caudal") clave(caudalInfiltracion, eCaudal, "INF-FLOW/AREA", 3);
   else if (p == "Método Infiltración") texto(metodoInfiltracion, eMetodoInfiltracion, kNinguno);
-  else if (p == "Fracción solar") real(fraccionSolar, eFraccionSolar, 0, 100, 0);
+  else if (p == "Fracción solar") clave(fraccionSolar, eFraccionSolar, "FRACCION-SOLAR-SUELO", 0);
   else if (p == "Horario máximo") texto(horarioMaximo, eHorarioMaximo, kNinguno);
   else if (p == "Horario mínimo") texto(horarioMinimo, eHorarioMinimo, kNinguno);
   else if (p == "Horario funcionamiento") texto(horarioFuncionamiento, eHorarioFuncionamiento, kNinguno);
   else if (p == "Tipo espacio") texto(tipoEspacio, eTipoEspacio, kAcondicionado);
   else if (p == "Condición CTE") texto(condicionCTE, eCondicionCTE, "Baja carga interna");
   else if (p == "Carga punta") texto(cargaPunta, eCargaPunta, "CONDITIONED");
-  else if (p == "Temperatura verano") real(temperaturaVerano, eTemperaturaVerano, 0, 100, 30);
-  else if (p == "Temperatura invierno") real(temperaturaInvierno, eTemperaturaInvierno, 0, 100, 10);
-  else if (p == "Calefación") real(calefaccion, eCalefaccion, 0, 50000, 1);
-  else if (p == "Refrigeración") real(refrigeracion, eRefrigeracion, 0, 50000, 1);
+  else if (p == "Temperatura verano") clave(temperaturaVerano, eTemperaturaVerano, "PEAK-LOAD-TEMP-S", 30);
+  else if (p == "Temperatura invierno") clave(temperaturaInvierno, eTemperaturaInvierno, "PEAK-LOAD-TEMP-W", 10);
+  else if (p == "Calefación") clave(calefaccion, eCalefaccion, "HEATING-PONDERATION", 1);
+  else if (p == "Refrigeración") clave(refrigeracion, eRefrigeracion, "COOLING-PONDERATION", 1);
   else if (p == "Nivel") {
     int sinEstado = 0;
-    AsignaEntero(nivel, sinEstado, v, 1, 3, 1);
+    const auto& n = declaracionesbdl::Declarada("SPACE-CONDITIONS", "MET-LEVEL");
+    AsignaEntero(nivel, sinEstado, v, static_cast<int>(n.minimo), static_cast<int>(n.maximo), 1);
   }
 }
 

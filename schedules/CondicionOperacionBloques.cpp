@@ -274,10 +274,7 @@ void CondicionOperacion::LeeBDLOcupacion(LeerBDL& lector) {
   LeeReal(b, "HEATING-PONDERATION ", calefaccion, estados[eCalefaccion]);
   LeeReal(b, "COOLING-PONDERATION ", refrigeracion, estados[eRefrigeracion]);
   LeeEntero(b, "MET-LEVEL ", nivel, sinEstado);
-
-  LeeCadena(b, "HEAT-TEMP-SCH ", horarioMinimo, estados[eHorarioMinimo]);
-  LeeCadena(b, "COOL-TEMP-SCH ", horarioMaximo, estados[eHorarioMaximo]);
-  LeeCadena(b, "HEATING-SCHEDULE ", horarioFuncionamiento, estados[eHorarioFuncionamiento]);
+  // The schedules of the systems are the SYSTEM-CONDITIONS block's (LeeBDLTemperaturas).
 }
 
 void CondicionOperacion::LeeBDLTemperaturas(LeerBDL& lector) {

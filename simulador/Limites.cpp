@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/CamposSistemas.h"
 #include "core/ValidacionSistemas.h"
 #include "simulador/Equipos.h"
 #include "simulador/ErrorSimulacion.h"
@@ -14,28 +15,25 @@ namespace simulador {
 
 namespace {
 
-// No fuel or grid is converted with more than this: the least efficient grid takes
-// about 3.5 kWh of primary energy a kWh, and a grid of coal plants alone emits about
-// 1.2 kg of CO2 a kWh.
-constexpr double kPrimariaMaxima = 5;  // kWh/kWh
-constexpr double kCO2Maximo = 2;       // kg/kWh
-// No one equipment gives or draws more (kW), no one system or unit moves more air (m³/h).
-constexpr double kPotenciaMaxima = 1e5;
-constexpr double kCaudalMaximo = 1e6;
+// The bounds are the systems table's.
+constexpr double kPotenciaMaxima = campossistemas::kCapacidadMaxima;
+constexpr double kCaudalMaximo = campossistemas::kCaudalMaximo;
 // The temperature range of a factor that declares none, °C.
 constexpr double kTemperaturaMinima = -20, kTemperaturaMaxima = 60;
 // The shares of full capacity an equipment is sampled at.
 constexpr double kCargas[] = {0.01, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
 
 void compruebaTipos(const Documento& d) {
+  const double primariaMaxima = campossistemas::RangoDe("TipoEnergia", "conversionEnergiaPrimaria").maximo;
+  const double co2Maximo = campossistemas::RangoDe("TipoEnergia", "conversionEmisionesCO2").maximo;
   for (const auto& [nombre, t] : d.tiposEnergia) {
     const std::string quien = "tipo de energía \"" + nombre + "\"";
-    if (t.primaria > kPrimariaMaxima)
+    if (t.primaria > primariaMaxima)
       throw ErrorSimulacion(quien, "conversionEnergiaPrimaria = " + TextoNumero(t.primaria) +
-                                       ": no puede ser mayor que " + TextoNumero(kPrimariaMaxima));
-    if (t.co2 > kCO2Maximo)
+                                       ": no puede ser mayor que " + TextoNumero(primariaMaxima));
+    if (t.co2 > co2Maximo)
       throw ErrorSimulacion(quien, "conversionEmisionesCO2 = " + TextoNumero(t.co2) + ": no puede ser mayor que " +
-                                       TextoNumero(kCO2Maximo) + " kg/kWh");
+                                       TextoNumero(co2Maximo) + " kg/kWh");
   }
 }
 
@@ -301,13 +299,7 @@ std::string TextoCondiciones(const Generador& g, bool calor, const Condiciones& 
 }
 
 double EficienciaMaxima(const Generador& g, bool calor) {
-  const std::string& clase = g.Clase();
-  double maximo = 0;
-  if (clase == "EQ_Caldera") maximo = 1.10;  // on net calorific value
-  else if (clase == "EQ_CalefaccionElectrica") maximo = 1.05;
-  else if (clase == "EQ_ED_AireAgua_BDC" || clase == "EQ_ED_AireAire_BDC" || clase == "EQ_ED_AireAire_SF" ||
-           clase == "EQ_ED_UnidadExterior" || clase == "EQ_RendimientoCte")
-    maximo = 10;
+  double maximo = campossistemas::EficienciaMaxima(g.Clase());
   if (!calor && g.Vector(kRefrigeracion) != validacionsistemas::kVectorElectrico)
     maximo = maximo > 0 ? std::min(maximo, validacionsistemas::kEERMaximoNoElectrico)
                         : validacionsistemas::kEERMaximoNoElectrico;

@@ -897,38 +897,42 @@ void TforVentanaAsignarPropiedades::Actualiza(CondicionOperacion& c) {
   auto real = [&c](float& campo, C::Estado e, const QLineEdit* ed, float defecto, float minimo, float maximo) {
     c.AsignaReal(campo, c.estados[e], texto(ed), minimo, maximo, defecto);
   };
+  // A field written under a keyword takes that keyword's range in the dictionary.
+  auto clave = [&c](float& campo, C::Estado e, const QLineEdit* ed, float defecto, const char* palabra) {
+    c.AsignaDeclarado(campo, c.estados[e], texto(ed), "SPACE-CONDITIONS", palabra, defecto);
+  };
   c.PonPropiedad("Nombre", texto(cbNombre));
   cadena(c.horarioOcupacion, C::eHorarioOcupacion, texto(cbHorarioO), kNinguno);
   cadena(c.descripcionOcupacion, C::eDescripcionOcupacion, texto(cbDescripcionO), kNinguno);
   real(c.potenciaOcupacion, C::ePotenciaOcupacion, edPotOcu, 1, 0, 500);
   c.persona = rbPersonas->isChecked();
-  if (c.persona) real(c.valorOcupacion, C::eValorOcupacion, edPersonas, 1, 0, 1000);
-  else real(c.valorOcupacion, C::eValorOcupacion, edAreaPersonas, 5, 0, 1000);
+  if (c.persona) clave(c.valorOcupacion, C::eValorOcupacion, edPersonas, 1, "NUMBER-OF-PEOPLE");
+  else clave(c.valorOcupacion, C::eValorOcupacion, edAreaPersonas, 5, "AREA/PERSON");
   cadena(c.horarioIluminacion, C::eHorarioIluminacion, texto(cbHorarioI), kNinguno);
   cadena(c.tipoIluminacion, C::eTipoIluminacion, texto(cbTipoIluminacion), "Fluorescente suspendida");
   c.kwIlu = rbKWIlu->isChecked();
-  if (c.kwIlu) real(c.valorIluminacion, C::eValorIluminacion, edKWIlu, 0.05f, 0, 10);
-  else real(c.valorIluminacion, C::eValorIluminacion, edWAreaIlu, 4.4f, 0, 1000);
+  if (c.kwIlu) clave(c.valorIluminacion, C::eValorIluminacion, edKWIlu, 0.05f, "LIGHTING-KW");
+  else clave(c.valorIluminacion, C::eValorIluminacion, edWAreaIlu, 4.4f, "LIGHTING-W/AREA");
   cadena(c.horarioEquipo, C::eHorarioEquipo, texto(cbHorarioE), kNinguno);
   cadena(c.descripcionEquipo, C::eDescripcionEquipo, texto(cbDescripcionE), kNinguno);
   real(c.potenciaEquipo, C::ePotenciaEquipo, edPotEqu, 3, 0, 100);
   c.kwEqu = rbKWEqu->isChecked();
-  if (c.kwEqu) real(c.valorEquipo, C::eValorEquipo, edKWEqu, 0.05f, 0, 10);
-  else real(c.valorEquipo, C::eValorEquipo, edWAreaEqu, 4.4f, 0, 1000);
-  real(c.pesoMobiliario, C::ePesoMobiliario, edPeso, 0, 0, 500);
+  if (c.kwEqu) clave(c.valorEquipo, C::eValorEquipo, edKWEqu, 0.05f, "EQUIPMENT-KW");
+  else clave(c.valorEquipo, C::eValorEquipo, edWAreaEqu, 4.4f, "EQUIPMENT-W/AREA");
+  clave(c.pesoMobiliario, C::ePesoMobiliario, edPeso, 0, "FURN-WEIGHT");
   cadena(c.horarioInfiltracion, C::eHorarioInfiltracion, texto(cbHorarioF), kNinguno);
   c.caudal = rbCaudal->isChecked();
-  real(c.renovacion, C::eRenovacion, edRenovaciones, 3, 0, 100);
-  real(c.caudalInfiltracion, C::eCaudal, edCaudal, 3, 0, 100);
+  clave(c.renovacion, C::eRenovacion, edRenovaciones, 3, "AIR-CHANGES/HR");
+  clave(c.caudalInfiltracion, C::eCaudal, edCaudal, 3, "INF-FLOW/AREA");
   cadena(c.metodoInfiltracion, C::eMetodoInfiltracion, texto(cbMetodo), kNinguno);
-  real(c.fraccionSolar, C::eFraccionSolar, edSolar, 0, 0, 100);
+  clave(c.fraccionSolar, C::eFraccionSolar, edSolar, 0, "FRACCION-SOLAR-SUELO");
   cadena(c.tipoEspacio, C::eTipoEspacio, texto(cbTipEsp), kAcondicionado);
   cadena(c.horarioMaximo, C::eHorarioMaximo, texto(cbHorMax), kNinguno);
   cadena(c.horarioMinimo, C::eHorarioMinimo, texto(cbHorMin), kNinguno);
   cadena(c.horarioFuncionamiento, C::eHorarioFuncionamiento, texto(cbHorFun), kNinguno);
   cadena(c.condicionCTE, C::eCondicionCTE, texto(cbConCTE), "Baja carga interna");
-  real(c.calefaccion, C::eCalefaccion, edCal, 30, 0, 50000);
-  real(c.refrigeracion, C::eRefrigeracion, edRef, 15, 0, 50000);
+  clave(c.calefaccion, C::eCalefaccion, edCal, 30, "HEATING-PONDERATION");
+  clave(c.refrigeracion, C::eRefrigeracion, edRef, 15, "COOLING-PONDERATION");
   if (niveles->checkedId() >= 0) c.nivel = niveles->checkedId() + 1;
 
   if (rbAcondicionado->isChecked()) {

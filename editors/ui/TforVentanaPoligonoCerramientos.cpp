@@ -9,6 +9,7 @@
 
 #include "core/Cambios.h"
 #include "core/HijosObjeto.h"
+#include "core/Texto1252.h"
 #include "editors/ui/OrdenesPlantaPlano.h"
 #include "editors/ui/PlanoComun.h"
 #include "editors/ui/TforVentanaPoligono.h"
@@ -207,17 +208,34 @@ void quitaHorizontales(Espacio& espacio, bool suelos) {
 
 }  // namespace
 
+bool TforVentanaPoligono::ConfirmaClaraboyasCubiertas(ObjetoBase& anterior, ObjetoBase& planta) {
+  for (ObjetoBase* o : hijos::Todos(&planta))
+    if (auto* espacio = dynamic_cast<Espacio*>(o)) espacio->Dibuja3D();
+  std::string lista;
+  for (ObjetoBase* o : hijos::Todos(&anterior))
+    if (auto* espacio = dynamic_cast<Espacio*>(o))
+      for (const std::string& v : espacio->ClaraboyasBajo(planta.DameNombre()))
+        lista += "\n  " + texto1252::aUtf8(v) + " (" + texto1252::aUtf8(espacio->DameNombre()) + ")";
+  if (lista.empty()) return true;
+  return mensajes::muestra("Los espacios de " + texto1252::aUtf8(planta.DameNombre()) +
+                               " cubren estas ventanas de la cubierta de " + texto1252::aUtf8(anterior.DameNombre()) +
+                               ", que se quitarán al crear los muros:" + lista + "\n¿Desea crear los muros?",
+                           "Confirmación", mensajes::Icono::Pregunta,
+                           mensajes::Botones::SiNo) == mensajes::Respuesta::Si;
+}
+
 void TforVentanaPoligono::Muros1Click() {
   const bool inicial = EsPlantaInicial(plantaActual);
   LevantaBotones({btnCrearEspacio, btnPoliLinea});
   BuscaModelo();
   ObjetoBase* planta = edificio && !plantaActual.empty() ? edificio->BuscaPorNombre(plantaActual) : nullptr;
   if (!planta) return;
+  ObjetoBase* anterior = inicial ? nullptr : edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
+  if (anterior == planta) anterior = nullptr;
+  if (anterior && !ConfirmaClaraboyasCubiertas(*anterior, *planta)) return;
   // Sides shared by two spaces get their interior wall, as in the 3D view's command.
   if (!Espacio::GeneraMurosPlanta(*planta)) return;
   MarcaCambio();
-  ObjetoBase* anterior = inicial ? nullptr : edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
-  if (anterior == planta) anterior = nullptr;
   // Over another floor, each space's floor is one slab per space below, naming it (and the
   // part over no space a floor over outdoor air): a floor with no space named across would
   // reach the engine as a party wall, held to the party wall's limit and adiabatic. The

@@ -52,12 +52,6 @@ bool RecortaAlMuro(const Muro& m, float ax, float ay, float bx, float by, float&
   return true;
 }
 
-// The point of a wall's base at a distance along it, in plan metres.
-Muro::PuntoPlano PuntoDelMuro(const Muro& m, float t) {
-  const float k = t / m.longi;
-  return {m.origenBase.x + m.direccionBase.x * k, m.origenBase.y + m.direccionBase.y * k};
-}
-
 // A window just drawn, at x along its wall and ancho wide: the rest from the defaults, to
 // a tenth as its texts are, each set of shading lengths only where the defaults give one.
 void ponDefectosVentana(Ventana& ventana, float x, float ancho) {
@@ -341,7 +335,7 @@ void TforVentanaPoligono::SueltaVentana(int X, int Y) {
   FinLinea(linea, X, Y);
   // The plan shows the window where it stands on its wall, however near the side the drag
   // ran (and up to the wall's end when it ran past it).
-  SituaLineaDeVentana(*linea, *ventana);
+  ventana->SituaLinea();
   if (recortada) {
     AnunciaHecho("Ventana " + nombre + ": llega hasta el final del muro " + muroVentana->DameNombre() +
                  "; queda de " + fijo(ancho, 1) + " m de ancho.");
@@ -371,7 +365,7 @@ void TforVentanaPoligono::btnEditarLineaCubiertaClick() {
     if (!ventanaSeleccionada) return;
     VistaVentana vista(ventanaSeleccionada);
     vista.Mostrar();
-    SituaLineaDeVentana(*lineaSeleccionada, *ventanaSeleccionada);
+    ventanaSeleccionada->SituaLinea();
     Redibuja();
     return;
   }
@@ -381,17 +375,6 @@ void TforVentanaPoligono::btnEditarLineaCubiertaClick() {
     lineaSeleccionada->PonPropiedad("Z1", z1);
     MarcaCambio();
   }
-}
-
-void TforVentanaPoligono::SituaLineaDeVentana(Linea& linea, Ventana& ventana) {
-  auto* muro = dynamic_cast<Muro*>(ventana.DamePadre());
-  if (!muro || muro->longi <= 0.0f) return;
-  const float x = realDe(&ventana, "X");
-  const Muro::PuntoPlano inicio = PuntoDelMuro(*muro, x), fin = PuntoDelMuro(*muro, x + realDe(&ventana, "Anchura"));
-  linea.PonPropiedad("X0", inicio.x);
-  linea.PonPropiedad("Y0", inicio.y);
-  linea.PonPropiedad("X1", fin.x);
-  linea.PonPropiedad("Y1", fin.y);
 }
 
 void TforVentanaPoligono::btnEliminarLineaCubiertaClick() {

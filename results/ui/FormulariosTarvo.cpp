@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -27,6 +29,13 @@ QLabel* Parrafo(QWidget* padre, const QString& texto, int x, int y, int ancho) {
   l->setWordWrap(true);
   l->setGeometry(x, y, ancho, l->heightForWidth(ancho));
   return l;
+}
+
+bool EnFrente(const QWidget* formulario) {
+  if (formulario->isWindow()) return true;
+  for (const QWidget* w = formulario->parentWidget(); w; w = w->parentWidget())
+    if (auto* marco = qobject_cast<const QMdiSubWindow*>(w)) return marco->mdiArea() && marco->mdiArea()->activeSubWindow() == marco;
+  return true;
 }
 
 void AjustaAncho(QLabel* l) {

@@ -21,6 +21,10 @@ namespace formulariostarvo {
 QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, int ancho = 0);
 // A label that wraps its text within ancho, as high as the text needs.
 QLabel* Parrafo(QWidget* padre, const QString& texto, int x, int y, int ancho);
+// The form is a window of its own, or the main window's child in front: every widget of
+// the main window hears its activation, and a form behind another child must not answer
+// it by coming forward.
+bool EnFrente(const QWidget* formulario);
 // Widens a label whose text no longer fits.
 void AjustaAncho(QLabel* etiqueta);
 // A small square of the colours given, side by side: the colour key of a chart's bars.

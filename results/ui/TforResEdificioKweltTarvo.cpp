@@ -139,7 +139,7 @@ void TforResEdificioKweltTarvo::creaLimitacionesYMensual(int ancho) {
 void TforResEdificioKweltTarvo::rbDemandaClick() { VistaResultadosTarvo::Reconfigura(vista); }
 
 bool TforResEdificioKweltTarvo::event(QEvent* evento) {
-  if (evento->type() == QEvent::WindowActivate) FormActivate();
+  if (evento->type() == QEvent::WindowActivate && formulariostarvo::EnFrente(this)) FormActivate();
   return QWidget::event(evento);
 }
 

@@ -111,7 +111,7 @@ TforResEdificioTarvo::TforResEdificioTarvo(VistaResultadosTarvo* v, QWidget* pro
 }
 
 bool TforResEdificioTarvo::event(QEvent* evento) {
-  if (evento->type() == QEvent::WindowActivate) FormActivate();
+  if (evento->type() == QEvent::WindowActivate && formulariostarvo::EnFrente(this)) FormActivate();
   return QWidget::event(evento);
 }
 

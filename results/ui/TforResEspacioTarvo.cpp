@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "results/ui/FormulariosTarvo.h"
 #include "results/ui/PintorCeldasTarvo.h"
 #include "results/ui/VistaResultadosTarvo.h"
 
@@ -74,7 +75,7 @@ void TforResEspacioTarvo::PintaDegradado(QPainter& lienzo, const QRect& r, const
 }
 
 bool TforResEspacioTarvo::event(QEvent* evento) {
-  if (evento->type() == QEvent::WindowActivate) FormActivate();
+  if (evento->type() == QEvent::WindowActivate && formulariostarvo::EnFrente(this)) FormActivate();
   return QWidget::event(evento);
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/ObjetoBase.h"
 #include "platform/Mensajes.h"
+#include "results/ui/FormulariosTarvo.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void TforResVentanaTarvo::redibuja() {
 }
 
 bool TforResVentanaTarvo::event(QEvent* evento) {
-  if (evento->type() == QEvent::WindowActivate) FormActivate();
+  if (evento->type() == QEvent::WindowActivate && formulariostarvo::EnFrente(this)) FormActivate();
   return QWidget::event(evento);
 }
 

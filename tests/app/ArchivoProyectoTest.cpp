@@ -577,6 +577,32 @@ TEST_F(ArchivoProyectoTest, LasCondicionesDelProyectoDistintasDeLasDeLaLibreriaS
   EXPECT_TRUE(v.listas.empty());
 }
 
+// The installation's library files are in the project language too: a bad one refuses
+// the open by its own file and line, before the project is read or backed up.
+TEST_F(ArchivoProyectoTest, UnaLibreriaQueElDiccionarioNoDeclaraSeRechazaAlAbrir) {
+  arranca(0, 0, true);
+  const std::string cof = dir_ + "librerias/COF.LIB";
+  std::string libreria = lee(cof);
+  const std::string de = "EQUIPMENT-W/AREA      =            4.4";
+  const size_t i = libreria.find(de);
+  ASSERT_NE(i, std::string::npos);
+  const int linea = 1 + static_cast<int>(std::count(libreria.begin(), libreria.begin() + static_cast<long>(i), '\n'));
+  escribe(cof, libreria.replace(i, de.size(), "EQUIPMENT-W/AREA      =            4,4"));
+  const std::string ruta = dir_ + "obra/vivienda.cte";
+  escribe(ruta, lee(kEjemplo));
+  sumidero_->limpia();
+  p->CargaProyecto(ruta);
+  EXPECT_NE(p->rutaProyecto, ruta);
+  ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+  const std::string& m = sumidero_->mensajes[0].texto;
+  EXPECT_NE(m.find("el fichero " + cof + " de la librería del programa"), std::string::npos) << m;
+  EXPECT_NE(m.find(cof + ", línea " + std::to_string(linea) + ", objeto \"Residencial\" (SPACE-CONDITIONS): "
+                   "EQUIPMENT-W/AREA = 4,4"),
+            std::string::npos)
+      << m;
+  EXPECT_FALSE(fs::exists(dir_ + "obra/vivienda.BAK"));
+}
+
 // Geometry no building has is refused at the open, each class by its own rule, naming
 // the file, the line, the object and what is wrong; the house as it stands opens.
 TEST_F(ArchivoProyectoTest, LaGeometriaQueNingunEdificioTieneSeRechazaAlAbrir) {

@@ -106,10 +106,10 @@ class InformesTest : public EntornoPrograma {
   }
   // The example opened, with the results of a small calculation loaded under its names
   // (codes bound to its engine input) and the run log of the temporary folder.
-  void conResultados(const std::string& veredicto) {
+  void conResultados(const std::string& veredicto, const std::string& proyecto = lee(kEjemplo)) {
     // Read from a copy: the reader leaves its backup beside the project.
     fs::create_directories(dir_ + "obra");
-    fs::copy_file(kEjemplo, dir_ + "obra/vivienda.cte");
+    std::ofstream(dir_ + "obra/vivienda.cte", std::ios::binary) << proyecto;
     ASSERT_TRUE(p->LeeProyecto(dir_ + "obra/vivienda.cte", false));
     p->PonTitulo(dir_ + "obra/vivienda.cte");
     p->rutaProyecto = dir_ + "obra/vivienda.cte";
@@ -195,8 +195,10 @@ TEST_F(InformesTest, InformeDeCumplimientoConSusCapitulosEnOrden) {
       EXPECT_LT(pos[i - 1], pos[i]) << capitulos[i];
     }
   }
-  // The failing wall of the log, the results by space of the loaded results.
+  // The failing wall of the log, the results by space of the loaded results; the house's
+  // conditions are the library's, with nothing to say of them.
   EXPECT_NE(t.find("Muro norte"), std::string::npos);
+  EXPECT_EQ(t.find("Condiciones operacionales y horarios"), std::string::npos);
   EXPECT_NE(t.find("p01_e02"), std::string::npos);
   EXPECT_EQ(t.find("NO CUMPLE"), std::string::npos);
   // Eight bridge rows with their own keys' values; the vertical junction is no row.
@@ -209,6 +211,23 @@ TEST_F(InformesTest, InformeDeCumplimientoConSusCapitulosEnOrden) {
   ASSERT_NE(forjado, std::string::npos);
   EXPECT_LT(forjado, suelo);
   EXPECT_LT(suelo, t.find("Unión solera pared exterior"));
+}
+
+// Where the project's own operating conditions differ from the library's the calculation
+// took, the report says so, naming the object, the keyword and both values; the house as
+// it stands has nothing to say.
+TEST_F(InformesTest, ElInformeDiceDondeLasCondicionesDelProyectoNoSonLasDeLaLibreria) {
+  std::string casa = lee(kEjemplo);
+  const std::string de = "EQUIPMENT-W/AREA      =            4.4";
+  ASSERT_NE(casa.find(de), std::string::npos);
+  arranca(0);
+  conResultados("CUMPLE", casa.replace(casa.find(de), de.size(), "EQUIPMENT-W/AREA      =             44"));
+  ASSERT_TRUE(p->InformeCumplimiento());
+  const std::string t = herramientaspdf::Texto(informe());
+  const size_t capitulo = t.find("Condiciones operacionales y horarios");
+  ASSERT_NE(capitulo, std::string::npos) << t;
+  EXPECT_NE(t.find("EQUIPMENT-W/AREA = 44 en el proyecto; se calcula con 4.4", capitulo), std::string::npos) << t;
+  EXPECT_LT(capitulo, t.find("Lista de comprobación"));
 }
 
 // The save dialog is asked first (the project's folder proposed) and the report written

@@ -3,15 +3,18 @@
 // office can be given by hand, each named by file, line, object, keyword and value; every
 // description file of the repository written only in declared words.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "FicherosPrueba.h"
 #include "core/DeclaracionesBDL.h"
+#include "core/LeerBDL.h"
 
 namespace {
 
@@ -285,7 +288,9 @@ TEST(DeclaracionesBDL, CadaFicheroDelRepositorioSoloUsaPalabrasDeclaradas) {
   for (const char* carpeta : {"examples", "tests", "data"})
     for (const auto& e : fs::recursive_directory_iterator(raiz / carpeta)) {
       const std::string ext = e.path().extension().string();
-      if (!e.is_regular_file() || (ext != ".cte" && ext != ".CTE" && ext != ".inp" && ext != ".inp2")) continue;
+      if (!e.is_regular_file() || !d::FicheroDelLenguaje(e.path().string())) continue;
+      // A fuzz seed of library entries mixes kinds on purpose.
+      if (e.path().string().find("/fuzz/corpus/") != std::string::npos && ext != ".inp" && ext != ".cte") continue;
       ++ficheros;
       const std::string ruta = e.path().string();
       for (const std::string& f : d::Comprueba(ruta, prueba::lee(ruta), 100000)) {
@@ -298,6 +303,50 @@ TEST(DeclaracionesBDL, CadaFicheroDelRepositorioSoloUsaPalabrasDeclaradas) {
     const std::string ruta = std::string(SUITE_EXAMPLES_DIR) + "/" + ejemplo + "/" + ejemplo + ".cte";
     EXPECT_EQ(d::Comprueba(ruta, prueba::lee(ruta)), std::vector<std::string>{}) << ejemplo;
   }
+}
+
+// The installation's files in the project language (the catalogue, the conditions and
+// schedules, the defaults, the bridges) are sound as they ship: the open checks them too.
+TEST(DeclaracionesBDL, LosFicherosDeLaInstalacionSonSanos) {
+  const fs::path raiz = fs::path(SUITE_EXAMPLES_DIR).parent_path() / "data";
+  for (const char* f : d::FicherosInstalacion()) {
+    // The engine's defaults ship beside the library folder, and an installation copies them in.
+    const std::string ruta = (fs::exists(raiz / "librerias" / f) ? raiz / "librerias" / f : raiz / f).string();
+    ASSERT_TRUE(fs::exists(ruta)) << ruta;
+    EXPECT_EQ(d::CompruebaLibreria(ruta, prueba::lee(ruta)), std::vector<std::string>{}) << ruta;
+  }
+}
+
+// A reader takes a value only through its declaration: a keyword its object's kind does
+// not declare (or, in a text of no one object, no kind declares) is caught by the watch,
+// whatever the file holds; vertices and numbered keys of the kinds that take them are.
+TEST(DeclaracionesBDL, UnLectorSoloPideLoQueSuClaseDeclara) {
+  d::Vigila(d::Vigilancia::Anota);
+  const LeerBDL ventana = LeerBDL::DesdeTexto("\"V\" = WINDOW\n  HEIGHT = 1\n  MULTIPLIER = 2\n  ..\n");
+  ASSERT_EQ(ventana.Clase(), "WINDOW");
+  double v = 0;
+  EXPECT_EQ(ventana.LeeReal(" HEIGHT ", v), 0);
+  EXPECT_EQ(ventana.LeeReal("MULTIPLIER", v), 0);  // in the text, but no window's keyword
+  std::vector<double> lista;
+  ventana.LeeListaReales("COEFF", lista);
+  const LeerBDL poligono = LeerBDL::DesdeTexto("\"P\" = POLYGON\n  V1 = ( 0, 0)\n  V2 = ( 1, 0)\n  ..\n");
+  EXPECT_EQ(poligono.LeeReal("V2", v), 0);
+  // A whole file of the project language holds any kind's keywords; another file
+  // (the installation's settings) is no business of the dictionary's.
+  const fs::path dir = fs::temp_directory_path() / ("lectura-vigilada-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const char* f : {"p.cte", "config.ini"}) std::ofstream(dir / f) << "LATITUDE = 40\nFOO-BAR = 1\n";
+  const LeerBDL suelto((dir / "p.cte").string()), ajustes((dir / "config.ini").string());
+  EXPECT_EQ(suelto.Clase(), "");
+  EXPECT_EQ(ajustes.LeeReal("FOO-BAR", v), 0);
+  fs::remove_all(dir);
+  EXPECT_EQ(suelto.LeeReal("LATITUDE", v), 0);
+  suelto.LeeReal("FOO-BAR", v);
+  suelto.LeeReal("FOO-BAR =", v);  // told once
+  d::Vigila(d::Vigilancia::Nada);
+  EXPECT_EQ(d::NoDeclaradas(), (std::vector<std::string>{"(sin objeto) FOO-BAR", "WINDOW MULTIPLIER"}));
+  suelto.LeeReal("OTRA", v);  // unwatched
+  EXPECT_EQ(d::NoDeclaradas(), std::vector<std::string>{});
 }
 
 }  // namespace

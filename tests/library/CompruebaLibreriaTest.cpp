@@ -29,11 +29,11 @@ TEST_F(CompruebaLibreriaTest, CadaFalloNombraFicheroLineaElementoYCampo) {
   compruebalibreria::Comprueba(bdLibreria::Programa, {{kFichero, prueba::lee(kFichero)}}, "en el fichero", informe);
   const std::string f = kFichero + ", línea ";
   const std::vector<std::string> esperados = {
-      f + "6, objeto \"A\": CONDUCTIVITY = -1.3: la conductividad debe ser mayor que 0 W/mK",
-      f + "18, objeto \"R\": RESISTANCE = 0: la resistencia debe ser mayor que 0 m2K/W",
+      f + "6, objeto \"A\": CONDUCTIVITY = -1.3: la conductividad va de 0.001 a 1000 W/mK",
+      f + "18, objeto \"R\": RESISTANCE = 0: la resistencia va de más de 0 a 100 m2K/W",
       f + "21, objeto \"F1\": MATERIAL = \"Nadie\": no hay ningún material (MATERIAL) con ese nombre en el "
           "fichero",
-      f + "26, objeto \"F2\": THICKNESS: el espesor -0.04 de la capa 2 (B) debe ser mayor que 0 m",
+      f + "26, objeto \"F2\": THICKNESS: el espesor -0.04 de la capa 2 (B) va de más de 0 a 10 m",
       f + "30, objeto \"F3\": THICKNESS da 2 espesores y MATERIAL 3 materiales: cada capa lleva un espesor",
       f + "37, objeto \"VD\": SHADING-COEF = 1.5: el coeficiente de sombra va de 0 a 1",
       f + "43, objeto \"MP\": FRAME-ABS = 2: la absortividad va de 0 a 1",

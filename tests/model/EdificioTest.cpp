@@ -96,8 +96,11 @@ TEST(Edificio, TextSettersAssignWithLimitsAndDefaults) {
   };
   const Caso casos[] = {
       {"Latitud", "95", "0.00", estadovalor::kRechazado, true},
-      {"Latitud", "45.5", "45.50", estadovalor::kTecleado, false},
-      {"Altitud", "-3", "0.00", estadovalor::kRechazado, true},
+      // The dictionary's ranges: the country's latitudes, the lowest and highest ground.
+      {"Latitud", "43.5", "43.50", estadovalor::kTecleado, false},
+      {"Latitud", "-40.42", "0.00", estadovalor::kRechazado, true},
+      {"Altitud", "-600", "0.00", estadovalor::kRechazado, true},
+      {"Altitud", "-3", "-3.00", estadovalor::kTecleado, false},
       {"Dia", "x", "14", estadovalor::kRechazado, true},
       {"Dia", "28", "28", estadovalor::kTecleado, false},
       {"Mes", "13", "1", estadovalor::kRechazado, true},

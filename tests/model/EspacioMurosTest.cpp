@@ -147,7 +147,8 @@ TEST(EspacioMuros, WallsByLevelBelowGround) {
     bool exterior, terreno;
   };
   const Caso casos[] = {
-      {0.0f, "3", true, false}, {0.0f, "0", true, false}, {2.0f, "3", true, false},
+      // A space is more than 0 m high, as the dictionary declares: the lowest here 0.5.
+      {0.0f, "3", true, false}, {0.0f, "0.5", true, false}, {2.0f, "3", true, false},
       {-1.0f, "3", true, true}, {-3.0f, "3", false, true}, {-5.0f, "3", false, true},
   };
   for (const Caso& c : casos) {

@@ -100,7 +100,7 @@ TEST(Espacio, TextSetterLimitsAndDefaults) {
       {"Altura", "2.7", "2.7", estadovalor::kTecleado},
       {"Repetidor", "0", "1", estadovalor::kRechazado},
       {"X", "12.5", "12.5", estadovalor::kTecleado},
-      {"X", "6000", "0", estadovalor::kRechazado},
+      {"X", "200000", "0", estadovalor::kRechazado},
       {"Azimuth", "-90", "-90", estadovalor::kTecleado},
       {"Potencia iluminación", "", "65.00", estadovalor::kPorDefecto},
       {"Renovaciones", "abc", "4.0", estadovalor::kRechazado},

@@ -62,7 +62,9 @@ TEST(VentanaPropiedades, TextSetterAppliesBoundsAndDefaults) {
   const Caso casos[] = {
       {"X", "2", 2.0f, kTecleado, false},
       {"X", "-999", -999.0f, kTecleado, false},
-      {"X", "1000", 0.0f, kRechazado, true},
+      {"X", "20000", 0.0f, kRechazado, true},  // the dictionary's range, as the open's
+      {"Retranqueo", "50", 0.0f, kRechazado, true},
+      {"Angulo", "500", 0.0f, kRechazado, true},
       {"Retranqueo", "-0.1", 0.0f, kRechazado, true},
       {"Altura", "abc", 0.0f, kRechazado, true},
       {"longLB", "-2", -2.0f, kTecleado, false},

@@ -40,6 +40,7 @@
 #include <tuple>
 #include <vector>
 
+#include "EjemploEnVentana.h"
 #include "EntornoPrograma.h"
 #include "HerramientasPDF.h"
 #include "Pulsa.h"
@@ -58,6 +59,7 @@
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Poligono.h"
+#include "model/Punto3D.h"
 #include "model/bdPoligonos.h"
 #include "model/Linea.h"
 #include "model/bdLineas.h"
@@ -115,6 +117,31 @@ class ProyectoDesdeCero : public EntornoPrograma {
       return true;
     }
     return false;
+  }
+  // Every 20 ms the usual windows answered, and any other recorded and closed.
+  static void respondeLoHabitual(QTimer& responde, const std::string& ruta, std::vector<std::string>& otras) {
+    QObject::connect(&responde, &QTimer::timeout, [&ruta, &otras] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+    });
+    responde.start(20);
+  }
+  // The second floor's dialog: over the floor baja, with its outline (and, with
+  // sinEspacio, no space as large as the floor), Aceptar.
+  static void aceptaPlantaSobre(QWidget* m, const std::string& baja, bool sinEspacio) {
+    eligeEnLista(m->findChild<QComboBox*>("cbPlantaAnterior"), QString::fromStdString(baja));
+    eligeEnLista(m->findChild<QComboBox*>("cbPlanta"), QString::fromStdString(baja));
+    auto* igual = m->findChild<QCheckBox*>("cbEspIgualPlanta");
+    if (sinEspacio && igual->isChecked()) QTest::mouseClick(igual, Qt::LeftButton, {}, QPoint(6, igual->height() / 2));
+  }
+  // The window's dialog: its X typed anew by keys, Aceptar.
+  static void aceptaVentanaConX(QWidget* m, const char* texto) {
+    auto* x = m->findChild<QLineEdit*>("edX");
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, texto);
+    QTest::keyClick(x, Qt::Key_Tab);
+    QTest::mouseClick(m->findChild<QPushButton*>("Button1"), Qt::LeftButton);
   }
   // Any other window is recorded and closed.
   static void anotaYCierra(QWidget* m, std::vector<std::string>& otras) {
@@ -1056,6 +1083,189 @@ TEST_F(ProyectoDesdeCero, UnaVentanaDeUnLadoQueSeHaceParticionSigueEnSuTramo) {
   EXPECT_TRUE(otras.empty()) << enLineas(otras);
 }
 
+// Two spaces side by side, a window on the second's facade from 7 to 8.5 m, then their
+// partition moved in the vertex table by keys and "Crear Muros" again: the window stays
+// where the plan draws it, its X counted from the wall's new start. Moved past the
+// window's start, the partition leaves it no room there: it goes to its wall's start, the
+// plan draws it there, and the user is told by its name.
+TEST_F(ProyectoDesdeCero, UnaVentanaSeQuedaDondeSeDibujaAlMoverLaParticion) {
+  instalaEntregada(0, {});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(muestra(v));
+  const std::string ruta = dir_ + "datos/tabique.cte";
+  std::vector<std::string> otras;
+  QTimer responde;
+  respondeLoHabitual(responde, ruta, otras);
+  TforVentanaPoligono* editor = empiezaProyecto(v, false, 10, 5);
+  ASSERT_NE(editor, nullptr);
+  const std::string a = dibujaEspacio(*editor, {{0, 0}, {5, 0}, {5, 5}, {0, 5}, {0, 0}});
+  const std::string b = dibujaEspacio(*editor, {{5, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 0}});
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  eligeEnLista(editor->cbEspacio, QString::fromStdString(b));
+  QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+  arrastra(editor->Imagen, px(*editor, 7, 0), px(*editor, 8.5, 0));
+  QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+  const std::vector<Ventana*> ventanas = ventanasDe(planta->BuscaPorNombre(b));
+  ASSERT_EQ(ventanas.size(), 1u);
+  Ventana* ventana = ventanas[0];
+  auto* linea = dynamic_cast<Linea*>(ventana->DameLinea());
+  ASSERT_NE(linea, nullptr);
+  // Where the model has the window's start: its wall's first vertex plus X along the base.
+  const auto inicioEnModelo = [&] {
+    auto* muro = dynamic_cast<Muro*>(ventana->DamePadre());
+    float x0, y0, z0, x1, y1, z1;
+    muro->DameVertice(0, x0, y0, z0);
+    muro->DameVertice(1, x1, y1, z1);
+    std::string x;
+    ventana->DamePropiedad("X", x);
+    return x0 + (x1 > x0 ? 1.0f : -1.0f) * std::stof(x);
+  };
+  ASSERT_NEAR(inicioEnModelo(), 7.0f, 1e-3f);
+  // Each vertex of the two spaces at that x typed anew, by keys in its cell.
+  QTableWidget* tabla = editor->SG_Capas;
+  const auto mueveParticion = [&](const char* desde, const char* hasta) {
+    for (const std::string& espacio : {a, b}) {
+      eligeEnLista(editor->cbEspacio, QString::fromStdString(espacio));
+      int movidos = 0;
+      for (int fila = 1; fila < tabla->rowCount(); ++fila)
+        if (QTableWidgetItem* celda = tabla->item(fila, 1); celda && celda->text() == desde) {
+          QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, tabla->visualItemRect(celda).center());
+          prueba::tecleaCelda(tabla, hasta, Qt::Key_Return);
+          ++movidos;
+        }
+      ASSERT_EQ(movidos, 2) << espacio;
+    }
+  };
+  mueveParticion("5.000", "6");
+  if (HasFatalFailure()) return;
+  sumidero_->limpia();
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_NEAR(inicioEnModelo(), 7.0f, 1e-3f);
+  EXPECT_NEAR(linea->p0.x, 7.0, 1e-3);
+  EXPECT_NEAR(linea->p1.x, 8.5, 1e-3);
+  EXPECT_EQ(cuenta(ventana->DameNombre()), 0);
+
+  mueveParticion("6.000", "7.5");
+  if (HasFatalFailure()) return;
+  sumidero_->limpia();
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_NEAR(inicioEnModelo(), 7.5f, 1e-3f);
+  EXPECT_NEAR(linea->p0.x, 7.5, 1e-3);
+  EXPECT_NEAR(linea->p1.x, 9.0, 1e-3);
+  EXPECT_EQ(cuenta("La ventana " + ventana->DameNombre() + " ya no cabe"), 1);
+  responde.stop();
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
+}
+
+// Two spaces, each with a flat roof ("Definición techo", "Exterior") holding a skylight,
+// then a floor above over the first one only and "Crear Muros" there: it first names the
+// skylight the floor above covers and, told "No", changes nothing; told "Sí", that one
+// goes and the other stays on its space's new roof, over the same corners.
+TEST_F(ProyectoDesdeCero, UnaPlantaEncimaConservaLasClaraboyasQueNoCubre) {
+  instalaEntregada(0, {});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(muestra(v));
+  const std::string ruta = dir_ + "datos/claraboyas.cte";
+  std::vector<std::string> otras;
+  int plantasPedidas = 0;
+  std::string nombreBaja;
+  bool respondiendo = false;
+  QTimer responde;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || respondiendo) return;
+    if (m->objectName() == "forVentanaPlanta") {
+      respondiendo = true;
+      if (++plantasPedidas == 2) aceptaPlantaSobre(m, nombreBaja, true);
+      QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+      respondiendo = false;
+      return;
+    }
+    if (!respondeHabitual(m, ruta)) anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  TforVentanaPoligono* editor = empiezaProyecto(v, false, 10, 5);
+  ASSERT_NE(editor, nullptr);
+  nombreBaja = editor->plantaActual;
+  const std::string a = dibujaEspacio(*editor, {{0, 0}, {5, 0}, {5, 5}, {0, 5}, {0, 0}});
+  const std::string b = dibujaEspacio(*editor, {{5, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 0}});
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  ObjetoBase* baja = v.Programa().edificio->BuscaPorNombre(nombreBaja);
+  // Each roof made from the space's menu; its skylight, 1 x 1 m, given as its dialog would.
+  std::map<std::string, std::string> claraboyas;
+  for (auto [nombre, x] : {std::pair{a, 2.5}, std::pair{b, 7.5}}) {
+    clic(editor->Imagen, px(*editor, x, 2.5), Qt::RightButton);
+    ASSERT_EQ(editor->espacioActual, nombre);
+    ASSERT_TRUE(eligeEnMenu("Definición techo") && eligeEnMenu("Exterior"));
+    Muro* techo = TforVentanaPoligono::SueloOTecho(baja->BuscaPorNombre(nombre), false);
+    ASSERT_TRUE(techo && techo->DameTipo() == 3);
+    const std::string ventana = techo->CreaHijoVentana(techo->DameNombre() + "_V", 0, Ventana::kTipo);
+    auto* claraboya = dynamic_cast<Ventana*>(techo->BuscaPorNombre(ventana));
+    ASSERT_NE(claraboya, nullptr);
+    for (const char* campo : {"X", "Y", "Anchura", "Altura"}) claraboya->PonPropiedad(campo, std::string("1"));
+    claraboya->CalculaGeometria();
+    claraboyas[nombre] = ventana;
+  }
+  // The skylights of a space's roofs, by their corners' middle in plan.
+  const auto enCubierta = [&](const std::string& espacio) {
+    std::vector<std::string> r;
+    for (ObjetoBase* m : hijos::Todos(baja->BuscaPorNombre(espacio)))
+      if (auto* techo = dynamic_cast<Muro*>(m); techo && techo->EsTecho() && techo->DameTipo() == 3)
+        for (ObjetoBase* h : hijos::Todos(techo))
+          if (auto* w = dynamic_cast<Ventana*>(h)) {
+            const std::vector<Punto3D> q = w->Esquinas();
+            std::ostringstream t;
+            t << w->DameNombre();
+            if (q.size() == 4) t << " (" << (q[0].x + q[2].x) / 2 << "," << (q[0].y + q[2].y) / 2 << ")";
+            r.push_back(t.str());
+          }
+    return r;
+  };
+  const std::vector<std::string> antesA = enCubierta(a), antesB = enCubierta(b);
+  ASSERT_EQ(antesA.size(), 1u);
+  ASSERT_EQ(antesB.size(), 1u);
+
+  QTest::mouseClick(editor->btnCrearPlanta, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(plantasPedidas, 2);
+  ObjetoBase* alta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_TRUE(alta && alta != baja);
+  ASSERT_EQ(alta->NumeroHijos(), 0);
+  // The floor above covers the first space only.
+  dibujaEspacio(*editor, {{0, 0}, {5, 0}, {5, 5}, {0, 5}, {0, 0}});
+  ASSERT_EQ(alta->NumeroHijos(), 1);
+  const int paredesArriba = alta->DameHijo(0)->NumeroHijos();
+
+  sumidero_->limpia();
+  sumidero_->respuestas = {mensajes::Respuesta::No};
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(cuenta("cubren estas ventanas"), 1);
+  const std::string pregunta = sumidero_->mensajes.front().texto;
+  EXPECT_NE(pregunta.find(claraboyas[a] + " (" + a + ")"), std::string::npos) << pregunta;
+  EXPECT_EQ(pregunta.find(claraboyas[b]), std::string::npos) << pregunta;
+  EXPECT_EQ(enCubierta(a), antesA);
+  EXPECT_EQ(enCubierta(b), antesB);
+  EXPECT_EQ(alta->DameHijo(0)->NumeroHijos(), paredesArriba) << "walls made above";
+
+  sumidero_->limpia();
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(cuenta("cubren estas ventanas"), 1);
+  EXPECT_TRUE(enCubierta(a).empty());
+  EXPECT_EQ(enCubierta(b), antesB);
+  responde.stop();
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
+}
+
 // The floor of the report, 20 x 12 m, shown at 20 pixels a metre: four offices and,
 // between them, a corridor 2 m wide along the whole floor that they meet at T-junctions,
 // "Crear Muros". A right click in the corridor, with no space chosen or with an office
@@ -1070,11 +1280,7 @@ TEST_F(ProyectoDesdeCero, UnClicEnMedioDeUnPasilloLargoEsDelPasillo) {
   const std::string ruta = dir_ + "datos/planta.cte";
   std::vector<std::string> otras;
   QTimer responde;
-  QObject::connect(&responde, &QTimer::timeout, [&] {
-    QWidget* m = QApplication::activeModalWidget();
-    if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
-  });
-  responde.start(20);
+  respondeLoHabitual(responde, ruta, otras);
   TforVentanaPoligono* editor = empiezaProyecto(v, true, 20, 12);
   ASSERT_NE(editor, nullptr);
   // One zoom step of 100 %: 20 pixels a metre.
@@ -1250,12 +1456,7 @@ TEST_F(ProyectoDesdeCero, UnClicEnUnaEsquinaEsEsaEsquinaYLaLineaSigueASuVentana)
     if (!m || respondiendo) return;
     if (m->objectName() == "forVentanaVentana") {
       respondiendo = true;
-      auto* x = m->findChild<QLineEdit*>("edX");
-      x->setFocus();
-      x->selectAll();
-      QTest::keyClicks(x, "1");
-      QTest::keyClick(x, Qt::Key_Tab);
-      QTest::mouseClick(m->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+      aceptaVentanaConX(m, "1");
       respondiendo = false;
       return;
     }
@@ -1314,10 +1515,7 @@ TEST_F(ProyectoDesdeCero, UnaVentanaDeLaPlantaDeArribaSeEditaDesdeSuLinea) {
     if (!m || respondiendo) return;
     if (m->objectName() == "forVentanaPlanta") {
       respondiendo = true;
-      if (++plantasPedidas == 2) {
-        eligeEnLista(m->findChild<QComboBox*>("cbPlantaAnterior"), QString::fromStdString(nombreBaja));
-        eligeEnLista(m->findChild<QComboBox*>("cbPlanta"), QString::fromStdString(nombreBaja));
-      }
+      if (++plantasPedidas == 2) aceptaPlantaSobre(m, nombreBaja, false);
       QTest::mouseClick(m->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
       respondiendo = false;
       return;
@@ -1325,12 +1523,7 @@ TEST_F(ProyectoDesdeCero, UnaVentanaDeLaPlantaDeArribaSeEditaDesdeSuLinea) {
     if (m->objectName() == "forVentanaVentana") {
       respondiendo = true;
       ++dialogosVentana;
-      auto* x = m->findChild<QLineEdit*>("edX");
-      x->setFocus();
-      x->selectAll();
-      QTest::keyClicks(x, "1");
-      QTest::keyClick(x, Qt::Key_Tab);
-      QTest::mouseClick(m->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+      aceptaVentanaConX(m, "1");
       respondiendo = false;
       return;
     }
@@ -1392,11 +1585,7 @@ TEST_F(ProyectoDesdeCero, CrearEspacioTerminaAlCerrarYElBotonDerechoEmpiezaOtro)
   const std::string ruta = dir_ + "datos/espacios.cte";
   std::vector<std::string> otras;
   QTimer responde;
-  QObject::connect(&responde, &QTimer::timeout, [&] {
-    QWidget* m = QApplication::activeModalWidget();
-    if (m && !respondeHabitual(m, ruta)) anotaYCierra(m, otras);
-  });
-  responde.start(20);
+  respondeLoHabitual(responde, ruta, otras);
   TforVentanaPoligono* editor = empiezaProyecto(v, false, 10, 5);
   ASSERT_NE(editor, nullptr);
   ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
@@ -1499,6 +1688,115 @@ TEST_F(EdicionesDelPlano, CadaEdicionMarcaElProyectoYSalirPregunta) {
   std::string todas;
   for (const std::string& o : otras) todas += "\n  " + o;
   EXPECT_TRUE(otras.empty()) << todas;
+}
+
+
+// The example calculated and its results shown, then the plan editor: each edit there
+// (a line drawn, a window placed, a vertex typed) leaves the editor in front with the
+// focus, as the user left it; no results window comes forward to take the next click.
+TEST_F(EdicionesDelPlano, UnaEdicionNoTraeLosResultadosAlFrente) {
+  instala(0, 0);
+  const std::string ruta = copiaEjemplo();
+  EjemploEnVentana ejemplo;
+  TforVentanaPrincipal& v = ejemplo.v;
+  ASSERT_TRUE(ejemplo.Abre(ruta, 1280, 800, true));
+  ASSERT_TRUE(CargaResultadosEjemplo(v.Programa(), dir_));
+  std::vector<std::string> otras;
+  QTimer responde;
+  bool respondiendo = false;
+  QObject::connect(&responde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || respondiendo) return;
+    if (m->objectName() == "forVentanaVentana") {
+      respondiendo = true;
+      aceptaVentanaConX(m, "0.5");
+      respondiendo = false;
+      return;
+    }
+    anotaYCierra(m, otras);
+  });
+  responde.start(20);
+  ASSERT_TRUE(pulsa(v.Boton("btnResultados")));
+  QApplication::processEvents();
+  QMdiArea* area = v.AreaMdi();
+  ASSERT_NE(area->activeSubWindow(), nullptr);
+  QMdiSubWindow* resultados = area->activeSubWindow();
+  QTest::mouseClick(v.Boton("btnGeometria"), Qt::LeftButton);
+  QApplication::processEvents();
+  auto* editor = dynamic_cast<TforVentanaPoligono*>(v.findChild<QWidget*>("forVentanaPoligono"));
+  ASSERT_NE(editor, nullptr);
+  QMdiSubWindow* plano = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
+  ASSERT_NE(plano, nullptr);
+  ASSERT_NE(plano, resultados);
+  ASSERT_EQ(area->activeSubWindow(), plano);
+  QPoint enLinea;
+  const struct {
+    const char* que;
+    std::function<void()> haz;
+  } ediciones[] = {
+      {"an auxiliary line drawn",
+       [&] {
+         QTest::mouseClick(editor->btnLinea, Qt::LeftButton);
+         arrastra(editor->Imagen, px(*editor, 1, 1), px(*editor, 4, 1));
+         QTest::mouseClick(editor->btnLinea, Qt::LeftButton);
+       }},
+      {"a window placed",
+       [&] {
+         // The space picked by a click inside it, near its first corner.
+         auto* e = dynamic_cast<Espacio*>(v.Programa().edificio->BuscaPorNombre(editor->plantaActual)->DameHijo(0));
+         const Poligono& p = *bdPoligonos::DameInstancia()->DamePoligono(e->poligono);
+         const auto dentro = [&](int i) { return p.DameX(i) * 0.9 + p.DameX(2) * 0.1; };
+         const auto dentroY = [&](int i) { return p.DameY(i) * 0.9 + p.DameY(2) * 0.1; };
+         clic(editor->Imagen, px(*editor, dentro(0), dentroY(0)));
+         ASSERT_EQ(editor->espacioActual, e->DameNombre());
+         const auto punto = [&](double t) {
+           return px(*editor, p.DameX(0) + t * (p.DameX(1) - p.DameX(0)), p.DameY(0) + t * (p.DameY(1) - p.DameY(0)));
+         };
+         QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+         arrastra(editor->Imagen, punto(0.3), punto(0.6));
+         QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+         enLinea = punto(0.45);
+       }},
+      {"a window's dialog accepted from its line",
+       [&] {
+         clic(editor->Imagen, enLinea, Qt::RightButton);
+         ASSERT_TRUE(eligeEnMenu("Editar"));
+       }},
+      {"a vertex typed",
+       [&] {
+         QTableWidget* tabla = editor->SG_Capas;
+         QTableWidgetItem* celda = tabla->item(1, 1);
+         ASSERT_NE(celda, nullptr);
+         QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {}, tabla->visualItemRect(celda).center());
+         const std::string x = QString::number(celda->text().toDouble() + 0.1, 'f', 3).toStdString();
+         prueba::tecleaCelda(tabla, x.c_str(), Qt::Key_Return);
+       }},
+  };
+  for (const auto& e : ediciones) {
+    SCOPED_TRACE(e.que);
+    sumidero_->limpia();
+    e.haz();
+    QApplication::processEvents();
+    QTest::qWait(50);
+    // A dialog closed leaves the main window to the desktop, which gives it back its
+    // activation (with no window manager nobody does: the test does it as one would).
+    if (!QApplication::activeWindow()) {
+      v.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&v, 1000));
+    }
+    EXPECT_TRUE(Cambios::DameInstancia()->DameSinGuardar());
+    EXPECT_EQ(area->activeSubWindow(), plano);
+    QWidget* activa = QApplication::activeWindow();
+    EXPECT_EQ(activa, &v) << (activa ? std::string(activa->metaObject()->className()) + " " +
+                                           activa->objectName().toStdString() + " \"" +
+                                           activa->windowTitle().toStdString() + "\""
+                                     : std::string("none"));
+    QWidget* foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco && plano->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "no focus");
+    EXPECT_FALSE(resultados->isVisible() && resultados->isActiveWindow() && area->activeSubWindow() == resultados);
+  }
+  responde.stop();
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
 }
 
 }  // namespace

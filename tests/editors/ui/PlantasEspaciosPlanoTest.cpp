@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "PlanoPrueba.h"
+#include "Pulsa.h"
 #include "core/Defectos.h"
 #include "core/HijosObjeto.h"
 #include "model/Espacio.h"
@@ -413,31 +415,32 @@ TEST_F(PlantasPlano, EliminarEspacioYTipoDeEspacio) {
   ASSERT_NE(pared(s1, 0, 2), nullptr);
   TforVentanaPoligono& f = abre();
   {
-    // The question names the space as the user wrote it.
+    // Picked by a click inside it; the question names the space as the user wrote it.
     mensajes::SumideroGrabador grabador;
     grabador.respuestas.push_back(mensajes::Respuesta::No);
-    f.cbEspacio->setCurrentIndex(f.cbEspacio->count() - 1);  // the last space drawn
-    EXPECT_EQ(f.cbEspacio->currentText(), QString::fromUtf8("Enfermería"));
-    f.cbEspacioChange();
+    QTest::mouseClick(f.Imagen, Qt::LeftButton, {}, px(2.5, 7.5));
     ASSERT_EQ(f.espacioActual, "Enfermer\xed" "a");
+    EXPECT_EQ(f.cbEspacio->currentText(), QString::fromUtf8("Enfermería"));
     QTest::keyClick(f.cbEspacio, Qt::Key_Delete);
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_EQ(grabador.mensajes[0].texto, "¿Está seguro de que desea eliminar el espacio Enfermería?");
     EXPECT_EQ(p->NumeroHijos(), 3);
   }
-  f.cbEspacio->setCurrentIndex(1);
-  f.cbEspacioChange();
-  ASSERT_EQ(f.espacioActual, "S1");
 
-  // Kind items: a radio group by their ticks; the ticked one does nothing.
-  ASSERT_TRUE(f.btnAcondicionado->isChecked());
-  const std::string antes = cadenaDe(s1, "TipoEspacio");
-  f.btnAcondicionado->trigger();
-  EXPECT_EQ(cadenaDe(s1, "TipoEspacio"), antes);
+  // Kind items of the space's menu (a right click in it): a radio group by their ticks;
+  // the ticked one does nothing.
+  const auto eligeEnSuMenu = [&](const char* titulo) {
+    QTest::mouseClick(f.Imagen, Qt::RightButton, {}, px(2.5, 2.5));
+    return eligeEnMenu(QString::fromUtf8(titulo));
+  };
+  ASSERT_TRUE(eligeEnSuMenu("Acondicionado"));
+  ASSERT_EQ(f.espacioActual, "S1");
+  EXPECT_EQ(cadenaDe(s1, "TipoEspacio"), "Acondicionado");
   EXPECT_TRUE(f.btnAcondicionado->isChecked());
-  for (auto [item, palabra] : {std::pair{f.btnNoHabitable, "No habitable"}, std::pair{f.btnNoAcondicionado, "No acondicionado"},
-                               std::pair{f.btnAcondicionado, "Acondicionado"}}) {
-    item->trigger();
+  for (auto [titulo, item, palabra] : {std::tuple{"No Habitable", f.btnNoHabitable, "No habitable"},
+                                       std::tuple{"No Acondicionado", f.btnNoAcondicionado, "No acondicionado"},
+                                       std::tuple{"Acondicionado", f.btnAcondicionado, "Acondicionado"}}) {
+    ASSERT_TRUE(eligeEnSuMenu(titulo)) << titulo;
     EXPECT_EQ(cadenaDe(s1, "TipoEspacio"), palabra);
     for (QAction* a : {f.btnAcondicionado, f.btnNoAcondicionado, f.btnNoHabitable}) EXPECT_EQ(a->isChecked(), a == item);
   }
@@ -446,12 +449,15 @@ TEST_F(PlantasPlano, EliminarEspacioYTipoDeEspacio) {
   grabador.respuestas.push_back(mensajes::Respuesta::No);
   QTest::keyClick(f.cbEspacio, Qt::Key_Delete);
   ASSERT_EQ(grabador.mensajes.size(), 1u);
-  // Its walls' windows go with it: said.
-  EXPECT_EQ(grabador.mensajes[0].texto,
-            "¿Está seguro de que desea eliminar el espacio S1?\nSe eliminan con él las 2 ventanas de sus muros.");
+  // Its walls' windows go with it: said, by the key and by the menu alike.
+  const std::string pregunta =
+      "¿Está seguro de que desea eliminar el espacio S1?\nSe eliminan con él las 2 ventanas de sus muros.";
+  EXPECT_EQ(grabador.mensajes[0].texto, pregunta);
   EXPECT_EQ(p->NumeroHijos(), 3);
   EXPECT_EQ(s1->NumeroHijos(), 1);
-  f.btnEliminarEspacio2->trigger();
+  ASSERT_TRUE(eligeEnSuMenu("Eliminar Espacio"));
+  ASSERT_EQ(grabador.mensajes.size(), 2u);
+  EXPECT_EQ(grabador.mensajes[1].texto, pregunta);
   EXPECT_EQ(hijos::Llamado(*p, "S1"), nullptr);
   EXPECT_EQ(p->NumeroHijos(), 2);
   EXPECT_FALSE(hayPoligono("PS1"));

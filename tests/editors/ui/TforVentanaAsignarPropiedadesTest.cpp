@@ -268,10 +268,10 @@ TEST_F(VentanaAsignar, AcceptOnAConditionNodeStoresItAndMarksTheProject) {
   CondicionOperacion* oficina = creaCondicion("Oficina");
   ventana->RellenaArbol();
   selecciona(ventana->nodoCondiciones->child(0));
-  ventana->edSolar->setText("40");
+  ventana->edSolar->setText("0.4");
   sumidero_->respuestas.push_back(Respuesta::Si);
   acepta();
-  EXPECT_EQ(oficina->fraccionSolar, 40);
+  EXPECT_FLOAT_EQ(oficina->fraccionSolar, 0.4f);
   EXPECT_TRUE(cambiado());
   EXPECT_TRUE(texto(e1, "SistemaCondiciones").empty() || texto(e1, "SistemaCondiciones") == "Ninguno");
 }
@@ -352,13 +352,14 @@ TEST_F(VentanaAsignar, TheControlsAreReadWithTheirRangesAndDefaults) {
   EXPECT_EQ(aula->horarioOcupacion, "");  // an empty schedule box stores the empty text
   EXPECT_TRUE(sumidero_->mensajes.empty());
 
-  // Above the maximum: the default after the message, the value marked red.
+  // Above the maximum the dictionary declares for AREA/PERSON: the default after the
+  // message, the value marked red.
   selecciona(nodoEspacio(0, 0));
   ventana->rbAreaPersonas->setChecked(true);
-  ventana->edAreaPersonas->setText("1500");
+  ventana->edAreaPersonas->setText("2000000");
   acepta();  // "modify" answered Yes
   ASSERT_EQ(sumidero_->mensajes.size(), 2u);
-  EXPECT_EQ(sumidero_->mensajes[1].texto, "1500.000000 > 1000.000000 (máximo), valor por defecto: 5.000000");
+  EXPECT_EQ(sumidero_->mensajes[1].texto, "2000000.000000 > 1000000.000000 (máximo), valor por defecto: 5.000000");
   EXPECT_EQ(aula->valorOcupacion, 5);
   EXPECT_EQ(aula->estados[CondicionOperacion::eValorOcupacion], estadovalor::kRechazado);
 
