@@ -97,20 +97,26 @@ void escribeDescripcionCertificado(DocumentoPDFTarvo& documento, Edificio* edifi
 
   if (terciario) {
     documento.EscribeTitulo("Iluminación", 0);
+    documento.EmpiezaTabla(1);
     documento.EscribeFilaTabla({"Nombre", "Potencia (W/m²)", "VEEI objeto", "VEEI ref."},
                                {"0.5", "0.26", "0.12", "0.12"}, ListaCadenas(4, "Black"));
     recorreEspacios(edificio, [&](Espacio& espacio) { espacio.EscribeFilaInforme(documento); });
     documento.EscribeParrafo("VEEI: valor de eficiencia energética de la instalación de "
                              "iluminación, en W/m² por cada 100 lux.", 8);
+    documento.TerminaTabla();
   }
 
   bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
   bdUnidadesTerminales::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
   bddemandaACS::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
   bdTablas::DameInstancia(catalogos::kPrograma)->ImprimePropiedadesPDF(sistemas);
-  documento.EscribeTitulo("Justificación", 0);
-  bdEquipos::DameInstancia(catalogos::kPrograma)->ImprimeEquipoPDF(sistemas);
-  bdSistemaBase::DameInstancia(catalogos::kPrograma)->EscribeContribucionSolarPDF(sistemas);
+  // A chapter only over what it justifies.
+  bdEquipos* equipos = bdEquipos::DameInstancia(catalogos::kPrograma);
+  bdSistemaBase* sistemasProyecto = bdSistemaBase::DameInstancia(catalogos::kPrograma);
+  if (equipos->HayRendimientoConstante() || sistemasProyecto->HayAguaCaliente())
+    documento.EscribeTitulo("Justificación", 0);
+  equipos->ImprimeEquipoPDF(sistemas);
+  sistemasProyecto->EscribeContribucionSolarPDF(sistemas);
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ class TablaInforme {
                                 const ListaCadenas& estilos) = 0;
   virtual void DibujaLineaHorizontal() = 0;
   virtual void BajaLinea() = 0;
+  // The rows written from EmpiezaTabla to TerminaTabla are one table, kept on one page
+  // where it fits one; a longer one repeats its first `cabecera` rows on each page it runs
+  // on to. A layout without pages writes them as they come.
+  virtual void EmpiezaTabla(int cabecera) { (void)cabecera; }
+  virtual void TerminaTabla() {}
 
   using Adaptador = std::function<TablaInforme*(DocumentoPDF&)>;
   // An empty adapter withdraws it.

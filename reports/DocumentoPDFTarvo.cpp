@@ -1,5 +1,6 @@
 #include "reports/DocumentoPDFTarvo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -83,6 +84,7 @@ DocumentoPDFTarvo::DocumentoPDFTarvo(std::unique_ptr<PDF> pdfPropio)
   // As after the end of a page, so that the first row of a report without a cover
   // does not open a page of its own.
   ultimaLinea = kAlto;
+  tinta_ = kAlto;
   capitulo = seccion = subseccion = 0;
 }
 
@@ -181,6 +183,7 @@ bool DocumentoPDFTarvo::AbreEn(const std::string& ruta) {
 }
 
 bool DocumentoPDFTarvo::Cierra() {
+  TerminaTabla();
   terminaPagina();
   dibujaTitulos();
   return pdf->close() == 0;
@@ -192,8 +195,8 @@ void DocumentoPDFTarvo::usaFuente(const char* nombre, float tamano) {
   pdf->setfont(fuente, tamano);
 }
 
-void DocumentoPDFTarvo::EscribeParrafo(const std::string& texto, float tamano) {
-  usaFuente(kHelvetica, tamano);
+std::vector<std::string> DocumentoPDFTarvo::lineasParrafo(const std::string& texto, float tamano) const {
+  const int letra = pdf->findfont(kHelvetica, "winansi", 0);
   std::vector<std::string> lineas(1);
   size_t p = 0;
   while (p < texto.size()) {
@@ -201,11 +204,29 @@ void DocumentoPDFTarvo::EscribeParrafo(const std::string& texto, float tamano) {
     if (fin == std::string::npos) fin = texto.size();
     const std::string palabra = texto.substr(p, fin - p);
     const std::string probada = lineas.back().empty() ? palabra : lineas.back() + " " + palabra;
-    if (!lineas.back().empty() && pdf->stringwidth(probada, fuente, tamano) > kAnchoTexto)
+    if (!lineas.back().empty() && pdf->stringwidth(probada, letra, tamano) > kAnchoTexto)
       lineas.push_back(palabra);
     else
       lineas.back() = probada;
     p = fin + 1;
+  }
+  return lineas;
+}
+
+void DocumentoPDFTarvo::EscribeParrafo(const std::string& texto, float tamano) {
+  if (grabando_) {
+    tabla_.push_back({Operacion::Tipo::Parrafo, {texto}, {}, {}, tamano});
+    return;
+  }
+  usaFuente(kHelvetica, tamano);
+  const std::vector<std::string> lineas = lineasParrafo(texto, tamano);
+  // A note that fits a page is never split: where it would run past this page's foot it
+  // begins the next (with a heading it follows).
+  const float alto = 1.4f * tamano * static_cast<float>(lineas.size());
+  if (limiteInferior > lineaActual - alto && !(kLimiteInferior > kPrimeraLinea - alto) && !PaginaEnBlanco()) {
+    FinPagina();
+    NuevaPagina();
+    usaFuente(kHelvetica, tamano);
   }
   for (const std::string& linea : lineas) {
     lineaActual -= 1.4f * tamano;
@@ -217,13 +238,17 @@ void DocumentoPDFTarvo::EscribeParrafo(const std::string& texto, float tamano) {
       usaFuente(kHelvetica, tamano);
     }
     pdf->show_xy(linea, M, lineaActual);
+    marcaTinta(lineaActual - 0.25f * tamano);  // its descenders
   }
   lineaActual -= 0.6f * tamano;
   ultimaLinea = lineaActual;
 }
 
+void DocumentoPDFTarvo::marcaTinta(float y) { tinta_ = std::min(tinta_, y); }
+
 void DocumentoPDFTarvo::raya(float x0, float y0, float x1, float y1) {
   dibujaTitulos();
+  marcaTinta(std::min(y0, y1));
   pdf->moveto(x0, y0);
   pdf->lineto(x1, y1);
   pdf->stroke();
@@ -239,6 +264,8 @@ void DocumentoPDFTarvo::terminaPagina() {
 }
 
 void DocumentoPDFTarvo::NuevaPagina() {
+  // A table that begins its own page is still kept: only one begun is ended.
+  if (!tabla_.empty()) TerminaTabla();
   if (finPendiente_) pdf->end_page();
   finPendiente_ = false;
   pdf->begin_page(kAncho, kAlto);
@@ -246,6 +273,7 @@ void DocumentoPDFTarvo::NuevaPagina() {
   ++pagina;
   lineaActual = kPrimeraLinea;
   posX = M;
+  tinta_ = kAlto;
   std::vector<Titulo> llevados;
   llevados.swap(llevados_);
   for (size_t i = 0; i < llevados.size(); ++i) {
@@ -257,6 +285,7 @@ void DocumentoPDFTarvo::NuevaPagina() {
 bool DocumentoPDFTarvo::PaginaEnBlanco() const { return lineaActual == kPrimeraLinea; }
 
 void DocumentoPDFTarvo::FinPagina() {
+  if (!tabla_.empty()) TerminaTabla();
   terminaPagina();
   // Headings with nothing under them begin the next page instead: the page stays open
   // until it is known whether one follows.
@@ -269,6 +298,7 @@ void DocumentoPDFTarvo::FinPagina() {
   }
   ultimaLinea = kAlto;
   lineaActual = kAlto;
+  tinta_ = kAlto;
 }
 
 void DocumentoPDFTarvo::EscribeCabecera(PDF& p, int numeroPagina) {
@@ -357,7 +387,13 @@ bool DocumentoPDFTarvo::CompruebaSaltoImagen() {
   return true;
 }
 
-void DocumentoPDFTarvo::BajaLinea() { lineaActual -= altoLinea; }
+void DocumentoPDFTarvo::BajaLinea() {
+  if (grabando_) {
+    tabla_.push_back({Operacion::Tipo::Baja, {}, {}, {}});
+    return;
+  }
+  lineaActual -= altoLinea;
+}
 
 void DocumentoPDFTarvo::InicializaTabla() {
   anchoTabla = kAnchoTabla;
@@ -387,10 +423,20 @@ std::string numeraTitulo(const std::string& texto, int nivel) {
 }  // namespace
 
 void DocumentoPDFTarvo::EscribeTitulo(const std::string& texto, int nivel) {
+  if (grabando_) {
+    tabla_.push_back({Operacion::Tipo::Titulo, {texto}, {}, {}, 1, nivel});
+    return;
+  }
   // Something was written under the headings placed before: they stay where they are.
   if (!titulos_.empty() && titulos_.back().tras != lineaActual) dibujaTitulos();
   posX = M;
   lineaActual -= altoLinea;
+  // Its letters (14-point capitals, 10 points high) keep 0.7 of a row clear of what is
+  // drawn above (a table closed at its last rule, a note's last line), as they stand under
+  // a framed row.
+  const float techo = lineaActual + 0.2f * cm + 10;
+  const float libre = tinta_ - 0.7f * altoLinea;
+  if (techo > libre) lineaActual -= techo - libre;
   // A heading never stands alone at a page's foot: it needs room for its first rows.
   ultimaLinea = lineaActual - 3 * altoLinea;
   if (limiteInferior > ultimaLinea) llevados_.swap(titulos_);
@@ -452,12 +498,17 @@ void DocumentoPDFTarvo::EscribeTextoCentrado(float x1, float x2, float y, const 
 
 void DocumentoPDFTarvo::EscribeFilaTabla(const ListaCadenas& textos, const ListaCadenas& anchos,
                                          const ListaCadenas& estilos) {
+  if (grabando_) {
+    tabla_.push_back({Operacion::Tipo::Fila, textos, anchos, estilos});
+    return;
+  }
   usaFuente(kHelvetica, 12);
   if (version->DameVersion() == Version::CapacidadesAdicionales) altoLinea = 17;
   CompruebaSaltoPagina();
   posX = kMargenTabla;
   pdf->rect(kMargenTabla, lineaActual - 0.2f * cm, kAncho - 2 * kMargenTabla, altoLinea);
   pdf->stroke();
+  marcaTinta(lineaActual - 0.2f * cm);
   for (size_t i = 0; i < textos.size(); ++i) {
     const float w = fraccion(anchos, i) * kAnchoTabla;
     raya(posX + w, lineaActual - 0.2f * cm, posX + w, lineaActual + altoLinea - 0.2f * cm);
@@ -499,6 +550,10 @@ void DocumentoPDFTarvo::EscribeFilaTabla(const ListaCadenas& textos, const Lista
 
 void DocumentoPDFTarvo::EscribeFilaTablaPequena(const ListaCadenas& textos, const ListaCadenas& anchos,
                                                 const ListaCadenas& estilos, float factor) {
+  if (grabando_) {
+    tabla_.push_back({Operacion::Tipo::Pequena, textos, anchos, estilos, factor});
+    return;
+  }
   CompruebaSaltoPagina();
   posX = kMargenTabla;
   usaFuente(kHelvetica, 8);
@@ -536,6 +591,10 @@ void DocumentoPDFTarvo::EscribeFilaTablaPequena(const ListaCadenas& textos, cons
 }
 
 void DocumentoPDFTarvo::DibujaLineaHorizontal() {
+  if (grabando_) {
+    tabla_.push_back({Operacion::Tipo::Raya, {}, {}, {}});
+    return;
+  }
   CompruebaSaltoPagina();
   posX = M;
   const float y = lineaActual + altoLinea - 0.2f * cm;
@@ -543,6 +602,7 @@ void DocumentoPDFTarvo::DibujaLineaHorizontal() {
 }
 
 void DocumentoPDFTarvo::InsertaImagen(const std::string& ruta, float escala) {
+  TerminaTabla();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) return;
   const int im = pdf->open_JPEG(ruta);
@@ -575,4 +635,138 @@ void DocumentoPDFTarvo::GeneraReferencia() {
   std::uniform_int_distribution<unsigned> primero(0, 59999), segundo(0, 65535);
   referencia = FormaReferencia(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min, primero(azar),
                                segundo(azar));
+}
+
+// ---------------------------------------------------------------- tables kept together
+
+void DocumentoPDFTarvo::EmpiezaTabla(int cabecera) {
+  TerminaTabla();
+  grabando_ = true;
+  cabeceraTabla_ = std::max(0, cabecera);
+}
+
+bool DocumentoPDFTarvo::cabe(const std::vector<Operacion>& ops, size_t hasta, float linea, float ultima,
+                             float limite) const {
+  float alto = altoLinea;
+  for (size_t i = 0; i < hasta && i < ops.size(); ++i) {
+    const Operacion& op = ops[i];
+    switch (op.tipo) {
+      case Operacion::Tipo::Fila:
+        if (version->DameVersion() == Version::CapacidadesAdicionales) alto = 17;
+        if (limite > ultima) return false;
+        linea -= alto;
+        ultima = linea;
+        break;
+      case Operacion::Tipo::Pequena:
+        if (limite > ultima) return false;
+        linea -= alto * op.factor;
+        ultima = linea;
+        break;
+      case Operacion::Tipo::Raya:
+        if (limite > ultima) return false;
+        break;
+      case Operacion::Tipo::Baja:
+        linea -= alto;
+        break;
+      case Operacion::Tipo::Titulo:
+        linea -= alto;
+        if (limite > linea - 3 * alto) return false;
+        ultima = linea;
+        linea -= 1.5f * alto;
+        break;
+      case Operacion::Tipo::Parrafo:
+        linea -= 1.4f * op.factor * static_cast<float>(lineasParrafo(op.textos[0], op.factor).size());
+        if (limite > linea) return false;
+        linea -= 0.6f * op.factor;
+        ultima = linea;
+        break;
+    }
+  }
+  return true;
+}
+
+void DocumentoPDFTarvo::ejecuta(const Operacion& op) {
+  switch (op.tipo) {
+    case Operacion::Tipo::Fila:
+      EscribeFilaTabla(op.textos, op.anchos, op.estilos);
+      break;
+    case Operacion::Tipo::Pequena:
+      EscribeFilaTablaPequena(op.textos, op.anchos, op.estilos, op.factor);
+      break;
+    case Operacion::Tipo::Raya:
+      DibujaLineaHorizontal();
+      break;
+    case Operacion::Tipo::Baja:
+      BajaLinea();
+      break;
+    case Operacion::Tipo::Titulo:
+      EscribeTitulo(op.textos.empty() ? std::string() : op.textos[0], op.nivel);
+      break;
+    case Operacion::Tipo::Parrafo:
+      EscribeParrafo(op.textos[0], op.factor);
+      break;
+  }
+}
+
+void DocumentoPDFTarvo::TerminaTabla() {
+  if (!grabando_) return;
+  grabando_ = false;
+  std::vector<Operacion> ops;
+  ops.swap(tabla_);
+  if (ops.empty()) return;
+  auto fila = [](const Operacion& op) {
+    return op.tipo == Operacion::Tipo::Fila || op.tipo == Operacion::Tipo::Pequena;
+  };
+  // The header: the operations up to its last row; then up to the first row under it.
+  size_t finCabecera = 0;
+  for (int filas = 0; finCabecera < ops.size() && filas < cabeceraTabla_; ++finCabecera)
+    if (fila(ops[finCabecera])) ++filas;
+  size_t primeraFila = finCabecera;
+  while (primeraFila < ops.size() && !fila(ops[primeraFila])) ++primeraFila;
+  primeraFila = std::min(ops.size(), primeraFila + 1);
+
+  // Where it would begin on the next page: under the headings with nothing under them yet,
+  // which go with it.
+  const size_t llevados = titulos_.empty() || titulos_.back().tras != lineaActual ? 0 : titulos_.size();
+  float inicio = kPrimeraLinea, ultimaInicio = kAlto;
+  for (size_t i = 0; i < llevados; ++i) {
+    if (i > 0) inicio -= altoLinea;
+    ultimaInicio = inicio;
+    inicio -= 1.5f * altoLinea;
+  }
+  const bool cabeAqui = cabe(ops, ops.size(), lineaActual, ultimaLinea, limiteInferior);
+  const bool cabeEnUna = cabe(ops, ops.size(), inicio, ultimaInicio, kLimiteInferior);
+  // A table that fits a page begins the next one rather than split; a longer one begins
+  // here, with room at least for its header and one row. At the top of a page already
+  // (under its headings) it stays.
+  if (!cabeAqui && lineaActual < inicio &&
+      (cabeEnUna || !cabe(ops, primeraFila, lineaActual, ultimaLinea, limiteInferior))) {
+    FinPagina();
+    NuevaPagina();
+  }
+  bool pequenaAbierta = false;  // the last row drawn is a small one, open at its foot
+  bool arriba = false;          // nothing of the table drawn yet on this page
+  auto dibuja = [&](const Operacion& op) {
+    // A small row at the top of a page has no rule over it of its own.
+    if (arriba && op.tipo == Operacion::Tipo::Pequena) rayaTabla(lineaActual + altoLinea - 0.2f * cm);
+    arriba = false;
+    ejecuta(op);
+    if (fila(op)) pequenaAbierta = op.tipo == Operacion::Tipo::Pequena;
+    else if (op.tipo == Operacion::Tipo::Raya) pequenaAbierta = false;
+  };
+  for (size_t i = 0; i < ops.size(); ++i) {
+    const Operacion& op = ops[i];
+    const bool salta = (fila(op) || op.tipo == Operacion::Tipo::Raya) && limiteInferior > ultimaLinea;
+    if (salta) {
+      // Closed at this page's foot, and its header again at the top of the next.
+      if (pequenaAbierta) rayaTabla(lineaActual + altoLinea - 0.2f * cm);
+      pequenaAbierta = false;
+      FinPagina();
+      NuevaPagina();
+      arriba = true;
+      if (i >= finCabecera)
+        for (size_t j = 0; j < finCabecera; ++j) dibuja(ops[j]);
+    }
+    dibuja(op);
+  }
 }

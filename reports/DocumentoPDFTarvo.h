@@ -65,6 +65,14 @@ class DocumentoPDFTarvo : public InformeLibreria {
   void EscribeFilaTablaPequena(const ListaCadenas& textos, const ListaCadenas& anchos,
                                const ListaCadenas& estilos, float factor);
   void DibujaLineaHorizontal() override;
+  // A table kept together: the rows, small rows, rules, line feeds and headings written
+  // until TerminaTabla are laid out as one block. It goes under the current line where it
+  // fits there, else at the top of the next page where it fits a page; a longer one
+  // begins here, and at each page it runs on to its border is closed at the foot and its
+  // first `cabecera` rows are written again at the top. A note written meanwhile goes with
+  // it (the table's own note); a picture or a new page ends it first.
+  void EmpiezaTabla(int cabecera) override;
+  void TerminaTabla() override;
 
   // A table cell's text, left-aligned; too wide for its cell it goes on two lines of the row.
   void EscribeTextoEnDosLineas(const std::string& texto, float x1, float x2, float y);
@@ -258,4 +266,25 @@ class DocumentoPDFTarvo : public InformeLibreria {
   bool finPendiente_ = false;
   // Ends a page left open for its headings when no new page follows.
   void terminaPagina();
+
+  // The table being kept together: what each writing call asked, in order.
+  struct Operacion {
+    enum class Tipo { Fila, Pequena, Raya, Baja, Titulo, Parrafo } tipo;
+    ListaCadenas textos, anchos, estilos;
+    float factor = 1;
+    int nivel = 0;
+  };
+  std::vector<Operacion> tabla_;
+  bool grabando_ = false;
+  int cabeceraTabla_ = 0;
+  // Whether the first `hasta` operations written from the line `linea` (the last row or
+  // heading at `ultima`) stay above `limite`, as the page-break rules would place them.
+  bool cabe(const std::vector<Operacion>& ops, size_t hasta, float linea, float ultima, float limite) const;
+  void ejecuta(const Operacion& op);
+  // A note's lines across the text width, broken between words.
+  std::vector<std::string> lineasParrafo(const std::string& texto, float tamano) const;
+  // The lowest ink drawn on the page (rules, frames, a note's last line): a heading keeps
+  // clear of it.
+  float tinta_ = 0;
+  void marcaTinta(float y);
 };

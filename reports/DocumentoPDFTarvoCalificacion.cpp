@@ -27,6 +27,8 @@ void DocumentoPDFTarvo::EscribeTablaCalificacion(const ListaCadenas& lista, bool
       {"kgCO2/m²", "kgCO2/año", 2, finEmisiones},
       {"kWh/m²", "kWh/año", finEmisiones, filas},
   };
+  // One table, never split: its header rows over the first block.
+  EmpiezaTabla(terciario ? 1 : 2);
   // A house's table has the building's three columns and then its reference's: said over them.
   if (!terciario) {
     const std::string tres = ConfiguracionRegional::RealATexto(3 * 0.62f / static_cast<float>(k - 1));
@@ -56,4 +58,5 @@ void DocumentoPDFTarvo::EscribeTablaCalificacion(const ListaCadenas& lista, bool
     }
   }
   DibujaLineaHorizontal();
+  TerminaTabla();
 }

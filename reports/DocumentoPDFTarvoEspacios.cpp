@@ -68,7 +68,7 @@ void DocumentoPDFTarvo::EscribeCabeceraEspacios(PDF&) {
   } else {
     etiqueta(*this, r(10.9f), r(8.5f), "Planta");
     etiqueta(*this, r(8.4f), r(4.5f), "Uso");
-    etiqueta(*this, r(4.5f), r(2.5f), "Clase", "higrometria");
+    etiqueta(*this, r(4.5f), r(2.5f), "Clase", "higrometría");
   }
   etiqueta(*this, r(2.5f), r(1.25f), "Área", "(m²)");
   etiqueta(*this, r(1.25f), R, "Altura", "(m)");

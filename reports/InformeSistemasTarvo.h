@@ -18,6 +18,8 @@ class InformeSistemasTarvo : public InformeSistemas {
   void EscribeTitulo(const std::string& texto, int nivel) override { documento_.EscribeTitulo(texto, nivel); }
   void DibujaLineaHorizontal() override { documento_.DibujaLineaHorizontal(); }
   void BajaLinea() override { documento_.BajaLinea(); }
+  void EmpiezaTabla(int cabecera) override { documento_.EmpiezaTabla(cabecera); }
+  void TerminaTabla() override { documento_.TerminaTabla(); }
   void FinPagina() override { documento_.FinPagina(); }
   void NuevaPagina() override { documento_.NuevaPagina(); }
   void EscribeAvisoRendimientoConstante() override { documento_.EscribeAvisoRendimientoConstante(); }

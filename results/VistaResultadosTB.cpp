@@ -232,6 +232,8 @@ float VistaResultadosTB::Redondea(float x, int n) {
   return negativo ? -r : r;
 }
 
+double VistaResultadosTB::UnaDecima(double v) { return std::isfinite(v) ? std::round(v * 10.0) / 10.0 : v; }
+
 float VistaResultadosTB::redondeaTexto(float valor) {
   double v = 0.0;
   if (!ConfiguracionRegional::TextoAReal(patrontarvo::Formatea(valor, 1), v)) return valor;

@@ -134,6 +134,10 @@ class VistaResultadosTB : public Vista {
 
   // Rounds to n decimals; a fraction above 0.444444445 goes up.
   static float Redondea(float x, int n);
+  // A figure of what the systems did in the year (unmet energy, outdoor air, what served
+  // a service, a share) to the nearest tenth: the one rounding the results form's note,
+  // the certificate and the headless print give it. A value that is no number stays so.
+  static double UnaDecima(double v);
 
   // ---- Simulator result files.
   bool LeeResultados(const std::string& nombre, bool referencia);

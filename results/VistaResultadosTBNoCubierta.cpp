@@ -13,7 +13,7 @@ namespace {
 
 std::string kWh(double v) {
   char b[32];
-  std::snprintf(b, sizeof b, "%.1f", std::isfinite(v) ? v : 0.0);
+  std::snprintf(b, sizeof b, "%.1f", std::isfinite(v) ? VistaResultadosTB::UnaDecima(v) : 0.0);
   return b;
 }
 
@@ -28,6 +28,7 @@ void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool 
     documento.DibujaLineaHorizontal();
     documento.EscribeFilaTablaPequena(textos, anchos, estilos, 0.75f);
   };
+  documento.EmpiezaTabla(2);
   fila({"Servicio", "No cubierta", "De la demanda", "Sustitutivo: final", "Sustitutivo: primaria", "Sustitutivo: CO2"},
        true);
   fila({"", "kWh/año", "%", "kWh/año", "kWh/año", "kgCO2/año"}, true);
@@ -54,5 +55,7 @@ void VistaResultadosTB::EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool 
                                "para cubrirla), las que sean mayores. La demanda incluye la del aire exterior que traen "
                                "los sistemas.",
                            8);
+  // The table and the note that explains it, on one page.
+  documento.TerminaTabla();
   for (const std::string& aviso : AvisosNoCubierta()) documento.EscribeParrafo(aviso, 9);
 }

@@ -155,8 +155,8 @@ std::string VistaResultadosTB::DescribeAtencion(const Atencion& a) {
   }
   const std::string rendimiento = std::isfinite(a.rendimiento) ? numeroc::formato("%.2f", double(a.rendimiento)) : "-";
   return numeroc::formato("%s, %s, rendimiento %s: %.1f kWh, el %.1f %% de la demanda", quien.c_str(),
-                          a.vector.empty() ? "sin consumo" : a.vector.c_str(), rendimiento.c_str(), double(a.kWh),
-                          double(a.parte));
+                          a.vector.empty() ? "sin consumo" : a.vector.c_str(), rendimiento.c_str(),
+                          VistaResultadosTB::UnaDecima(a.kWh), VistaResultadosTB::UnaDecima(a.parte));
 }
 
 std::vector<std::string> VistaResultadosTB::TextosAtencion() const {
@@ -200,6 +200,7 @@ void VistaResultadosTB::EscribePDFAtencion(DocumentoPDFTarvo& documento) const {
     documento.DibujaLineaHorizontal();
     documento.EscribeFilaTablaPequena(textos, anchos, estilos, 0.75f);
   };
+  documento.EmpiezaTabla(2);
   fila({"Servicio", "Sistema", "Clase", "Energía", "Rend.", "Entregada", "Final", "Demanda"}, true);
   fila({"", "", "", "", "", "kWh/año", "kWh/año", "%"}, true);
   std::vector<std::string> automaticos;
@@ -221,8 +222,8 @@ void VistaResultadosTB::EscribePDFAtencion(DocumentoPDFTarvo& documento) const {
     }
     fila({kServicios[a.servicio], quien, clase, a.vector.empty() ? "-" : a.vector,
           std::isfinite(a.rendimiento) ? numeroc::formato("%.2f", double(a.rendimiento)) : "-",
-          numeroc::formato("%.1f", double(a.kWh)), numeroc::formato("%.1f", double(a.final)),
-          numeroc::formato("%.1f", double(a.parte))},
+          numeroc::formato("%.1f", UnaDecima(a.kWh)), numeroc::formato("%.1f", UnaDecima(a.final)),
+          numeroc::formato("%.1f", UnaDecima(a.parte))},
          false);
   }
   documento.DibujaLineaHorizontal();
@@ -231,5 +232,7 @@ void VistaResultadosTB::EscribePDFAtencion(DocumentoPDFTarvo& documento) const {
                            "los que el programa da a los espacios de una vivienda que ningún sistema del proyecto "
                            "calienta o refrigera.",
                            8);
+  // The table and the note that explains its columns, on one page.
+  documento.TerminaTabla();
   for (const std::string& t : automaticos) documento.EscribeParrafo(t, 8);
 }

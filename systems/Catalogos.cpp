@@ -48,22 +48,32 @@ void bdSistemaBase::EscribeXMLSistema(pugi::xml_node& nodo) {
 void bdSistemaBase::ImprimePropiedadesPDF(InformeSistemas& informe) {
   if (hijos.empty()) return;
   informe.EscribeTitulo("Sistemas", 0);
+  // Each system its own table, kept on one page.
   for (ObjetoBase* hijo : hijos)
-    if (auto* sistema = dynamic_cast<SistemaBase*>(hijo)) sistema->ImprimePropiedadesPDF(informe);
+    if (auto* sistema = dynamic_cast<SistemaBase*>(hijo)) {
+      informe.EmpiezaTabla(1);
+      sistema->ImprimePropiedadesPDF(informe);
+      informe.TerminaTabla();
+    }
+}
+
+bool bdSistemaBase::HayAguaCaliente() const {
+  return std::any_of(hijos.begin(), hijos.end(), [](ObjetoBase* h) {
+    return dynamic_cast<SIS_Acs*>(h) != nullptr || dynamic_cast<SIS_Mixto*>(h) != nullptr;
+  });
 }
 
 void bdSistemaBase::EscribeContribucionSolarPDF(InformeSistemas& informe) {
   // Only the hot-water and mixed systems print a row: without them there is no table.
-  const bool conAgua = std::any_of(hijos.begin(), hijos.end(), [](ObjetoBase* h) {
-    return dynamic_cast<SIS_Acs*>(h) != nullptr || dynamic_cast<SIS_Mixto*>(h) != nullptr;
-  });
-  if (!conAgua) return;
+  if (!HayAguaCaliente()) return;
   informe.EscribeTitulo("Contribución solar", 1);
+  informe.EmpiezaTabla(1);
   informe.DibujaLineaHorizontal();
   informe.EscribeFilaTabla({"Nombre", "Contribución Solar", "Contribución Solar Mínima HE-4"},
                            {"0.3", "0.35", "0.35"}, {"Black", "Black", "Black"});
   for (ObjetoBase* hijo : hijos)
     if (auto* sistema = dynamic_cast<SistemaBase*>(hijo)) sistema->ImprimeSistemaPDF(informe);
+  informe.TerminaTabla();
 }
 
 // ---------------------------------------------------------------- equipment
@@ -72,16 +82,28 @@ void bdEquipos::ImprimePropiedadesPDF(InformeSistemas& informe) {
   if (hijos.empty()) return;
   informe.EscribeTitulo("Equipos", 0);
   for (ObjetoBase* hijo : hijos)
-    if (auto* equipo = dynamic_cast<Equipos*>(hijo); equipo && equipo->Valida())
+    if (auto* equipo = dynamic_cast<Equipos*>(hijo); equipo && equipo->Valida()) {
+      informe.EmpiezaTabla(1);
       equipo->ImprimePropiedadesPDF(informe);
+      informe.TerminaTabla();
+    }
 }
 
-void bdEquipos::ImprimeEquipoPDF(InformeSistemas& informe) {
+namespace {
+std::vector<Equipos*> rendimientoConstante(const std::vector<ObjetoBase*>& hijos) {
   std::vector<Equipos*> enUso;
   for (ObjetoBase* hijo : hijos)
     if (auto* equipo = dynamic_cast<Equipos*>(hijo); equipo && hijo->DameTipo() == EQ_RendimientoCte::kTipo &&
                                                       equipo->Valida())
       enUso.push_back(equipo);
+  return enUso;
+}
+}  // namespace
+
+bool bdEquipos::HayRendimientoConstante() const { return !rendimientoConstante(hijos).empty(); }
+
+void bdEquipos::ImprimeEquipoPDF(InformeSistemas& informe) {
+  const std::vector<Equipos*> enUso = rendimientoConstante(hijos);
   if (enUso.empty()) return;
   informe.EscribeTitulo("Equipos rendimiento constante", 1);
   informe.EscribeAvisoRendimientoConstante();
@@ -97,8 +119,11 @@ void bdUnidadesTerminales::ImprimePropiedadesPDF(InformeSistemas& informe) {
   if (hijos.empty()) return;
   informe.EscribeTitulo("Unidades terminales", 0);
   for (ObjetoBase* hijo : hijos)
-    if (auto* unidad = dynamic_cast<UnidadesTerminales*>(hijo); unidad && unidad->Valida())
+    if (auto* unidad = dynamic_cast<UnidadesTerminales*>(hijo); unidad && unidad->Valida()) {
+      informe.EmpiezaTabla(1);
       unidad->ImprimePropiedadesPDF(informe);
+      informe.TerminaTabla();
+    }
 }
 
 // ---------------------------------------------------------------- correction factors
@@ -117,6 +142,10 @@ void bdTablas::ImprimePropiedadesPDF(InformeSistemas& informe) {
   // The heading only once a factor was edited; the factors in use are printed either way.
   if (modificado) informe.EscribeTitulo("Factores de corrección", 0);
   for (ObjetoBase* hijo : hijos)
-    if (auto* factor = dynamic_cast<FactCorreccion*>(hijo); factor && factor->Valida())
+    if (auto* factor = dynamic_cast<FactCorreccion*>(hijo); factor && factor->Valida()) {
+      // Its headings and tables together, where they fit a page.
+      informe.EmpiezaTabla(0);
       factor->ImprimePropiedadesPDF(informe);
+      informe.TerminaTabla();
+    }
 }

@@ -23,8 +23,10 @@ class bdSistemaBase : public catalogos::CatalogoDeTipo<bdSistemaBase, 0, 2, 3, 4
   using ObjetoBase::ImprimePropiedadesPDF;
   // The heading "Sistemas" when the catalogue holds a system, then every system.
   void ImprimePropiedadesPDF(InformeSistemas& informe);
-  // The table "Contribución solar" with a row of each hot-water and mixed system.
+  // The table "Contribución solar" with a row of each hot-water and mixed system; nothing
+  // without one (HayAguaCaliente).
   void EscribeContribucionSolarPDF(InformeSistemas& informe);
+  bool HayAguaCaliente() const;
 };
 
 class bdEquipos : public catalogos::CatalogoDeTipo<bdEquipos, 0, 2, 3, 4> {
@@ -36,8 +38,9 @@ class bdEquipos : public catalogos::CatalogoDeTipo<bdEquipos, 0, 2, 3, 4> {
   // The "Equipos" section: the heading when the catalogue holds any equipment, then the
   // rows of every equipment in use, in child order.
   void ImprimePropiedadesPDF(InformeSistemas& informe);
-  // The constant-efficiency chapter, only when such an equipment is in use.
+  // The constant-efficiency chapter, only when such an equipment is in use (HayRendimientoConstante).
   void ImprimeEquipoPDF(InformeSistemas& informe);
+  bool HayRendimientoConstante() const;
 };
 
 class bdTablas : public catalogos::CatalogoDeTipo<bdTablas, 0, 2, 3, 4> {

@@ -143,7 +143,7 @@ void SIS_Acs::ImprimePropiedadesPDF(InformeSistemas& documento) {
   FilasEquipos(documento, true);
   for (const std::string& demanda : lDemandasACS) FilaPequena(documento, "Nombre demanda ACS", demanda);
   FilaPequena(documento, "Nombre equipo acumulador", EquipoAcumulador);
-  FilaPequena(documento, "Porcentaje abastecido con energia solar", Fijo(porcentajeES, 2));
+  FilaPequena(documento, "Porcentaje abastecido con energía solar", Fijo(porcentajeES, 2));
   FilaPequena(documento, "Temperatura impulsión (°C)", Fijo(tImpulsion, 1));
   FilaPequena(documento, "Multiplicador", std::to_string(multiplicador));
   documento.BajaLinea();

@@ -140,38 +140,28 @@ std::int64_t SIS_Mixto::InsertaSQL(BaseDatosSQLite& bd, std::int64_t) {
 }
 
 void SIS_Mixto::ImprimePropiedadesPDF(InformeSistemas& documento) {
+  // Each row closed under itself: a terminal unit's zone never shares a frame with the next unit.
   auto fila = [&](const std::string& etiqueta, const std::string& valor) {
     documento.EscribeFilaTablaPequena({etiqueta, valor}, {"0.4", "0.6"}, {"Black", "Normal"}, 1.0f);
+    documento.DibujaLineaHorizontal();
   };
-  auto linea = [&] { documento.DibujaLineaHorizontal(); };
-  linea();
+  documento.DibujaLineaHorizontal();
   fila("Nombre", nombre);
-  linea();
   fila("Tipo", grupo);
-  linea();
   for (const std::string& e : lEquipos) {
     const ObjetoBase* equipo = BuscaEquipo(catalogos::kPrograma, e);
     fila("Nombre Equipo", e);
-    linea();
     fila("Tipo Equipo", equipo ? equipo->grupo : std::string());
   }
-  linea();
   for (int i = 0; i < DameNumeroUnidadesTerminales(); ++i) {
     fila("Nombre unidad terminal", DameUnidadTerminal(i));
-    linea();
     fila("Zona asociada", DameZonaUnidadTerminal(i));
   }
-  linea();
   for (const std::string& demanda : lDemandasACS) fila("Nombre demanda ACS", demanda);
-  linea();
   fila("Nombre equipo acumulador", EquipoAcumulador);
-  linea();
-  fila("Porcentaje abastecido con energia solar", Fijo(porcentajeES, 2));
-  linea();
+  fila("Porcentaje abastecido con energía solar", Fijo(porcentajeES, 2));
   fila("Temperatura impulsión del ACS (°C)", Fijo(tImpulsionACS, 1));
-  linea();
-  fila("Temp. impulsión de la calefacción(°C)", Fijo(tImpulsionCal, 1));
-  linea();
+  fila("Temp. impulsión de la calefacción (°C)", Fijo(tImpulsionCal, 1));
   documento.BajaLinea();
 }
 

@@ -17,6 +17,7 @@ void bddemandaACS::ImprimePropiedadesPDF(InformeSistemas& documento) {
   for (ObjetoBase* hijo : hijos) {
     auto* d = dynamic_cast<demandaACS*>(hijo);
     if (!d) continue;
+    documento.EmpiezaTabla(1);
     documento.DibujaLineaHorizontal();
     fila("Nombre", d->nombre);
     fila("Consumo diario (l/día)", numeroc::formato("%.2f", double(d->conACSDiario)));
@@ -26,5 +27,6 @@ void bddemandaACS::ImprimePropiedadesPDF(InformeSistemas& documento) {
     fila("Multiplicador", numeroc::formato("%g", double(d->multiplicador)));
     fila("Perfil diario", d->perfilDiario);
     documento.BajaLinea();
+    documento.TerminaTabla();
   }
 }

@@ -393,15 +393,28 @@ void vistaGeneral::ImportaDesdeLibreria(const std::string& boton) {
   ObjetoBase* elemento = catalogo->BuscaPorNombre(nombre);
   if (!elemento) {
     mensajes::muestra("Error en la importación. Nombre no encontrado.", "");
-  } else if (factor && bdTablas::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(nombre)) {
+    return;
+  }
+  if (factor && bdTablas::DameInstancia(catalogos::kPrograma)->BuscaPorNombre(nombre)) {
     yaEnProyecto(nombre);
     return;
-  } else {
-    ImportaElemento(elemento, false);
   }
+  const std::string copia = ImportaElemento(elemento, false);
   ActualizaArbolProyecto();
   if (factor) RellenaListasFactores();
-  OcultaPaneles();
+  // The library element stays on show, where the user was: what came into the project is said.
+  const std::string cual = factor                                   ? "El factor de corrección \""
+                           : catalogo == bdEquipos::DameInstancia(catalogos::kEstandar) ? "El equipo \""
+                                                                                          : "La unidad terminal \"";
+  if (copia.empty())
+    mensajes::muestra(cual + nombre + "\" no se ha podido importar al proyecto.", "Error", mensajes::Icono::Error);
+  else if (copia == nombre)
+    mensajes::muestra(cual + nombre + "\" se ha importado al proyecto: está en su árbol, en la pestaña «Proyecto».",
+                      "Información", mensajes::Icono::Informacion);
+  else
+    mensajes::muestra(cual + nombre + "\" se ha importado al proyecto como \"" + copia +
+                          "\": el proyecto ya tenía un elemento con ese nombre.",
+                      "Información", mensajes::Icono::Informacion);
 }
 
 void vistaGeneral::MenuArbolProyecto(int x, int y) {
@@ -444,7 +457,7 @@ void vistaGeneral::ImportaUnidadTerminal(const std::string& rotulo) {
   } else {
     const std::string copia = ImportaElemento(u, true);
     mensajes::muestra("La unidad terminal '" + nombre +
-                          "' que esta intentando importar ya se encuentra en el proyecto.\n se renombrara a '" + copia +
+                          "' que está intentando importar ya se encuentra en el proyecto.\nSe renombrará a '" + copia +
                           "'",
                       "");
   }

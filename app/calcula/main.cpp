@@ -59,6 +59,7 @@
 #include "platform/MotivoEscritura.h"
 #include "platform/Procesos.h"
 #include "platform/Uso.h"
+#include "results/VistaResultadosTB.h"
 #include "results/graficos/EtiquetaCalificacion.h"
 
 namespace fs = std::filesystem;
@@ -210,14 +211,14 @@ void escribeSistemas(const CifrasCalculo& cifras, std::FILE* salida) {
   std::string linea = "Energía no cubierta por los sistemas (cargada al sistema sustitutivo; edificio objeto):";
   for (size_t s = 0; s < 3; ++s) {
     const float d = cifras.demandaSistemas[s], n = cifras.noCubierta[s];
-    linea += numeroc::formato(" %s %.1f kWh (%.1f %%)%s", servicios[s], double(n), d > 0 ? 100.0 * n / d : 0.0,
-                              s < 2 ? "," : "");
+    linea += numeroc::formato(" %s %.1f kWh (%.1f %%)%s", servicios[s], VistaResultadosTB::UnaDecima(n),
+                              VistaResultadosTB::UnaDecima(d > 0 ? 100.0 * n / d : 0.0), s < 2 ? "," : "");
   }
   std::fprintf(salida, "%s\n", linea.c_str());
   std::fprintf(salida,
                "Aire exterior de los sistemas (edificio objeto): calefacción %.1f kWh, refrigeración %.1f "
                "kWh\n",
-               double(cifras.aireExterior[0]), double(cifras.aireExterior[1]));
+               VistaResultadosTB::UnaDecima(cifras.aireExterior[0]), VistaResultadosTB::UnaDecima(cifras.aireExterior[1]));
   std::fprintf(salida, "Qué atiende cada servicio (edificio objeto):\n");
   for (const std::string& l : cifras.atencion) std::fprintf(salida, "  %s\n", l.c_str());
 }

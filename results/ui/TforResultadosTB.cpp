@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -124,7 +126,6 @@ TforResultadosTB::TforResultadosTB(VistaResultadosTB& v, QWidget* propietario)
       vista(&v) {
   setWindowTitle(QStringLiteral("Resultados "));
   setFont(QFont(QStringLiteral("Sans Serif"), 8));
-  setFixedSize(871, 685);
   if (QScreen* pantalla = QGuiApplication::primaryScreen())
     move(pantalla->availableGeometry().center() - rect().center());
 
@@ -135,8 +136,10 @@ TforResultadosTB::TforResultadosTB(VistaResultadosTB& v, QWidget* propietario)
   tsResultados = new QWidget;
   PageControl1->addTab(tsResultados, QStringLiteral("Resultados"));
   PageControl1->setCurrentIndex(0);
-  // The tables are placed from the page's size before the form is first shown.
+  // The tables are placed from the page's size before the form is first shown, and again
+  // whenever the page changes size.
   for (QWidget* hoja : {tsGrafico, tsResultados}) hoja->resize(863, 613);
+  tsResultados->installEventFilter(this);
 
   imgDibujo = new QLabel(tsGrafico);
   imgDibujo->setGeometry(0, 0, kAnchoDibujo, kAltoDibujo);
@@ -195,6 +198,10 @@ TforResultadosTB::TforResultadosTB(VistaResultadosTB& v, QWidget* propietario)
   lbSinCalcular->setGeometry(8, 645, 736, 38);
   lbSinCalcular->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
   lbSinCalcular->setVisible(false);
+  // It grows with its window: the tables keep their places and the note under them takes
+  // the height the user gives it.
+  setMinimumSize(871, 685);
+  resize(871, 685);
 }
 
 void TforResultadosTB::Registra(bool interactivo) {
@@ -218,6 +225,18 @@ void TforResultadosTB::TraeAlFrente() {
 
 void TforResultadosTB::CerrarClick() { close(); }
 
+void TforResultadosTB::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  PageControl1->setGeometry(0, 0, width(), height() - 44);
+  Cerrar->move(width() - 119, height() - 37);
+  lbSinCalcular->setGeometry(8, height() - 40, width() - 135, 38);
+}
+
+bool TforResultadosTB::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == tsResultados && evento->type() == QEvent::Resize) ColocaTablas();
+  return QDialog::eventFilter(objeto, evento);
+}
+
 void TforResultadosTB::GrdDemandasGetCellColor(int fila, int columna, QFont& fuente) {
   if (fila == 0 || columna == 0) fuente.setBold(true);
 }
@@ -233,6 +252,11 @@ QString atenciones(const VistaResultadosTB& v) {
   return t.isEmpty() ? t : QStringLiteral("\nQué atiende cada servicio del edificio objeto:") + t;
 }
 
+// A figure of the note, rounded as the certificate and the headless print round it.
+QString decima(double v) {
+  return std::isfinite(v) ? q(patrontarvo::Formatea(VistaResultadosTB::UnaDecima(v), 1)) : QStringLiteral("no disponible");
+}
+
 // Object and reference: what the substitute system draws for the unmet energy, the
 // systems' outdoor air and what served each service.
 QString notaNoCubierta(const VistaResultadosTB& v) {
@@ -242,14 +266,12 @@ QString notaNoCubierta(const VistaResultadosTB& v) {
   return QStringLiteral("Energía no cubierta por los sistemas, cargada al sistema sustitutivo: edificio objeto %1 "
                         "kWh/año (%2 kgCO2/m², %3 kWh/m² de energía primaria); edificio de referencia %4 kWh/año (%5 "
                         "kgCO2/m², %6 kWh/m²)")
-             .arg(numeroTabla(noObj).trimmed(), numeroTabla(suma(v.emisionesSustitucion, 0)).trimmed(),
-                  numeroTabla(suma(v.primariaSustitucion, 0)).trimmed(), numeroTabla(noRef).trimmed(),
-                  numeroTabla(suma(v.emisionesSustitucion, 3)).trimmed(),
-                  numeroTabla(suma(v.primariaSustitucion, 3)).trimmed()) +
+             .arg(decima(noObj), decima(suma(v.emisionesSustitucion, 0)), decima(suma(v.primariaSustitucion, 0)),
+                  decima(noRef), decima(suma(v.emisionesSustitucion, 3)), decima(suma(v.primariaSustitucion, 3))) +
          QStringLiteral("\nAire exterior de los sistemas: edificio objeto %1 kWh/año de calefacción y %2 de "
                         "refrigeración; edificio de referencia %3 y %4")
-             .arg(numeroTabla(v.aireExterior[0]).trimmed(), numeroTabla(v.aireExterior[1]).trimmed(),
-                  numeroTabla(v.aireExterior[3]).trimmed(), numeroTabla(v.aireExterior[4]).trimmed()) +
+             .arg(decima(v.aireExterior[0]), decima(v.aireExterior[1]), decima(v.aireExterior[3]),
+                  decima(v.aireExterior[4])) +
          atenciones(v);
 }
 
@@ -363,13 +385,16 @@ void TforResultadosTB::Muestra(VistaResultadosTB& v) {
 }
 
 void TforResultadosTB::ColocaTablas() {
+  // The tables are spaced over the page's first 613 pixels, its height at the window's
+  // least size; what the window grows gives the note more room.
   const int anchoHoja = tsResultados->width(), altoHoja = tsResultados->height();
+  const int altoTablas = std::min(altoHoja, 613);
   const int izquierda = (anchoHoja - sgEspaciosEF->width()) / 2;
   for (QWidget* w : {static_cast<QWidget*>(sgEspaciosEF), static_cast<QWidget*>(sgEspaciosEP),
                      static_cast<QWidget*>(sgEspaciosEmi), static_cast<QWidget*>(sgEspaciosDem),
                      static_cast<QWidget*>(NotaInformativa)})
     w->move(izquierda, w->y());
-  const int hueco = (altoHoja - (sgEspaciosDem->height() + 3 * sgEspaciosEmi->height())) / 5;
+  const int hueco = (altoTablas - (sgEspaciosDem->height() + 3 * sgEspaciosEmi->height())) / 5;
   const int mitad = hueco / 2;
   auto debajo = [](QWidget* w) { return w->y() + w->height(); };
   sgEspaciosDem->move(sgEspaciosDem->x(), hueco);

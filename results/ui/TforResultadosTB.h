@@ -11,7 +11,9 @@
 #include "results/VistaResultadosTB.h"
 #include "results/graficos/EtiquetaCalificacion.h"
 
+class QEvent;
 class QLabel;
+class QResizeEvent;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -33,6 +35,9 @@ class TforResultadosTB : public QDialog, public FormularioResultadosTB {
   bool GuardaImagen(const std::string& ruta, int calidad) override;
 
   void CerrarClick();
+  // The pages, the button and the notice follow the window's size.
+  void resizeEvent(QResizeEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   // Row 0 and column 0 of the "Gráfico" grids are bold, rows added later included.
   static void GrdDemandasGetCellColor(int fila, int columna, QFont& fuente);
   void ColocaTablas();

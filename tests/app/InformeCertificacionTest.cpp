@@ -185,8 +185,8 @@ TEST_F(InformeCertificacionTest, CadenaTerciariaDesdeElSimulador) {
   for (const char* t : {"Iluminación", "Potencia (W/m²)", "VEEI objeto", "Despacho", "8.50", "4.50", "Resultados",
                         "Emisiones CO2 iluminación", "kgCO2/año", "W/m² por cada 100 lux"})
     EXPECT_NE(texto.find(t), std::string::npos) << t;
-  // The lighting chapter stands between the systems page and the justification.
-  EXPECT_LT(texto.find("Iluminación"), texto.find("Justificación"));
+  // The lighting chapter stands between the systems page and the rating.
+  EXPECT_LT(texto.find("Iluminación"), texto.find("Emisiones CO2 iluminación"));
   // The user is told where the report went, and it is opened.
   ASSERT_FALSE(sumidero_->mensajes.empty());
   EXPECT_NE(sumidero_->mensajes.back().texto.find("El informe de certificación se ha guardado en " + informe()),
@@ -203,7 +203,11 @@ TEST_F(InformeCertificacionTest, CadenaTerciariaDesdeElSimulador) {
   for (const char* t : {"Cerramientos opacos", "Iluminación", "Justificación", "Despacho"})
     EXPECT_EQ(resumido.find(t), std::string::npos) << t;
   programa_->Informedetallado1Click();
-  EXPECT_NE(herramientaspdf::Texto(informe()).find("Justificación"), std::string::npos);
+  const std::string detallado = herramientaspdf::Texto(informe());
+  EXPECT_NE(detallado.find("Cerramientos opacos"), std::string::npos);
+  // An office with neither hot water nor constant-efficiency equipment has nothing to
+  // justify: no empty chapter stands for it.
+  EXPECT_EQ(detallado.find("Justificación"), std::string::npos);
 }
 
 TEST_F(InformeCertificacionTest, SimuladorQueAbortaNoDejaInforme) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 
@@ -200,6 +202,194 @@ TEST_F(DocumentoPDFTarvoTest, UnTituloAlPieDeUnaPaginaQueTerminaPasaALaSiguiente
     const float linea = c.paginaDelTitulo == 1 ? kPrimeraLinea : doc->limiteInferior + 5 * kAltoLinea;
     EXPECT_NEAR(grabador_->texto("1. Equipos")->v[1], linea + 0.2 * kCm, 1e-3);
   }
+}
+
+namespace {
+
+// Where a text was shown: the page (page ends recorded before it) and its base line.
+struct Lugar {
+  int pagina = -1;
+  float y = 0;
+};
+std::vector<Lugar> lugares(const PDFGrabador& g, const std::string& texto) {
+  std::vector<Lugar> r;
+  int finales = 0;
+  for (const auto& l : g.llamadas) {
+    if (l.op == "end_page") ++finales;
+    if (l.op == "show_xy" && l.texto == texto) r.push_back({finales, l.v[1]});
+  }
+  return r;
+}
+// Rules across the table (from its left edge to its right one) on each page, by ordinate.
+std::vector<std::vector<float>> rayasTabla(const PDFGrabador& g) {
+  std::vector<std::vector<float>> r(1);
+  const auto& ll = g.llamadas;
+  for (size_t i = 0; i + 1 < ll.size(); ++i) {
+    if (ll[i].op == "end_page") r.emplace_back();
+    if (ll[i].op == "moveto" && ll[i + 1].op == "lineto" && std::abs(ll[i].v[0] - kMargenTabla) < 1e-3 &&
+        std::abs(ll[i + 1].v[0] - (kMargenTabla + kAnchoTabla)) < 1e-3 && std::abs(ll[i].v[1] - ll[i + 1].v[1]) < 1e-3)
+      r.back().push_back(ll[i].v[1]);
+  }
+  return r;
+}
+
+// A table of small rows closed by rules, as the terminal units print theirs: its header
+// row "Nombre", then rows "fila 1" .. "fila n".
+void tablaPequena(DocumentoPDFTarvo& doc, int filas) {
+  doc.EmpiezaTabla(1);
+  doc.DibujaLineaHorizontal();
+  doc.EscribeFilaTablaPequena({"Nombre", "Unidad"}, {"0.4", "0.6"}, {"Black", "Normal"}, 1.0f);
+  doc.DibujaLineaHorizontal();
+  for (int i = 1; i <= filas; ++i) {
+    doc.EscribeFilaTablaPequena({"fila " + std::to_string(i), "1.00"}, {"0.4", "0.6"}, {"Black", "Normal"}, 1.0f);
+    doc.DibujaLineaHorizontal();
+  }
+  doc.BajaLinea();
+  doc.TerminaTabla();
+}
+
+}  // namespace
+
+// A table that fits a page is never split: with room for it, it stays under the current
+// line; without, it begins the next page and takes its heading along.
+TEST_F(DocumentoPDFTarvoTest, UnaTablaQueCabeEnUnaPaginaNoSeParte) {
+  struct Caso {
+    const char* nombre;
+    float filasLibres;  // rows of room above the page's lower limit before the heading
+    int filas;
+    int pagina;  // of the heading and every row
+  };
+  for (const Caso& c : {Caso{"cabe aquí", 12, 6, 0}, Caso{"pasa entera a la siguiente", 5, 8, 1}}) {
+    SCOPED_TRACE(c.nombre);
+    auto doc = nuevo();
+    doc->NuevaPagina();
+    doc->EscribeFilaTabla({"antes"}, {"1"}, {"Normal"});
+    doc->lineaActual = doc->ultimaLinea = doc->limiteInferior + c.filasLibres * kAltoLinea;
+    grabador_->limpia();
+    doc->EscribeTitulo("Unidades terminales", 0);
+    tablaPequena(*doc, c.filas);
+    doc->Cierra();
+    ASSERT_EQ(lugares(*grabador_, "1. Unidades terminales").size(), 1u);
+    EXPECT_EQ(lugares(*grabador_, "1. Unidades terminales")[0].pagina, c.pagina);
+    EXPECT_EQ(lugares(*grabador_, "Nombre").size(), 1u);
+    for (int i = 1; i <= c.filas; ++i) {
+      const auto fila = lugares(*grabador_, "fila " + std::to_string(i));
+      ASSERT_EQ(fila.size(), 1u) << i;
+      EXPECT_EQ(fila[0].pagina, c.pagina) << i;
+    }
+    // On the next page the heading is the page's first line, the table right under it.
+    if (c.pagina == 1) {
+      EXPECT_NEAR(lugares(*grabador_, "1. Unidades terminales")[0].y, kPrimeraLinea + 0.2 * kCm, 1e-3);
+      EXPECT_NEAR(lugares(*grabador_, "Nombre")[0].y, kPrimeraLinea - 1.5 * kAltoLinea, 1e-3);
+    }
+  }
+}
+
+// A table longer than a page begins where it is; on each page it runs on to, the last row
+// of the page is closed by a rule at its lower edge, and the header row comes again at the
+// top, closed above.
+TEST_F(DocumentoPDFTarvoTest, UnaTablaMasLargaQueUnaPaginaRepiteSuCabeceraYCierraSuBorde) {
+  auto doc = nuevo();
+  doc->NuevaPagina();
+  grabador_->limpia();
+  doc->EscribeTitulo("Equipos", 0);
+  tablaPequena(*doc, 40);
+  doc->Cierra();
+  const auto cabeceras = lugares(*grabador_, "Nombre");
+  ASSERT_EQ(cabeceras.size(), 2u);
+  EXPECT_EQ(cabeceras[0].pagina, 0);
+  EXPECT_EQ(cabeceras[1].pagina, 1);
+  EXPECT_EQ(lugares(*grabador_, "1. Equipos")[0].pagina, 0);
+  // The rows in order, each once, the first page's lowest above the page's lower limit.
+  int ultimaDeLaPrimera = 0;
+  for (int i = 1; i <= 40; ++i) {
+    const auto fila = lugares(*grabador_, "fila " + std::to_string(i));
+    ASSERT_EQ(fila.size(), 1u) << i;
+    if (fila[0].pagina == 0) ultimaDeLaPrimera = i;
+    else EXPECT_LT(fila[0].y, cabeceras[1].y) << i;
+  }
+  ASSERT_GT(ultimaDeLaPrimera, 10);
+  ASSERT_LT(ultimaDeLaPrimera, 40);
+  const float yUltima = lugares(*grabador_, "fila " + std::to_string(ultimaDeLaPrimera))[0].y;
+  EXPECT_GE(yUltima, 155.87f - kAltoLinea);
+  const auto rayas = rayasTabla(*grabador_);
+  ASSERT_GE(rayas.size(), 2u);
+  // Closed at the first page's foot: a rule at the lower edge of its last row (0.2 cm under
+  // its text).
+  EXPECT_NEAR(*std::min_element(rayas[0].begin(), rayas[0].end()), yUltima - 0.2 * kCm, 1e-3);
+  // Closed over the repeated header at the top of the next.
+  EXPECT_NEAR(*std::max_element(rayas[1].begin(), rayas[1].end()), cabeceras[1].y + kAltoLinea - 0.2 * kCm, 1e-3);
+  EXPECT_NEAR(cabeceras[1].y, kPrimeraLinea, 1e-3);
+}
+
+// An element that begins its own page (the heat pumps print so) is still one table: its
+// heading goes with it, no blank page is left, and a longer one repeats its header.
+TEST_F(DocumentoPDFTarvoTest, UnaTablaQueEmpiezaSuPropiaPaginaNoDejaUnaEnBlanco) {
+  auto doc = nuevo();
+  doc->NuevaPagina();
+  doc->EscribeFilaTabla({"antes"}, {"1"}, {"Normal"});
+  grabador_->limpia();
+  doc->EscribeTitulo("Equipos", 0);
+  doc->EmpiezaTabla(1);
+  doc->FinPagina();
+  doc->NuevaPagina();
+  doc->EscribeFilaTabla({"Nombre", "Bomba"}, {"0.4", "0.6"}, {"Black", "Normal"});
+  for (int i = 1; i <= 30; ++i) doc->EscribeFilaTabla({"fila " + std::to_string(i)}, {"1"}, {"Normal"});
+  doc->TerminaTabla();
+  doc->Cierra();
+  EXPECT_EQ(lugares(*grabador_, "1. Equipos")[0].pagina, 1);
+  const auto cabeceras = lugares(*grabador_, "Nombre");
+  ASSERT_EQ(cabeceras.size(), 2u);
+  EXPECT_EQ(cabeceras[0].pagina, 1);
+  EXPECT_EQ(cabeceras[1].pagina, 2);
+  EXPECT_EQ(lugares(*grabador_, "fila 30")[0].pagina, 2);
+}
+
+// A note that fits a page is never split: where its lines would run past the foot, it
+// begins the next page whole.
+TEST_F(DocumentoPDFTarvoTest, UnaNotaQueCabeEnUnaPaginaNoSeParte) {
+  auto doc = nuevo();
+  doc->NuevaPagina();
+  doc->EscribeFilaTabla({"antes"}, {"1"}, {"Normal"});
+  doc->lineaActual = doc->ultimaLinea = doc->limiteInferior + 20;
+  grabador_->limpia();
+  std::string nota;
+  for (int i = 0; i < 60; ++i) nota += "palabra ";
+  doc->EscribeParrafo(nota + "fin", 8);
+  doc->Cierra();
+  // Its lines by page: none on the first, all of them (three or more) on the next.
+  int paginas[3] = {0, 0, 0};
+  int finales = 0;
+  for (const auto& l : grabador_->llamadas) {
+    if (l.op == "end_page") ++finales;
+    if (l.op == "show_xy" && l.texto.rfind("palabra", 0) == 0) ++paginas[std::min(finales, 2)];
+  }
+  EXPECT_EQ(paginas[0], 0);
+  EXPECT_GE(paginas[1], 3);
+  EXPECT_EQ(paginas[2], 0);
+}
+
+// A heading keeps clear of what is drawn above it: under a table closed at its last rule,
+// or a note's last line, its capitals stand at least 0.7 of a row lower.
+TEST_F(DocumentoPDFTarvoTest, UnTituloNoTocaLoQueTieneEncima) {
+  auto doc = nuevo();
+  doc->NuevaPagina();
+  // A table closed at its rule, and the line left at that rule, as the closures' tables do.
+  doc->EscribeFilaTablaPequena({"Cerramiento"}, {"1"}, {"Normal"}, 1.0f);
+  doc->DibujaLineaHorizontal();
+  const float borde = doc->lineaActual + kAltoLinea - 0.2f * kCm;
+  doc->lineaActual = borde;
+  doc->EscribeTitulo("Cerramientos semitransparentes", 1);
+  doc->DibujaLineaHorizontal();
+  const auto* t = grabador_->texto("0.1. Cerramientos semitransparentes");
+  ASSERT_NE(t, nullptr);
+  EXPECT_LE(t->v[1] + 10, borde - 0.7 * kAltoLinea + 1e-3);
+  // Under a table row as the rows leave the line, the heading stands where it always did.
+  const float y = doc->lineaActual;
+  doc->EscribeFilaTabla({"fila"}, {"1"}, {"Normal"});
+  doc->EscribeTitulo("Huecos", 1);
+  doc->DibujaLineaHorizontal();
+  EXPECT_NEAR(grabador_->texto("0.2. Huecos")->v[1], y - 2 * kAltoLinea + 0.2 * kCm, 1e-3);
 }
 
 TEST_F(DocumentoPDFTarvoTest, TitulosNumeradosYContadoresQueRecomienzan) {

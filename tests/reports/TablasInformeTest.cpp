@@ -234,7 +234,7 @@ TEST_F(TablasInformeTest, TablaDeEspacios) {
   const auto* titulo = grabador_->texto("1. DESCRIPCIÓN GEOMÉTRICA Y CONSTRUCTIVA");
   ASSERT_NE(titulo, nullptr);
   EXPECT_NEAR(titulo->v[1], 500 - 1.5 * kCm + 0.2 * kCm, 1e-3);
-  EXPECT_EQ(veces("Clase") + veces("higrometria"), 0);
+  EXPECT_EQ(veces("Clase") + veces("higrometría"), 0);
   grabador_->limpia();
   doc->EscribeFilaEspacio(fila);
   EXPECT_EQ(textos(), (std::vector<std::string>{"P01_E01", "P01", "Residencial", "25,00", "2,70"}));
@@ -248,7 +248,7 @@ TEST_F(TablasInformeTest, TablaDeEspacios) {
   grabador_->limpia();
   doc->EscribeCapituloEspacios();
   EXPECT_NEAR(grabador_->texto("1. DESCRIPCIÓN GEOMÉTRICA Y CONSTRUCTIVA")->v[1], kPrimera + 0.2 * kCm, 1e-3);
-  EXPECT_EQ(veces("higrometria"), 1);
+  EXPECT_EQ(veces("higrometría"), 1);
   grabador_->limpia();
   doc->EscribeFilaEspacio(fila);
   EXPECT_EQ(textos(), fila);

@@ -226,7 +226,7 @@ TEST_F(SisAcs, FilasDelListado) {
        {std::pair{"Nombre", "A"}, std::pair{"Tipo", "agua caliente sanitaria"}, std::pair{"Nombre Equipo", "Caldera"},
         std::pair{"Tipo Equipo", "Caldera de gas"}, std::pair{"Nombre Equipo", "Otra"}, std::pair{"Tipo Equipo", ""},
         std::pair{"Nombre demanda ACS", "Cocina"}, std::pair{"Nombre equipo acumulador", "ninguno"},
-        std::pair{"Porcentaje abastecido con energia solar", "62.50"},
+        std::pair{"Porcentaje abastecido con energía solar", "62.50"},
         std::pair{"Temperatura impulsión (°C)", "60.0"}, std::pair{"Multiplicador", "1"}}) {
     esperado.push_back(std::string("pequena 1|") + etiqueta + ";" + valor + "|0.4;0.6|Black;Normal");
     esperado.push_back("linea");

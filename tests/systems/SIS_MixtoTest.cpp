@@ -125,6 +125,7 @@ TEST_F(SisMixto, LineasDelListado) {
   SIS_Mixto m("V1");
   m.AnadeEquipo("C");
   m.AnadeUnidadTerminal("R1");
+  m.AnadeUnidadTerminal("R2");
   m.AnadeDemanda("D1");
   m.AnadeDemanda("D2");
   pruebasequipos::InformeGrabador informe;
@@ -132,13 +133,15 @@ TEST_F(SisMixto, LineasDelListado) {
   auto f = [](const std::string& etiqueta, const std::string& valor) {
     return "pequena 1|" + etiqueta + ";" + valor + "|0.4;0.6|Black;Normal";
   };
+  // Every row closed under itself: the first unit's zone and the second unit are two frames.
   EXPECT_EQ(informe.lineas,
             (std::vector<std::string>{"linea", f("Nombre", "V1"), "linea", f("Tipo", "Sistema mixto"), "linea",
                                       f("Nombre Equipo", "C"), "linea", f("Tipo Equipo", ""), "linea",
                                       f("Nombre unidad terminal", "R1"), "linea", f("Zona asociada", ""), "linea",
-                                      f("Nombre demanda ACS", "D1"), f("Nombre demanda ACS", "D2"), "linea",
+                                      f("Nombre unidad terminal", "R2"), "linea", f("Zona asociada", ""), "linea",
+                                      f("Nombre demanda ACS", "D1"), "linea", f("Nombre demanda ACS", "D2"), "linea",
                                       f("Nombre equipo acumulador", "ninguno"), "linea",
-                                      f("Porcentaje abastecido con energia solar", "0.00"), "linea",
+                                      f("Porcentaje abastecido con energía solar", "0.00"), "linea",
                                       f("Temperatura impulsión del ACS (°C)", "50.0"), "linea",
-                                      f("Temp. impulsión de la calefacción(°C)", "80.0"), "linea", "baja"}));
+                                      f("Temp. impulsión de la calefacción (°C)", "80.0"), "linea", "baja"}));
 }

@@ -269,8 +269,10 @@ TEST_F(CalificacionVentana, CCalifMuestraElFormularioYPDFImprimeSusCifras) {
     EXPECT_EQ(resumido.find(t), std::string::npos) << t;
   imprime(v, dir_ + "obra/detallado.pdf", QStringLiteral("Informe detallado"));
   const std::string detallado = this->texto(dir_ + "obra/detallado.pdf");
-  for (const char* t : {"Cerramientos opacos", "Iluminación", "Justificación", "Bomba de calor compacta"})
+  for (const char* t : {"Cerramientos opacos", "Iluminación", "Bomba de calor compacta"})
     EXPECT_NE(detallado.find(t), std::string::npos) << t;
+  // The office has neither hot water nor constant-efficiency equipment: nothing to justify.
+  EXPECT_EQ(detallado.find("Justificación"), std::string::npos);
   EXPECT_TRUE(std::regex_search(detallado, fila));
 }
 

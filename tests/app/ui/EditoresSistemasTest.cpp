@@ -607,7 +607,8 @@ TEST_F(EditoresSistemas, TheImportMenusListTheLibraryAndCopyItsElements) {
   pulsa("Cal_Aceptar");
   EXPECT_EQ(bdEquipos::DameInstancia(3)->NumeroHijos(), equipos + 1);
   EXPECT_NE(equipo("Caldera de gas natural"), nullptr);
-  EXPECT_FALSE(w_->DamePanel("PanelEQ_Caldera")->isVisible());
+  // The panel stays on show: the user is where he was.
+  EXPECT_TRUE(w_->DamePanel("PanelEQ_Caldera")->isVisible());
   sumidero_->limpia();
   edita("PanelEQ_Caldera", "Ninguna");
   pulsa("Cal_Aceptar");

@@ -136,16 +136,23 @@ class ElementosSistemas : public EntornoPrograma {
     }
     return nullptr;
   }
-  void clicaLibreria(QTreeWidgetItem* n) {
+  // A node clicked as the user clicks it: on its tree's tab, its branch open, in view.
+  void clica(QTreeWidget* arbol, QTreeWidgetItem* n) {
     ASSERT_NE(n, nullptr);
-    w->tvBaseDatos->setCurrentItem(n);
-    w->tvBaseDatosClick();
+    QTabWidget* pestanas = w->CompletarSistemasReferencia;
+    const int i = pestanas->indexOf(arbol);
+    if (pestanas->currentIndex() != i)
+      QTest::mouseClick(pestanas->tabBar(), Qt::LeftButton, {}, pestanas->tabBar()->tabRect(i).center());
+    ASSERT_EQ(pestanas->currentIndex(), i);
+    for (QTreeWidgetItem* p = n->parent(); p; p = p->parent()) p->setExpanded(true);
+    arbol->scrollToItem(n);
+    QApplication::processEvents();
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(n).center());
+    QApplication::processEvents();
+    ASSERT_EQ(arbol->currentItem(), n);
   }
-  void clicaProyecto(QTreeWidgetItem* n) {
-    ASSERT_NE(n, nullptr);
-    w->tvProyecto->setCurrentItem(n);
-    w->tvProyectoClick();
-  }
+  void clicaLibreria(QTreeWidgetItem* n) { clica(w->tvBaseDatos, n); }
+  void clicaProyecto(QTreeWidgetItem* n) { clica(w->tvProyecto, n); }
   // The designed element panels on show.
   QStringList visibles() const {
     QStringList l;
@@ -710,6 +717,7 @@ TEST_F(ElementosSistemas, ALibraryPanelTakesNoTypingAndImportsWhatItShows) {
   QPushButton* importar = hijo<QPushButton>("Cal_Aceptar");
   ASSERT_EQ(importar->text(), "Importar");
   ASSERT_TRUE(importar->isEnabled());
+  sumidero_->limpia();
   QTest::mouseClick(importar, Qt::LeftButton);
   QApplication::processEvents();
   ObjetoBase* copia = bdEquipos::DameInstancia(3)->BuscaPorNombre("CalLib");
@@ -717,6 +725,25 @@ TEST_F(ElementosSistemas, ALibraryPanelTakesNoTypingAndImportsWhatItShows) {
   std::string valor;
   copia->DamePropiedad("capNom", valor);
   EXPECT_EQ(valor, "7.5");
+  // It says what came in, and the user stays where he was: the library's tab, its element
+  // chosen and on show.
+  // (after the factors it names, each said as it comes or is missing).
+  ASSERT_FALSE(sumidero_->mensajes.empty());
+  EXPECT_EQ(sumidero_->mensajes.back().texto,
+            "El equipo \"CalLib\" se ha importado al proyecto: está en su árbol, en la pestaña «Proyecto».");
+  EXPECT_EQ(w->CompletarSistemasReferencia->currentWidget(), w->tvBaseDatos);
+  EXPECT_EQ(visibles(), QStringList{"PanelEQ_Caldera"});
+  EXPECT_EQ(w->tvBaseDatos->currentItem(), nodo(w->raizEquiposLibreria, "CalLib"));
+  EXPECT_EQ(cap->text(), "7.5");
+  EXPECT_NE(nodo(w->raizEquipos, "CalLib"), nullptr);
+  // Imported again, the copy takes another name, and the message names it.
+  sumidero_->limpia();
+  QTest::mouseClick(importar, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_FALSE(sumidero_->mensajes.empty());
+  EXPECT_NE(sumidero_->mensajes.back().texto.find("se ha importado al proyecto como \""), std::string::npos)
+      << sumidero_->mensajes.back().texto;
+  EXPECT_EQ(visibles(), QStringList{"PanelEQ_Caldera"});
 
   w->CompletarSistemasReferencia->setCurrentIndex(1);
   w->tvProyecto->expandAll();

@@ -123,6 +123,21 @@ class VentanaSistemasPrograma : public EntornoPrograma {
     EXPECT_NE(c, nullptr) << nombre;
     return c;
   }
+  // A click of the user's on a project node: the "Proyecto" tab, its branch open, in view.
+  static void clicaProyecto(TFormVentanaSistemas* w, QTreeWidgetItem* n) {
+    ASSERT_NE(n, nullptr);
+    QTabWidget* pestanas = w->CompletarSistemasReferencia;
+    const int i = pestanas->indexOf(w->tvProyecto);
+    if (pestanas->currentIndex() != i)
+      QTest::mouseClick(pestanas->tabBar(), Qt::LeftButton, {}, pestanas->tabBar()->tabRect(i).center());
+    ASSERT_EQ(pestanas->currentIndex(), i);
+    for (QTreeWidgetItem* p = n->parent(); p; p = p->parent()) p->setExpanded(true);
+    w->tvProyecto->scrollToItem(n);
+    QApplication::processEvents();
+    QTest::mouseClick(w->tvProyecto->viewport(), Qt::LeftButton, {}, w->tvProyecto->visualItemRect(n).center());
+    QApplication::processEvents();
+    ASSERT_EQ(w->tvProyecto->currentItem(), n);
+  }
 };
 
 TEST_F(VentanaSistemasPrograma, TheSystemCommandOpensTheWindowWithBothTrees) {
@@ -249,8 +264,8 @@ TEST_F(VentanaSistemasPrograma, PairAndListEditorsOfTheSystemPanels) {
   w->Zonas->setCurrentIndex(1);
   hijo<QPushButton>(w, "Button9")->click();
   EXPECT_EQ(w->ListaTerminales->topLevelItem(0)->text(1), "Cocina");
-  w->ListaTerminales->setCurrentItem(w->ListaTerminales->topLevelItem(0));
-  w->ListaTerminalesClick();
+  QTest::mouseClick(w->ListaTerminales->viewport(), Qt::LeftButton, {},
+                    w->ListaTerminales->visualItemRect(w->ListaTerminales->topLevelItem(0)).center());
   EXPECT_EQ(w->Terminales->currentText(), "Radiador");
   EXPECT_EQ(w->Zonas->currentText(), "Cocina");
   hijo<QPushButton>(w, "Button5")->click();
@@ -333,8 +348,7 @@ TEST_F(VentanaSistemasPrograma, EveryCommandMarksTheProjectAndTabsHideThePanels)
   // "Añadir Sistema" starts a new element; a tree click ends it.
   w->findChild<QMenu*>("AadirSistema1")->aboutToShow();
   EXPECT_TRUE(w->nuevoElemento);
-  w->tvProyecto->setCurrentItem(w->raizSistemas->child(0));
-  w->tvProyectoClick();
+  clicaProyecto(w, w->raizSistemas->child(0));
   EXPECT_FALSE(w->nuevoElemento);
   EXPECT_EQ(w->nombreActual, "Uni");
 
@@ -606,9 +620,7 @@ TEST_F(EditorSistemas, ANewDuctedSystemIsCheckedCreatedAndReadBackUnchanged) {
     QTreeWidgetItem* nodo = nullptr;
     for (int i = 0; i < w->raizSistemas->childCount(); ++i)
       if (w->raizSistemas->child(i)->text(0) == QString::fromStdString(nombre)) nodo = w->raizSistemas->child(i);
-    ASSERT_NE(nodo, nullptr);
-    w->tvProyecto->setCurrentItem(nodo);
-    w->tvProyectoClick();
+    clicaProyecto(w, nodo);
   };
   muestra();
   EXPECT_FALSE(w->nuevoElemento);

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -290,6 +291,61 @@ TEST_F(TforResultadosTBTest, TheUnmetEnergyHasItsOwnLineBelowTheTables) {
   EXPECT_EQ(barra->value(), barra->maximum());
   const QPoint fin = form->NotaNoCubierta->mapTo(area->viewport(), QPoint(0, form->NotaNoCubierta->height() - 1));
   EXPECT_LT(fin.y(), area->viewport()->height());
+}
+
+// One rounding of each figure of what the systems did: the office's outdoor air for
+// heating, 7082.749 kWh, reads 7082.7 in the form's note as in the headless print (the
+// tables' rule of 0.444 would give 7082.8); 907.746 kWh unmet reads 907.7 in the note and
+// in the certificate's row.
+TEST_F(TforResultadosTBTest, TheNotesFiguresAreRoundedAsTheCertificateAndThePrintRoundThem) {
+  edificio("Terciario");
+  valores();
+  vista->noCubierta = {907.746f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  vista->demandaSistemas = {9487.134f, 6383.391f, 0.0f, 0.0f, 0.0f, 0.0f};
+  vista->aireExterior = {7082.749f, 886.757f, 0.0f, 7082.749f, 886.757f, 0.0f};
+  vista->Muestra();
+  const std::string nota = form->NotaNoCubierta->text().toStdString();
+  EXPECT_NE(nota.find("edificio objeto 907.7 kWh/año"), std::string::npos) << nota;
+  EXPECT_NE(nota.find("edificio objeto 7082.7 kWh/año de calefacción y 886.8 de refrigeración"), std::string::npos)
+      << nota;
+  EXPECT_EQ(VistaResultadosTB::UnaDecima(7082.749f), 7082.7);
+  auto grabador = std::make_unique<PDFGrabador>();
+  PDFGrabador* g = grabador.get();
+  DocumentoPDFTarvo documento(std::move(grabador));
+  ASSERT_TRUE(documento.Abre("redondeo"));
+  documento.NuevaPagina();
+  vista->EscribePDFNoCubierta(documento, true);
+  documento.Cierra();
+  EXPECT_NE(g->texto("907.7"), nullptr);
+  EXPECT_EQ(g->texto("907.8"), nullptr);
+}
+
+// The note is read whole once the window is made taller: the tables keep their places,
+// the note's room grows with the window, its scroll bar goes and "Cerrar" stays at the foot.
+TEST_F(TforResultadosTBTest, TheNoteGrowsWithTheWindow) {
+  edificio("Terciario");
+  valores();
+  vista->noCubierta = {500.0f, 250.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  vista->aireExterior = {300.0f, 40.0f, 0.0f, 310.0f, 41.0f, 0.0f};
+  vista->Muestra();
+  form->show();
+  form->PageControl1->setCurrentWidget(form->tsResultados);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  QScrollArea* area = form->AreaNoCubierta;
+  ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+  const int alto = area->height(), yTabla = form->sgEspaciosEmi->y(), yNota = area->y();
+  const int altoVentana = form->height() + 300;
+  // As the window manager resizes it: through the window, not the widget.
+  form->windowHandle()->resize(form->width(), altoVentana);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->height() == altoVentana; }, 2000));
+  QApplication::processEvents();
+  EXPECT_EQ(area->height(), alto + 300);
+  EXPECT_EQ(area->y(), yNota);
+  EXPECT_EQ(form->sgEspaciosEmi->y(), yTabla);
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+  EXPECT_EQ(form->Cerrar->y() + form->Cerrar->height(), altoVentana - 12);
+  // Never smaller than its tables.
+  EXPECT_EQ(form->minimumSize(), QSize(871, 685));
 }
 
 TEST_F(TforResultadosTBTest, TertiaryTablesAddLightingFromTheSiteFactors) {
@@ -623,7 +679,7 @@ TEST_F(TforResultadosTBTest, CerrarEndsTheModalShowingAndTheFormLives) {
   EXPECT_TRUE(form->sgEspacioso->isHidden());
   EXPECT_TRUE(form->btnInforme->isHidden());
   for (int vez = 0; vez < 2; ++vez) {
-    QTimer::singleShot(0, form, [this] { form->Cerrar->click(); });
+    QTimer::singleShot(0, form, [this] { QTest::mouseClick(form->Cerrar, Qt::LeftButton); });
     form->MuestraModal();
     EXPECT_FALSE(form->isVisible());
   }
