@@ -144,167 +144,183 @@ void RestauraVentana(FormularioResEspacio& f, const EstadoVentana& antes) {
   for (std::size_t g = 0; g < 8; ++g) f.PonIndice(kSitiosTipos[g], antes.sitiosTipos[g]);
 }
 
+
+// A month group set for a part, with its "Mostrar Máximo" handler run after it. The
+// handler of a ticked box puts the month of the last fill back into the group; it is
+// given the part's own month first, so a ticked box cannot print another month (or
+// another space's) under the part's heading.
+void ponMes(FormularioResEspacio& f, const char* grupo, const char* casilla, const char* miembro, int mes) {
+  f.PonIndice(grupo, mes);
+  f.PonMesMaximo(miembro, mes);
+  f.PulsaMaximo(casilla);
+}
+
+void rellenaTV(ResEspacio& r, FormularioResEspacio& f) { r.RellenaCargasPuntaTV(f.DameIndice("rgRef"), f.DameIndice("rgCal")); }
+void rellenaTC(ResEspacio& r, FormularioResEspacio& f) { r.RellenaCargasPuntaTC(f.DameIndice("rgRefC"), f.DameIndice("rgCalC")); }
+
+// Both coil parts at constant temperature: both criteria on the coil, the coil's months.
+void bateriaTC(ResEspacio& r, FormularioResEspacio& f) {
+  f.PonIndice("rgCriterioCalC", 1);
+  f.PonIndice("rgCriterioRefC", 1);
+  f.PonIndice("rgCalC", r.indiceMesPuntaBateria[3]);
+  f.PonIndice("rgRefC", r.indiceMesPuntaBateria[2]);
+  f.PonMesMaximo("mesMaximoRefTC", r.indiceMesPuntaBateria[2]);
+  f.PonMesMaximo("mesMaximoCalTC", r.indiceMesPuntaBateria[3]);
+  f.PulsaMaximo("cbMaximoRefC");
+  f.PulsaMaximo("cbMaximoCalC");
+  rellenaTC(r, f);
+}
+
+// The four peak tables: heating and cooling, at variable then constant temperature.
+std::array<TablaPuntaInforme, 4> tablasPunta(const ResEspacio& r, const Defectos& o) {
+  return {{
+      {&o.cbTPCal, true, "Carga Punta de Calefacción a Temperatura Variable (kW)", &r.cargasPuntaCalTV,
+       &r.cargasPuntaCalBateriaTV, r.mesPuntaCalTV, r.diaMesPuntaCalTV, r.horaPuntaCalTV, r.mesPuntaCalBateriaTV,
+       r.diaMesPuntaCalBateriaTV, r.horaPuntaCalBateriaTV},
+      {&o.cbTPRef, false, "Carga Punta de Refrigeración, a Temperatura Variable (kW)", &r.cargasPuntaRefTV,
+       &r.cargasPuntaRefBateriaTV, r.mesPuntaRefTV, r.diaMesPuntaRefTV, r.horaPuntaRefTV, r.mesPuntaRefBateriaTV,
+       r.diaMesPuntaRefBateriaTV, r.horaPuntaRefBateriaTV},
+      {&o.cbTPCalC, true, "Carga Punta de Calefacción a Temperatura Constante (kW)", &r.cargasPuntaCalTC,
+       &r.cargasPuntaCalBateriaTC, r.mesPuntaCalTC, r.diaMesPuntaCalTC, r.horaPuntaCalTC, r.mesPuntaCalBateriaTC,
+       r.diaMesPuntaCalBateriaTC, r.horaPuntaCalBateriaTC},
+      {&o.cbTPRefC, false, "Carga Punta de Refrigeración, a Temperatura Constante (kW)", &r.cargasPuntaRefTC,
+       &r.cargasPuntaRefBateriaTC, r.mesPuntaRefTC, r.diaMesPuntaRefTC, r.horaPuntaRefTC, r.mesPuntaRefBateriaTC,
+       r.diaMesPuntaRefBateriaTC, r.horaPuntaRefBateriaTC},
+  }};
+}
+
+// An hourly part: the option that asks for it, how the window is set for it (none: as the
+// part before left it), the chart and its series, the picture's file and the titles.
+struct Horaria {
+  const int* opcion;
+  std::function<void()> prepara;
+  const char* grafico;
+  const char* lista;
+  std::vector<int> series;
+  const char* fichero;
+  const char* titulo;
+  const char* pie;
+  const char* tituloTabla;
+};
+
+// The eight hourly parts, room then coil: heating and cooling at variable temperature,
+// then at constant temperature. Their settings run only with a window (f).
+std::array<Horaria, 8> horariasPunta(ResEspacio& r, FormularioResEspacio* f, const Defectos& o) {
+  const char* const pieCal = " Carga de Calefacción (W)";
+  const char* const pieRef = " Carga de Refrigeración (W)";
+  return {{
+      {&o.cbEvoCalLoc, nullptr, "HorarioC1Inv", "listaSeriesCalTV", {0, 15}, "EHI1.jpg",
+       "Resultados Horarios de Calefacción para Punta en el Local, a Temperatura Variable", pieCal,
+       "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en el Local, a Temperatura Variable ( kW):"},
+      {&o.cbEvoCalBat,
+       [&r, f] {
+         f->PonIndice("rgCriterioCal", 1);
+         ponMes(*f, "rgCal", "cbMaximoCal", "mesMaximoCalTV", r.indiceMesPuntaBateria[1]);
+         rellenaTV(r, *f);
+       },
+       "HorarioC1Inv", "listaSeriesCalTV", {0, 15}, "EHI1B.jpg",
+       "Resultados Horarios de Calefacción para Punta en la Batería, a Temperatura Variable", pieCal,
+       "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en la Batería, a Temperatura Variable (kW):"},
+      {&o.cbEvoRefLoc,
+       [&r, f] {
+         f->PonIndice("rgCriterioRef", 0);
+         ponMes(*f, "rgRef", "cbMaximoRef", "mesMaximoRefTV", r.indiceMesPuntaLocal[0]);
+         rellenaTV(r, *f);
+       },
+       "HorarioC1Ver", "listaSeriesRefTV", {0, 15, 47}, "EHV1.jpg",
+       " Resultados Horarios de Refrigeración para Punta en el Local, a Temperatura Variable", pieRef,
+       "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en el Local, a Temperatura Variable ( kW):"},
+      {&o.cbEvoRefBat,
+       [&r, f] {
+         f->PonIndice("rgCriterioRef", 1);
+         ponMes(*f, "rgRef", "cbMaximoRef", "mesMaximoRefTV", r.indiceMesPuntaBateria[0]);
+         rellenaTV(r, *f);
+       },
+       "HorarioC1Ver", "listaSeriesRefTV", {0, 15, 47}, "EHV1B.jpg",
+       " Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Variable", pieRef,
+       "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Variable ( kW):"},
+      {&o.cbEvoCalLocC,
+       [&r, f] {
+         f->PonIndice("rgCriterioCalC", 0);
+         ponMes(*f, "rgCalC", "cbMaximoCalC", "mesMaximoCalTC", r.indiceMesPuntaLocal[3]);
+         rellenaTC(r, *f);
+       },
+       "HorarioC1InvC", "listaSeriesCalTC", {0, 15}, "EHI1C.jpg",
+       "Resultados Horarios de Calefacción para Punta en el Local, a Temperatura Constante", pieCal,
+       "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en el Local, a Temperatura Constante ( kW):"},
+      {&o.cbEvoCalBatC, nullptr, "HorarioC1InvC", "listaSeriesCalTC", {0, 15}, "EHI1CB.jpg",
+       "Resultados Horarios de Calefacción para Punta en la Batería, a Temperatura Constante", pieCal,
+       "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en la Batería, a Temperatura Constante ( kW):"},
+      {&o.cbEvoRefLocC,
+       [&r, f] {
+         f->PonIndice("rgCriterioRefC", 0);
+         ponMes(*f, "rgRefC", "cbMaximoRefC", "mesMaximoRefTC", r.indiceMesPuntaLocal[2]);
+         rellenaTC(r, *f);
+       },
+       "HorarioC1VerC", "listaSeriesRefTC", {0, 15, 47}, "EHV1C.jpg",
+       "Resultados Horarios de Refrigeración para Punta en el Local, a Temperatura Constante", pieRef,
+       "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en el Local, a Temperatura Constante ( kW):"},
+      {&o.cbEvoRefBatC, [&r, f] { bateriaTC(r, *f); }, "HorarioC1VerC", "listaSeriesRefTC", {0, 15, 47}, "EHV1CB.jpg",
+       "Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Constante", pieRef,
+       "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Constante ( kW):"},
+  }};
+}
+
+// An hourly part, drawn on the window; without one there is nothing to draw. Before the
+// first printed, every load series of the four charts goes out of the chart and its
+// legend, so each chart shows the part's series alone.
+void escribeHoraria(DocumentoPDF& d, FormularioResEspacio* f, const Horaria& h, bool& seriesApagadas) {
+  if (!*h.opcion || !f) return;
+  if (h.prepara) h.prepara();
+  if (!seriesApagadas) {
+    for (const char* l : kSeries)
+      for (int s = 0; s < kSeriesLista; ++s) f->PonSerieActiva(l, s, false, false);
+    seriesApagadas = true;
+  }
+  for (int s : h.series) f->PonSerieActiva(h.lista, s, true, true);
+  f->PonTituloSerie(h.lista, 0, "Local Sensible");
+  const std::string ruta = Directorios::DameInstancia()->DameRutaTemporal(h.fichero);
+  // A chart that could not be saved leaves its picture out, never the last space's.
+  const bool guardado = f->GuardaGrafico(h.grafico, ruta);
+  f->PonTituloSerie(h.lista, 0, "Total");
+  saltoPagina(d);
+  d.EscribeTitulo(h.titulo, 2);
+  if (guardado) d.InsertaImagen(ruta, 0.7f);
+  d.EscribePieFigura(h.pie);
+  ResEspacio::ListaSeries lista{};
+  for (int s = 0; s < kSeriesLista; ++s) lista[std::size_t(s)] = f->DameValoresSerie(h.lista, s);
+  ResEspacio::EscribePDFDesglose(d, lista, h.tituloTabla);
+}
+
 }  // namespace
 
 void ResEspacio::EscribePDFCargas(DocumentoPDF& d) {
   FormularioResEspacio* f = ventanasresultados::forResEspacio();
   const Defectos* o = Defectos::DameInstancia();
-  Directorios* dir = Directorios::DameInstancia();
-
-  // A month group set for a part, with its "Mostrar Máximo" handler run after it. The
-  // handler of a ticked box puts the month of the last fill back into the group; it is
-  // given the part's own month first, so a ticked box cannot print another month (or
-  // another space's) under the part's heading.
-  const auto ponMes = [&](const char* grupo, const char* casilla, const char* miembro, int mes) {
-    f->PonIndice(grupo, mes);
-    f->PonMesMaximo(miembro, mes);
-    f->PulsaMaximo(casilla);
-  };
-  const auto rellenaTV = [&] { RellenaCargasPuntaTV(f->DameIndice("rgRef"), f->DameIndice("rgCal")); };
-  const auto rellenaTC = [&] { RellenaCargasPuntaTC(f->DameIndice("rgRefC"), f->DameIndice("rgCalC")); };
 
   EstadoVentana antes;
   if (f) {
     antes = GuardaYVaciaVentana(*f);
     f->PonIndice("rgCriterioCal", 0);
-    ponMes("rgCal", "cbMaximoCal", "mesMaximoCalTV", indiceMesPuntaLocal[1]);
-    rellenaTV();
+    ponMes(*f, "rgCal", "cbMaximoCal", "mesMaximoCalTV", indiceMesPuntaLocal[1]);
+    rellenaTV(*this, *f);
   }
 
   parrafo(d, "Superficie: " + ConfiguracionRegional::RealATextoFijo(superficie, 1) + " m²");
 
-  const TablaPuntaInforme tablas[4] = {
-      {&o->cbTPCal, true, "Carga Punta de Calefacción a Temperatura Variable (kW)", &cargasPuntaCalTV,
-       &cargasPuntaCalBateriaTV, mesPuntaCalTV, diaMesPuntaCalTV, horaPuntaCalTV, mesPuntaCalBateriaTV,
-       diaMesPuntaCalBateriaTV, horaPuntaCalBateriaTV},
-      {&o->cbTPRef, false, "Carga Punta de Refrigeración, a Temperatura Variable (kW)", &cargasPuntaRefTV,
-       &cargasPuntaRefBateriaTV, mesPuntaRefTV, diaMesPuntaRefTV, horaPuntaRefTV, mesPuntaRefBateriaTV,
-       diaMesPuntaRefBateriaTV, horaPuntaRefBateriaTV},
-      {&o->cbTPCalC, true, "Carga Punta de Calefacción a Temperatura Constante (kW)", &cargasPuntaCalTC,
-       &cargasPuntaCalBateriaTC, mesPuntaCalTC, diaMesPuntaCalTC, horaPuntaCalTC, mesPuntaCalBateriaTC,
-       diaMesPuntaCalBateriaTC, horaPuntaCalBateriaTC},
-      {&o->cbTPRefC, false, "Carga Punta de Refrigeración, a Temperatura Constante (kW)", &cargasPuntaRefTC,
-       &cargasPuntaRefBateriaTC, mesPuntaRefTC, diaMesPuntaRefTC, horaPuntaRefTC, mesPuntaRefBateriaTC,
-       diaMesPuntaRefBateriaTC, horaPuntaRefBateriaTC},
-  };
-
-  struct Horaria {
-    const int* opcion;
-    std::function<void()> prepara;
-    const char* grafico;
-    const char* lista;
-    std::vector<int> series;
-    const char* fichero;
-    const char* titulo;
-    const char* pie;
-    const char* tituloTabla;
-  };
-  const char* const pieCal = " Carga de Calefacción (W)";
-  const char* const pieRef = " Carga de Refrigeración (W)";
-  const auto bateriaTC = [&] {
-    f->PonIndice("rgCriterioCalC", 1);
-    f->PonIndice("rgCriterioRefC", 1);
-    f->PonIndice("rgCalC", indiceMesPuntaBateria[3]);
-    f->PonIndice("rgRefC", indiceMesPuntaBateria[2]);
-    f->PonMesMaximo("mesMaximoRefTC", indiceMesPuntaBateria[2]);
-    f->PonMesMaximo("mesMaximoCalTC", indiceMesPuntaBateria[3]);
-    f->PulsaMaximo("cbMaximoRefC");
-    f->PulsaMaximo("cbMaximoCalC");
-    rellenaTC();
-  };
-  const Horaria horarias[8] = {
-      {&o->cbEvoCalLoc, nullptr, "HorarioC1Inv", "listaSeriesCalTV", {0, 15}, "EHI1.jpg",
-       "Resultados Horarios de Calefacción para Punta en el Local, a Temperatura Variable", pieCal,
-       "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en el Local, a Temperatura Variable ( kW):"},
-      {&o->cbEvoCalBat,
-       [&] {
-         f->PonIndice("rgCriterioCal", 1);
-         ponMes("rgCal", "cbMaximoCal", "mesMaximoCalTV", indiceMesPuntaBateria[1]);
-         rellenaTV();
-       },
-       "HorarioC1Inv", "listaSeriesCalTV", {0, 15}, "EHI1B.jpg",
-       "Resultados Horarios de Calefacción para Punta en la Batería, a Temperatura Variable", pieCal,
-       "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en la Batería, a Temperatura Variable (kW):"},
-      {&o->cbEvoRefLoc,
-       [&] {
-         f->PonIndice("rgCriterioRef", 0);
-         ponMes("rgRef", "cbMaximoRef", "mesMaximoRefTV", indiceMesPuntaLocal[0]);
-         rellenaTV();
-       },
-       "HorarioC1Ver", "listaSeriesRefTV", {0, 15, 47}, "EHV1.jpg",
-       " Resultados Horarios de Refrigeración para Punta en el Local, a Temperatura Variable", pieRef,
-       "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en el Local, a Temperatura Variable ( kW):"},
-      {&o->cbEvoRefBat,
-       [&] {
-         f->PonIndice("rgCriterioRef", 1);
-         ponMes("rgRef", "cbMaximoRef", "mesMaximoRefTV", indiceMesPuntaBateria[0]);
-         rellenaTV();
-       },
-       "HorarioC1Ver", "listaSeriesRefTV", {0, 15, 47}, "EHV1B.jpg",
-       " Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Variable", pieRef,
-       "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Variable ( kW):"},
-      {&o->cbEvoCalLocC,
-       [&] {
-         f->PonIndice("rgCriterioCalC", 0);
-         ponMes("rgCalC", "cbMaximoCalC", "mesMaximoCalTC", indiceMesPuntaLocal[3]);
-         rellenaTC();
-       },
-       "HorarioC1InvC", "listaSeriesCalTC", {0, 15}, "EHI1C.jpg",
-       "Resultados Horarios de Calefacción para Punta en el Local, a Temperatura Constante", pieCal,
-       "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en el Local, a Temperatura Constante ( kW):"},
-      {&o->cbEvoCalBatC, nullptr, "HorarioC1InvC", "listaSeriesCalTC", {0, 15}, "EHI1CB.jpg",
-       "Resultados Horarios de Calefacción para Punta en la Batería, a Temperatura Constante", pieCal,
-       "Tabla de Evolución Horaria de Cargas de Calefacción para Punta en la Batería, a Temperatura Constante ( kW):"},
-      {&o->cbEvoRefLocC,
-       [&] {
-         f->PonIndice("rgCriterioRefC", 0);
-         ponMes("rgRefC", "cbMaximoRefC", "mesMaximoRefTC", indiceMesPuntaLocal[2]);
-         rellenaTC();
-       },
-       "HorarioC1VerC", "listaSeriesRefTC", {0, 15, 47}, "EHV1C.jpg",
-       "Resultados Horarios de Refrigeración para Punta en el Local, a Temperatura Constante", pieRef,
-       "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en el Local, a Temperatura Constante ( kW):"},
-      {&o->cbEvoRefBatC, bateriaTC, "HorarioC1VerC", "listaSeriesRefTC", {0, 15, 47}, "EHV1CB.jpg",
-       "Resultados Horarios de Refrigeración para Punta en la Batería, a Temperatura Constante", pieRef,
-       "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en la Batería, a Temperatura Constante ( kW):"},
-  };
-
+  const std::array<TablaPuntaInforme, 4> tablas = tablasPunta(*this, *o);
+  const std::array<Horaria, 8> horarias = horariasPunta(*this, f, *o);
   bool seriesApagadas = false;
-  const auto escribeHoraria = [&](const Horaria& h) {
-    // The hourly parts draw on the window; without one there is nothing to draw.
-    if (!*h.opcion || !f) return;
-    if (h.prepara) h.prepara();
-    // Before the first hourly part printed, every load series of the four charts goes
-    // out of the chart and its legend, so each chart shows the part's series alone.
-    if (!seriesApagadas) {
-      for (const char* l : kSeries)
-        for (int s = 0; s < kSeriesLista; ++s) f->PonSerieActiva(l, s, false, false);
-      seriesApagadas = true;
-    }
-    for (int s : h.series) f->PonSerieActiva(h.lista, s, true, true);
-    f->PonTituloSerie(h.lista, 0, "Local Sensible");
-    const std::string ruta = dir->DameRutaTemporal(h.fichero);
-    // A chart that could not be saved leaves its picture out, never the last space's.
-    const bool guardado = f->GuardaGrafico(h.grafico, ruta);
-    f->PonTituloSerie(h.lista, 0, "Total");
-    saltoPagina(d);
-    d.EscribeTitulo(h.titulo, 2);
-    if (guardado) d.InsertaImagen(ruta, 0.7f);
-    d.EscribePieFigura(h.pie);
-    ListaSeries lista{};
-    for (int s = 0; s < kSeriesLista; ++s) lista[std::size_t(s)] = f->DameValoresSerie(h.lista, s);
-    EscribePDFDesglose(d, lista, h.tituloTabla);
-  };
 
   // Heating and cooling at variable temperature.
   if (*tablas[0].opcion) escribeTablaPunta(d, tablas[0]);
-  for (int i = 0; i < 2; ++i) escribeHoraria(horarias[i]);
+  for (int i = 0; i < 2; ++i) escribeHoraria(d, f, horarias[i], seriesApagadas);
   d.altoLinea = 0.6f * cm;
   if (*tablas[1].opcion) {
     if (o->cbTPCal || o->cbEvoCalLoc || o->cbEvoCalBat) saltoPagina(d);
     escribeTablaPunta(d, tablas[1]);
   }
-  for (int i = 2; i < 4; ++i) escribeHoraria(horarias[i]);
+  for (int i = 2; i < 4; ++i) escribeHoraria(d, f, horarias[i], seriesApagadas);
   d.altoLinea = 0.6f * cm;
 
   // Heating and cooling at constant temperature.
@@ -312,14 +328,14 @@ void ResEspacio::EscribePDFCargas(DocumentoPDF& d) {
     saltoPagina(d);
     escribeTablaPunta(d, tablas[2]);
   }
-  escribeHoraria(horarias[4]);
-  if (f && (o->cbEvoCalBatC || o->cbEvoRefBatC)) bateriaTC();
-  escribeHoraria(horarias[5]);
+  escribeHoraria(d, f, horarias[4], seriesApagadas);
+  if (f && (o->cbEvoCalBatC || o->cbEvoRefBatC)) bateriaTC(*this, *f);
+  escribeHoraria(d, f, horarias[5], seriesApagadas);
   if (*tablas[3].opcion) {
     saltoPagina(d);
     escribeTablaPunta(d, tablas[3]);
   }
-  for (int i = 6; i < 8; ++i) escribeHoraria(horarias[i]);
+  for (int i = 6; i < 8; ++i) escribeHoraria(d, f, horarias[i], seriesApagadas);
 
   if (!f) return;
   RestauraVentana(*f, antes);
