@@ -77,13 +77,16 @@ void escribeDescripcionCertificado(DocumentoPDFTarvo& documento, Edificio* edifi
     gestorBD->InformeMaterialesPDF(documento);
     gestorBD->InformeCerramientosPDF(documento, false);
   }
-  documento.EscribeTitulo("Cerramientos semitransparentes", 1);
-  if (gestorBD) {
+  // A building without windows has no chapter of them.
+  if (gestorBD && gestorBD->ImprimeSemitransparentes()) {
+    documento.EscribeTitulo("Cerramientos semitransparentes", 1);
     gestorBD->InformeVidriosPDF(documento);
     gestorBD->InformeMarcosPDF(documento);
+    if (gestorBD->ImprimeHuecos()) {
+      documento.EscribeTitulo("Huecos", 2);
+      gestorBD->InformeHuecosPDF(documento);
+    }
   }
-  documento.EscribeTitulo("Huecos", 2);
-  if (gestorBD) gestorBD->InformeHuecosPDF(documento);
 
   documento.FinPagina();
   // The project's catalogues (kind 3), each its heading and its elements.

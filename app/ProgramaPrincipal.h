@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CalculoProyecto.h"
+#include "app/EjecucionMotor.h"
 #include "app/RegistroProyecto.h"
 #include "app/ResultadoCalculo.h"
 
@@ -234,15 +235,12 @@ class ProgramaPrincipal {
   // without regard to case when asked. Empty when the file or its header is missing.
   static std::vector<std::string> LeeListaErrores(const std::string& ruta, bool ordenada);
 
-  // ---- Calculation runs (ProgramaPrincipalCalculo.cpp). Each writes the descriptions,
-  // starts the engine and the generator in the executables folder and waits for them,
-  // and keeps the results under nombreObjeto and nombreReferencia with their codes.
-  // True when every program ended with 0 and every result was kept.
+  // ---- Calculation runs (ProgramaPrincipalCalculo.cpp): EjecucionMotor's runs over
+  // this program's model, folders, descriptions and record; the result commands follow
+  // what they gave. True when every program ended with 0 and every result was kept.
   bool CalculaEdificioObjeto();
   bool CalculaSoloEdificioObjeto();
-  void EmpiezaEjecucion();
   bool CalculaEdificioReferencia();
-  bool CalculaEdificioReferenciaKwelt();
   void HabilitaResultados(bool habilitado);
   void HabilitaInformes(bool habilitado);
   void mnuCalculoClick();
@@ -583,25 +581,17 @@ class ProgramaPrincipal {
   std::unique_ptr<GestorBD> gestorBD;
 
  private:
-  bool PreparaEjecucionMotor(const std::string& clima);
+  // The engine runs over the project as it is open now.
+  EjecucionMotor Motor();
+  void EmpiezaEjecucion();
   void Etapa(const std::string& que) const {
     if (avisaEtapa) avisaEtapa(que);
   }
   void LiberaLibrerias();
-  // Starts a child program of the executables folder with one token per entry and
-  // waits: its exit code, or kRechazado after a message when a token is unsafe or (with
-  // compruebaExiste) the program is missing. With muestraSuError the caller shows the
-  // engine's error report itself (MuestraErrorCalculo) when the engine ends with 3, so
-  // the engine keeps such a stop message off its standard error.
-  static constexpr int kRechazado = -2;
-  // With errores the child's standard error is also kept in that file.
+  // A child program of the executables folder, as EjecucionMotor::ArrancaHijo starts it.
+  static constexpr int kRechazado = EjecucionMotor::kRechazado;
   int ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras, bool compruebaExiste,
                   bool muestraSuError = false, const std::string& errores = {});
-  // The failed run of the reference building: which program on which file, and what it
-  // said on its standard error (kept in errores); the run's error report when it said nothing.
-  void MuestraFalloReferencia(const std::string& programa, const std::string& entrada, int codigo,
-                              const std::string& errores);
-  bool CorreReferencia(const std::string& zona, const std::string& tablas, bool regional);
   void CreaResultados();
   void HabilitaComandosProyecto();
   void CopiaSeguridadAbierto();

@@ -66,6 +66,9 @@ endif()
 # A program or test loads only the shared libraries it calls: each test case is its own
 # process, so every library left out is start-up time saved thousands of times.
 add_link_options(LINKER:--as-needed)
+# The compiler's stages talk through pipes, not temporary files: no assembler file of
+# tens of megabytes written and read back per unit, nor a build stopped by a full /tmp.
+add_compile_options(-pipe)
 
 # The headers every target of a kind parses: compiled once, used by all of that kind.
 set(_pch_std <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>

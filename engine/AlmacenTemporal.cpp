@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/Texto1252.h"
+#include "platform/Ficheros.h"
 #include "engine/Directorios.h"
 #include "engine/Global2.h"
 
@@ -91,6 +92,57 @@ void AlmacenTemporal::Escribe(std::int64_t lugar, const void* datos, size_t n) {
   const auto* p = static_cast<const char*>(datos);
   entero([&](size_t desde, size_t cuanto, off_t donde) { return pwrite(fd_, p + desde, cuanto, donde); }, lugar, n,
          ENOSPC, "no se puede escribir");
+}
+
+namespace {
+
+std::unique_ptr<ResumenEnCurso>& resumenEnCurso() {
+  static std::unique_ptr<ResumenEnCurso> r;
+  return r;
+}
+
+void fallaResumen() {
+  Global2::FallaFatal(
+      texto1252::desdeUtf8("Error abriendo archivo de escritura de datos para el cálculo del consumo"));
+}
+
+}  // namespace
+
+struct ResumenEnCurso::Fichero {
+  ficheros::SalidaAtomica salida;
+};
+
+ResumenEnCurso& ResumenEnCurso::DameInstancia(const std::string& ruta) {
+  auto& r = resumenEnCurso();
+  if (!r || r->Ruta() != ruta) r = std::make_unique<ResumenEnCurso>(ruta);
+  return *r;
+}
+
+ResumenEnCurso* ResumenEnCurso::EnCurso() { return resumenEnCurso().get(); }
+
+void ResumenEnCurso::Libera() { resumenEnCurso().reset(); }
+
+ResumenEnCurso::ResumenEnCurso(const std::string& ruta) : fichero_(std::make_unique<Fichero>()) {
+  if (!fichero_->salida.Abre(ruta)) fallaResumen();
+}
+
+ResumenEnCurso::~ResumenEnCurso() = default;
+
+const std::string& ResumenEnCurso::Ruta() const { return fichero_->salida.Ruta(); }
+
+void ResumenEnCurso::Escribe(std::int64_t lugar, const void* datos, size_t n) {
+  if (!fichero_->salida.EscribeEn(lugar, datos, n)) fallaResumen();
+}
+
+void ResumenEnCurso::Lee(std::int64_t lugar, void* datos, size_t n) {
+  if (!fichero_->salida.LeeDe(lugar, datos, n)) fallaResumen();
+}
+
+bool ResumenEnCurso::Confirma(std::int32_t registros) {
+  unsigned char cuenta[4];
+  const auto u = static_cast<std::uint32_t>(registros);
+  for (int b = 0; b < 4; ++b) cuenta[b] = static_cast<unsigned char>(u >> (8 * b));
+  return fichero_->salida.EscribeEn(0, cuenta, 4) && fichero_->salida.Confirma();
 }
 
 }  // namespace motor

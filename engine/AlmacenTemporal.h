@@ -7,6 +7,7 @@
 // process; nothing is left in the folder.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace motor {
@@ -35,6 +36,34 @@ class AlmacenTemporal {
   int fd_ = -1;
   std::int64_t fin_ = 0;
   std::string carpeta_;
+};
+
+// The zone summary file while the run makes it: a count, then one record a zone at the
+// place its order gives it. Each record is written there once, when its zone's results
+// are done (and changed there in place); the file appears at its name when the summary
+// confirms it with the count, and never for a run that ends before.
+class ResumenEnCurso {
+ public:
+  // The file of the run's summary at ruta, made on first use (a new path starts anew).
+  static ResumenEnCurso& DameInstancia(const std::string& ruta);
+  // The file being made, if any.
+  static ResumenEnCurso* EnCurso();
+  static void Libera();
+
+  explicit ResumenEnCurso(const std::string& ruta);
+  ~ResumenEnCurso();
+  ResumenEnCurso(const ResumenEnCurso&) = delete;
+  ResumenEnCurso& operator=(const ResumenEnCurso&) = delete;
+
+  const std::string& Ruta() const;
+  void Escribe(std::int64_t lugar, const void* datos, size_t n);
+  void Lee(std::int64_t lugar, void* datos, size_t n);
+  // The count at the head and the file at its name; false when that fails.
+  bool Confirma(std::int32_t registros);
+
+ private:
+  struct Fichero;
+  std::unique_ptr<Fichero> fichero_;
 };
 
 }  // namespace motor

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Texto1252.h"
+#include "engine/AlmacenTemporal.h"
 #include "engine/Directorios.h"
 #include "engine/Edificio.h"
 #include "engine/Excitacion.h"
@@ -135,22 +136,24 @@ void Edificio::EscribeResumen() {
   std::int32_t n = 0;
   for (int k = 0; k < numeroEspacios; ++k)
     if (Simulado(k) && zonas[size_t(k)] && zonas[size_t(k)]->habitable) ++n;
-  // Record by record into the file (a large building's records would double the run's
-  // memory held in one buffer); the file still appears whole or not at all.
-  const std::string ruta = DameDirectorios()->DameRutaTmp("ResumenRCC.bin");
-  ficheros::SalidaAtomica f(ruta);
-  char cuenta[4];
-  const auto u = static_cast<std::uint32_t>(n);
-  for (int b = 0; b < 4; ++b) cuenta[b] = char((u >> (8 * b)) & 0xFF);
-  f.write(cuenta, 4);
-  std::vector<unsigned char> registro(static_cast<size_t>(Zona::kTamanoResumen));
-  for (int k = 0; k < numeroEspacios && f; ++k) {
+  // The zones' results wrote their records at their places in the file; a record held
+  // anywhere else goes to its place now. The file still appears whole or not at all.
+  ResumenEnCurso& f = ResumenEnCurso::DameInstancia(Zona::RutaResumen());
+  std::vector<unsigned char> registro;
+  int r = 0;
+  for (int k = 0; k < numeroEspacios; ++k) {
     if (!Simulado(k) || !zonas[size_t(k)] || !zonas[size_t(k)]->habitable) continue;
-    zonas[size_t(k)]->LeeResumen(registro.data());
-    f.write(reinterpret_cast<const char*>(registro.data()), std::streamsize(registro.size()));
+    const Zona& z = *zonas[size_t(k)];
+    if (!z.ResumenEnSuSitio(r)) {
+      registro.resize(size_t(Zona::kTamanoResumen));
+      z.LeeResumen(registro.data());
+      f.Escribe(Zona::LugarRegistro(r), registro.data(), registro.size());
+    }
+    ++r;
   }
-  g.Comprobar(f.Abierta() && f.Confirma(),
-              texto1252::desdeUtf8("Error abriendo archivo de escritura de datos para el cálculo del consumo"));
+  const bool ok = f.Confirma(n);
+  ResumenEnCurso::Libera();
+  g.Comprobar(ok, texto1252::desdeUtf8("Error abriendo archivo de escritura de datos para el cálculo del consumo"));
 }
 
 }  // namespace motor

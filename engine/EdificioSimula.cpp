@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Texto1252.h"
+#include "engine/AlmacenTemporal.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/Edificio.h"
 #include "engine/Elemento.h"
@@ -153,6 +154,13 @@ void Edificio::Simula(Progreso* barra, const std::string&) {
     }
   }
   pasoProgreso();
+  // Each habitable zone's record goes straight to its place in the summary file.
+  if (!punta) {
+    ResumenEnCurso::Libera();  // a summary begun by an earlier building starts anew
+    int registro = 0;
+    for (int k : simulados)
+      if (zona(k).habitable) zona(k).registroResumen = registro++;
+  }
   for (int k : simulados) pasos.EscribeResultados(zona(k));
   pasoProgreso();
   progreso = nullptr;

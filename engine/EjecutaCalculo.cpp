@@ -57,6 +57,7 @@ struct ObjetosEjecucion {
     if (conEdificio) etapas->DestruyeEdificio();
     conEdificio = false;
     AlmacenTemporal::Libera();
+    ResumenEnCurso::Libera();
     ListaSchedule::PonInstancia(nullptr);
     horarios.reset();
     excitacion.reset();

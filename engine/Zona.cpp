@@ -15,6 +15,7 @@
 #include "engine/EntornoMotor.h"
 #include "engine/LeerBDL.h"
 #include "engine/PoliArea.h"
+#include "engine/Directorios.h"
 #include "engine/ValoresPorDefecto.h"
 #include "engine/ZonaComun.h"
 
@@ -365,7 +366,7 @@ void Zona::escribeEnteroResumen(int desplazamiento, std::int32_t valor) {
     unsigned char b[4];
     const auto v = static_cast<std::uint32_t>(valor);
     for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(v >> (8 * i));
-    AlmacenTemporal::DameInstancia().Escribe(lugarResumen + desplazamiento, b, 4);
+    escribeAparcado(desplazamiento, b, 4);
     return;
   }
   const auto u = static_cast<std::uint32_t>(valor);
@@ -382,7 +383,7 @@ void Zona::AnulaResumen(int desplazamiento, int desde, int hasta) {
     return;
   }
   const std::vector<unsigned char> ceros(size_t(4 * (hasta - desde)), 0);
-  AlmacenTemporal::DameInstancia().Escribe(lugarResumen + desplazamiento + 4 * desde, ceros.data(), ceros.size());
+  escribeAparcado(desplazamiento + 4 * desde, ceros.data(), ceros.size());
 }
 
 void Zona::LeeResumen(unsigned char* destino) const {
@@ -392,7 +393,26 @@ void Zona::LeeResumen(unsigned char* destino) const {
     std::fill(destino + n, destino + kTamanoResumen, 0);
     return;
   }
-  AlmacenTemporal::DameInstancia().Lee(lugarResumen, destino, kTamanoResumen);
+  leeAparcado(0, destino, kTamanoResumen);
+}
+
+std::string Zona::RutaResumen() {
+  const Directorios* dirs = DameDirectorios();
+  return dirs ? dirs->DameRutaTmp("ResumenRCC.bin") : std::string();
+}
+
+void Zona::escribeAparcado(int desplazamiento, const void* datos, size_t n) const {
+  if (resumenEnFichero)
+    ResumenEnCurso::DameInstancia(RutaResumen()).Escribe(lugarResumen + desplazamiento, datos, n);
+  else
+    AlmacenTemporal::DameInstancia().Escribe(lugarResumen + desplazamiento, datos, n);
+}
+
+void Zona::leeAparcado(int desplazamiento, void* datos, size_t n) const {
+  if (resumenEnFichero)
+    ResumenEnCurso::DameInstancia(RutaResumen()).Lee(lugarResumen + desplazamiento, datos, n);
+  else
+    AlmacenTemporal::DameInstancia().Lee(lugarResumen + desplazamiento, datos, n);
 }
 
 namespace {
@@ -477,7 +497,15 @@ void Zona::AparcaResultados() {
   AlmacenTemporal& almacen = AlmacenTemporal::DameInstancia();
   if (!resumen.empty()) {
     resumen.resize(kTamanoResumen, 0);
-    lugarResumen = almacen.Guarda(resumen.data(), resumen.size());
+    // A record of the summary goes once, to its place in the summary file.
+    const std::string ruta = registroResumen >= 0 ? RutaResumen() : std::string();
+    resumenEnFichero = !ruta.empty();
+    if (resumenEnFichero) {
+      lugarResumen = LugarRegistro(registroResumen);
+      ResumenEnCurso::DameInstancia(ruta).Escribe(lugarResumen, resumen.data(), resumen.size());
+    } else {
+      lugarResumen = almacen.Guarda(resumen.data(), resumen.size());
+    }
     std::vector<unsigned char>().swap(resumen);
   }
   if (!filasEdicion.empty()) aparcaFilas(almacen);
@@ -497,8 +525,9 @@ void Zona::PreparaResumen() {
   // A zone writes its results once: a record parked before is written anew.
   if (resumen.empty() && lugarResumen >= 0) {
     resumen.resize(kTamanoResumen, 0);
-    AlmacenTemporal::DameInstancia().Lee(lugarResumen, resumen.data(), resumen.size());
+    leeAparcado(0, resumen.data(), resumen.size());
     lugarResumen = -1;
+    resumenEnFichero = false;
   }
   resumen.resize(kTamanoResumen, 0);
   std::fill(resumen.begin(), resumen.begin() + kResumenCalefaccion, 0);

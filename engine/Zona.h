@@ -478,7 +478,7 @@ class Zona {
   std::vector<float> cargaBase;
   float cargaGuardada = 0.0f;
   std::vector<float> temperaturaAire;  // one value per hour of the run
-  std::vector<int> sistemaActua;
+  std::vector<std::uint8_t> sistemaActua;  // 1 when the system acts in the hour
   CondicionesOperacionales* condicionesOperacionales = nullptr;
   CondicionesSistemas* condicionesSistemas = nullptr;
   std::uint8_t ventilacionRenovaciones = 0;
@@ -508,6 +508,18 @@ class Zona {
   std::vector<unsigned char> resumen;       // kTamanoResumen bytes
   std::vector<float> filasEdicion;          // kValoresEdicion per hour
   std::int64_t lugarResumen = -1, lugarFilas = -1;  // in the run's store, once parked
+  // The zone's place among the records of the summary file (-1: none), which the
+  // building gives before the results; a record parked there (resumenEnFichero) lies at
+  // lugarResumen of that file instead of the store.
+  int registroResumen = -1;
+  bool resumenEnFichero = false;
+  // The summary file's path (empty without the run's directories) and a record's place.
+  static std::string RutaResumen();
+  static std::int64_t LugarRegistro(int registro) { return 4 + std::int64_t(registro) * kTamanoResumen; }
+  // The record lies, parked, at the place of record `registro` of the summary file.
+  bool ResumenEnSuSitio(int registro) const {
+    return resumen.empty() && resumenEnFichero && lugarResumen == LugarRegistro(registro);
+  }
   size_t tamanoFilas = 0;
   std::uint32_t columnasFilas = 0;  // the parked rows' columns that vary, one bit each
   std::array<float, kValoresEdicion> constantesFilas{};  // the value of each other column
@@ -618,7 +630,7 @@ class Zona {
     // The hour's places in the series.
     float *carga = nullptr, *extraccion = nullptr, *temperaturaAire = nullptr;
     float *historiaExtraccion = nullptr, *historiaDesviacion = nullptr;
-    int* sistemaActua = nullptr;
+    std::uint8_t* sistemaActua = nullptr;
     float* caudalExterior = nullptr;
     // The last solve's values for those places (X and D below hold the two histories'),
     // not yet written when pendiente.
@@ -655,6 +667,9 @@ class Zona {
 
  private:
   void aparcaFilas(AlmacenTemporal& almacen);
+  // The parked record's bytes from desplazamiento on, in the summary file or the store.
+  void escribeAparcado(int desplazamiento, const void* datos, size_t n) const;
+  void leeAparcado(int desplazamiento, void* datos, size_t n) const;
   // The zone's SPACE block; a missing block ends the run.
   std::unique_ptr<LeerBDL> bloqueEspacio() const;
   void leeHigrometria(const LeerBDL& espacio);

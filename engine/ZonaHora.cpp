@@ -381,7 +381,7 @@ void Zona::VuelcaBloque(HoraRepetida& r) {
   *r.carga = r.cargaHora;
   *r.historiaExtraccion = r.cuarteto->X[0][r.carril];
   *r.historiaDesviacion = r.cuarteto->D[0][r.carril];
-  *r.sistemaActua = r.actuaHora;
+  *r.sistemaActua = static_cast<std::uint8_t>(r.actuaHora);
   *r.temperaturaAire = r.aire;
   *r.extraccion = r.extraccionHora;
   *r.caudalExterior = r.v0;

@@ -203,7 +203,7 @@ bool seImprime(const ObjetoBase* elemento) {
   return Idioma::DameInstancia()->DameIdioma() != Idioma::Regional || elemento->EsUtilizado();
 }
 
-// One report section of element rows: the chapter before the first printed element.
+// One report section of element rows: the chapter before the first element that prints a row.
 void seccion(bdLibreria* lista, InformeLibreria& documento, void (InformeLibreria::*capitulo)(),
              void (InformeLibreria::*tabla)(const ListaCadenas&)) {
   if (!lista) return;
@@ -211,12 +211,14 @@ void seccion(bdLibreria* lista, InformeLibreria& documento, void (InformeLibreri
   for (int i = 0; i < lista->NumeroHijos(); ++i) {
     ObjetoBase* e = lista->DameHijo(i);
     if (!seImprime(e)) continue;
+    ListaCadenas celdas;
+    e->ImprimeElementoPDF(celdas);
+    // An element that prints no row (one the building does not use) opens no chapter.
+    if (celdas.empty()) continue;
     if (!escrito) {
       (documento.*capitulo)();
       escrito = true;
     }
-    ListaCadenas celdas;
-    e->ImprimeElementoPDF(celdas);
     (documento.*tabla)(celdas);
   }
 }
@@ -248,6 +250,21 @@ void GestorBD::InformeVidriosPDF(InformeLibreria& documento) {
 
 void GestorBD::InformeMarcosPDF(InformeLibreria& documento) {
   seccion(marcos, documento, &InformeLibreria::EscribeCapituloMarcos, &InformeLibreria::EscribeTablaMarcos);
+}
+
+namespace {
+bool algunoImpreso(Contenedor* lista) {
+  if (!lista) return false;
+  for (int i = 0; i < lista->NumeroHijos(); ++i)
+    if (const ObjetoBase* e = lista->DameHijo(i); seImprime(e) && e->EsUtilizado()) return true;
+  return false;
+}
+}  // namespace
+
+bool GestorBD::ImprimeHuecos() const { return algunoImpreso(huecos); }
+
+bool GestorBD::ImprimeSemitransparentes() const {
+  return algunoImpreso(acristalamientos) || algunoImpreso(marcos) || ImprimeHuecos();
 }
 
 void GestorBD::InformeHuecosPDF(InformeLibreria& documento) {

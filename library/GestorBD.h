@@ -44,6 +44,10 @@ class GestorBD : public ObjetoBase {
   void InformeVidriosPDF(InformeLibreria& documento);
   void InformeMarcosPDF(InformeLibreria& documento);
   void InformeHuecosPDF(InformeLibreria& documento);
+  // Whether those sections print a row: an opening, and a glazing, frame or opening, the
+  // building uses.
+  bool ImprimeHuecos() const;
+  bool ImprimeSemitransparentes() const;
 
   void LeeBDL(LeerBDL& lector) override;
   void EscribeBDL(std::ostream& salida) override;

@@ -258,6 +258,10 @@ class Espacio : public Contenedor {
   std::vector<std::string> GeneraForjadosSuperiores(const std::string& plantaSuperior);
   // The windows of the roofs that a space of the floor above would cover.
   std::vector<std::string> ClaraboyasBajo(const std::string& plantaSuperior);
+  // Asks before the slabs under the floor planta take the roof windows of the floor below
+  // (anterior) that its spaces cover, naming them; true when none is covered or the user
+  // agrees.
+  static bool ConfirmaClaraboyasCubiertas(ObjetoBase& anterior, ObjetoBase& planta);
 
   // ---- Partitions shared with neighbours and the ceiling sums (EspacioVecinos.cpp).
   // Hands this (non-habitable) space's interior elements towards habitable spaces over

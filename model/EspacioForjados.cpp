@@ -8,6 +8,7 @@
 
 #include "core/Defectos.h"
 #include "core/HijosObjeto.h"
+#include "core/Texto1252.h"
 #include "core/Version.h"
 #include "model/AreaBooleana.h"
 #include "model/Coordenadas.h"
@@ -21,6 +22,7 @@
 #include "model/Punto3D.h"
 #include "model/Ventana.h"
 #include "model/bdPoligonos.h"
+#include "platform/Mensajes.h"
 
 namespace {
 
@@ -297,4 +299,18 @@ std::vector<std::string> Espacio::ClaraboyasBajo(const std::string& plantaSuperi
     }
   }
   return r;
+}
+
+bool Espacio::ConfirmaClaraboyasCubiertas(ObjetoBase& anterior, ObjetoBase& planta) {
+  for (Espacio* e : espaciosDe(planta)) e->Dibuja3D();
+  std::string lista;
+  for (Espacio* e : espaciosDe(anterior))
+    for (const std::string& v : e->ClaraboyasBajo(planta.DameNombre()))
+      lista += "\n  " + texto1252::aUtf8(v) + " (" + texto1252::aUtf8(e->DameNombre()) + ")";
+  if (lista.empty()) return true;
+  return mensajes::muestra("Los espacios de " + texto1252::aUtf8(planta.DameNombre()) +
+                               " cubren estas ventanas de la cubierta de " + texto1252::aUtf8(anterior.DameNombre()) +
+                               ", que se quitarán al crear los forjados:" + lista + "\n¿Desea seguir?",
+                           "Confirmación", mensajes::Icono::Pregunta,
+                           mensajes::Botones::SiNo) == mensajes::Respuesta::Si;
 }

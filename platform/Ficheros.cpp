@@ -77,7 +77,7 @@ class SalidaAtomica::Buffer : public std::streambuf {
       std::snprintf(sufijo, sizeof sufijo, ".%08x", static_cast<unsigned>(azar()));
       const fs::path tmp = carpeta / ("." + destino.filename().string() + sufijo + ".tmp");
       // O_EXCL|O_NOFOLLOW: a name planted beforehand (or a link) is never written into.
-      fd_ = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      fd_ = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (fd_ >= 0) {
         tmp_ = tmp.string();
         procesos::PreparaSenales();
@@ -122,6 +122,32 @@ class SalidaAtomica::Buffer : public std::streambuf {
     pendiente_ = -1;
     tmp_.clear();
     return ok;
+  }
+
+  // pwrite or pread of the whole span (a short one asks again for the rest).
+  template <class Operacion>
+  bool enSuSitio(Operacion operacion, off_t lugar, char* datos, size_t n, int sinNada, bool escribe) {
+    if (!vacia()) return false;
+    size_t hecho = 0;
+    while (hecho < n) {
+      const ssize_t r = operacion(fd_, datos + hecho, n - hecho, lugar + off_t(hecho));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) {
+        fallo_ = fallo_ || escribe;  // a read that fails spoils nothing written
+        anota(r < 0 ? errno : sinNada);
+        return false;
+      }
+      hecho += size_t(r);
+    }
+    return true;
+  }
+  bool escribeEn(off_t lugar, const void* datos, size_t n) {
+    return enSuSitio([](int fd, char* p, size_t c, off_t d) { return ::pwrite(fd, p, c, d); }, lugar,
+                     const_cast<char*>(static_cast<const char*>(datos)), n, ENOSPC, true);
+  }
+  bool leeDe(off_t lugar, void* datos, size_t n) {
+    return enSuSitio([](int fd, char* p, size_t c, off_t d) { return ::pread(fd, p, c, d); }, lugar,
+                     static_cast<char*>(datos), n, EIO, false);
   }
 
   void descarta() {
@@ -210,6 +236,16 @@ bool SalidaAtomica::Confirma() {
 }
 
 void SalidaAtomica::Descarta() { buffer_->descarta(); }
+
+bool SalidaAtomica::EscribeEn(std::int64_t lugar, const void* datos, size_t n) {
+  if (lugar >= 0 && Abierta() && buffer_->escribeEn(off_t(lugar), datos, n)) return true;
+  setstate(std::ios::failbit);
+  return false;
+}
+
+bool SalidaAtomica::LeeDe(std::int64_t lugar, void* datos, size_t n) {
+  return lugar >= 0 && Abierta() && buffer_->leeDe(off_t(lugar), datos, n);
+}
 
 bool escribeFicheroAtomico(const std::string& ruta, std::string_view contenido) {
   ultimoError = 0;

@@ -1,5 +1,7 @@
 #pragma once
 // Whole-file reads and atomic writes.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -37,6 +39,12 @@ class SalidaAtomica : public std::ostream {
   bool Confirma();
   void Descarta();
   const std::string& Ruta() const { return ruta_; }
+  // n bytes written at byte `lugar` of the file, or read back from there (what the
+  // stream holds goes first): a file laid out in fixed places is written once, each part
+  // where it belongs. False when it cannot; a failed write sets failbit and fails
+  // Confirma too.
+  bool EscribeEn(std::int64_t lugar, const void* datos, size_t n);
+  bool LeeDe(std::int64_t lugar, void* datos, size_t n);
 
  private:
   class Buffer;

@@ -432,9 +432,6 @@ class TforVentanaPoligono : public QWidget {
   // The vertex row nearest the point, with its squared distance; 0 when no row measures.
   int FilaMasCercana(int ultima, float x, float y, float& d2) const;
   Poligono* PoligonoDePlanta() const;
-  // Asks before "Crear Muros" over another floor takes the roof windows of the floor below
-  // that its spaces cover, naming them; true when none is covered or the user agrees.
-  bool ConfirmaClaraboyasCubiertas(ObjetoBase& anterior, ObjetoBase& planta);
   // The window of the current plant drawn by that window line; null when none.
   Ventana* VentanaDeLinea(const Linea& linea);
   void MarcaTipoEspacio(QAction* item, const char* tipo);

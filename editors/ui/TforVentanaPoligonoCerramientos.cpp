@@ -16,7 +16,9 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/OrigenLado.h"
 #include "model/Poligono.h"
+#include "model/Ventana.h"
 #include "platform/Mensajes.h"
 
 using namespace plano;
@@ -36,8 +38,32 @@ void avisaSinConstruccion(const std::vector<ObjetoBase*>& elementos) {
                     "Información", mensajes::Icono::Informacion);
 }
 
+// Before walls go with their windows the user is asked, the windows named; true when
+// none has a window or the user agrees.
+bool confirmaQuitarVentanas(const std::vector<Muro*>& muros) {
+  std::string nombres;
+  for (Muro* m : muros)
+    for (ObjetoBase* h : m ? hijos::Todos(m) : std::vector<ObjetoBase*>{})
+      if (dynamic_cast<Ventana*>(h))
+        nombres += "\n  " + texto1252::aUtf8(h->DameNombre()) + " (" + texto1252::aUtf8(m->DameNombre()) + ")";
+  if (nombres.empty()) return true;
+  return mensajes::muestra("Al cambiar el cerramiento se quitan con él estas ventanas:" + nombres +
+                               "\n¿Desea cambiarlo?",
+                           "Confirmación", mensajes::Icono::Pregunta,
+                           mensajes::Botones::SiNo) == mensajes::Respuesta::Si;
+}
+
+// The side walls of a space on its side lado (from 0).
+std::vector<Muro*> paredesDelLado(Espacio& espacio, int lado) {
+  std::vector<Muro*> r;
+  for (ObjetoBase* h : hijos::Todos(&espacio))
+    if (auto* m = dynamic_cast<Muro*>(h); m && origenlado::Numero(cadena(m, "Origen")) == lado + 1) r.push_back(m);
+  return r;
+}
+
 // The element kept when it already has the kind (given the default construction when it
-// has none); otherwise it goes and a new one is made.
+// has none); otherwise it goes, once the user agrees to lose its windows, and a new one is
+// made.
 Muro* Sustituye(Espacio* espacio, Muro* actual, const char* palabra, int tipo) {
   if (actual && actual->DameTipo() == tipo) {
     const std::string defecto = Espacio::ConstruccionPorDefecto(palabra);
@@ -46,6 +72,7 @@ Muro* Sustituye(Espacio* espacio, Muro* actual, const char* palabra, int tipo) {
     return actual;
   }
   if (actual) {
+    if (!confirmaQuitarVentanas({actual})) return nullptr;
     actual->Borra3D();
     espacio->QuitaHijo(actual);  // the space destroys it
   }
@@ -132,8 +159,13 @@ Espacio* TforVentanaPoligono::VecinoDelLado() {
 void TforVentanaPoligono::OtroEspacio2Click() {
   auto* espacio = dynamic_cast<Espacio*>(DameElemento("Espacio", 2));
   if (!espacio || !poligonoActual) return;
-  int lado = 0;
+  int lado = 0, ladoVecino = -1;
   poligonoActual->DamePropiedad("Contorno", lado);
+  if (Espacio* vecino = espacio->VecinoDeLado(lado, ladoVecino)) {
+    std::vector<Muro*> van = paredesDelLado(*espacio, lado);
+    for (Muro* m : paredesDelLado(*vecino, ladoVecino)) van.push_back(m);
+    if (!confirmaQuitarVentanas(van)) return;
+  }
   Muro* muro = espacio->ParticionDeLado(lado);
   if (!muro) {
     mensajes::muestra("Ningún otro espacio de la planta comparte este lado.", "Información",
@@ -208,22 +240,6 @@ void quitaHorizontales(Espacio& espacio, bool suelos) {
 
 }  // namespace
 
-bool TforVentanaPoligono::ConfirmaClaraboyasCubiertas(ObjetoBase& anterior, ObjetoBase& planta) {
-  for (ObjetoBase* o : hijos::Todos(&planta))
-    if (auto* espacio = dynamic_cast<Espacio*>(o)) espacio->Dibuja3D();
-  std::string lista;
-  for (ObjetoBase* o : hijos::Todos(&anterior))
-    if (auto* espacio = dynamic_cast<Espacio*>(o))
-      for (const std::string& v : espacio->ClaraboyasBajo(planta.DameNombre()))
-        lista += "\n  " + texto1252::aUtf8(v) + " (" + texto1252::aUtf8(espacio->DameNombre()) + ")";
-  if (lista.empty()) return true;
-  return mensajes::muestra("Los espacios de " + texto1252::aUtf8(planta.DameNombre()) +
-                               " cubren estas ventanas de la cubierta de " + texto1252::aUtf8(anterior.DameNombre()) +
-                               ", que se quitarán al crear los muros:" + lista + "\n¿Desea crear los muros?",
-                           "Confirmación", mensajes::Icono::Pregunta,
-                           mensajes::Botones::SiNo) == mensajes::Respuesta::Si;
-}
-
 void TforVentanaPoligono::Muros1Click() {
   const bool inicial = EsPlantaInicial(plantaActual);
   LevantaBotones({btnCrearEspacio, btnPoliLinea});
@@ -232,7 +248,7 @@ void TforVentanaPoligono::Muros1Click() {
   if (!planta) return;
   ObjetoBase* anterior = inicial ? nullptr : edificio->BuscaPorNombre(cadena(planta, "PlantaAnterior"));
   if (anterior == planta) anterior = nullptr;
-  if (anterior && !ConfirmaClaraboyasCubiertas(*anterior, *planta)) return;
+  if (anterior && !Espacio::ConfirmaClaraboyasCubiertas(*anterior, *planta)) return;
   // Sides shared by two spaces get their interior wall, as in the 3D view's command.
   if (!Espacio::GeneraMurosPlanta(*planta)) return;
   MarcaCambio();

@@ -240,6 +240,10 @@ TEST_F(InformeCertificacionTest, InformeResidencial) {
   EXPECT_NE(texto.find("Demanda calefacción"), std::string::npos);
   EXPECT_NE(texto.find("4000.0"), std::string::npos);  // 40 kWh/m² over 100 m²
   EXPECT_NE(texto.find("5000.0"), std::string::npos);  // the reference's
+  // A building without windows: no chapter of them, nor an orphan heading of its openings.
+  EXPECT_NE(texto.find("Cerramientos opacos"), std::string::npos);
+  EXPECT_EQ(texto.find("Cerramientos semitransparentes"), std::string::npos);
+  EXPECT_EQ(texto.find("Huecos"), std::string::npos);
   // A second report overwrites the same file.
   programa_->InformeCertificacion();
   EXPECT_TRUE(fs::exists(informe()));

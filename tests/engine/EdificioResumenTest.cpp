@@ -209,6 +209,15 @@ TEST(EdificioResumen, ZoneSummaryHoldsTheRecordOfEveryHabitableZone) {
     // The last entry of the last hourly array marks the end of each record.
     z.EscribeRealResumen(Zona::kResumenMasaAireExterior + 4 * 8759, 100.0f + float(k));
   }
+  // S1's record goes to its place in the file as its results end, and is changed there;
+  // S3's, still in hand, goes when the summary is written.
+  Zona& s1 = *e.zonas[0];
+  s1.EscribeRealResumen(Zona::kResumenCalefaccion, 5.0f);
+  s1.registroResumen = 0;
+  s1.AparcaResultados();
+  EXPECT_TRUE(s1.ResumenEnSuSitio(0));
+  s1.AnulaResumen(Zona::kResumenCalefaccion, 0, 1);
+  EXPECT_FALSE(fs::exists(o.dir / "tmp" / "ResumenRCC.bin"));
   e.EscribeResumen();
   const auto b = leeBytes(o.dir / "tmp" / "ResumenRCC.bin");
   ASSERT_EQ(b.size(), 4u + 2u * 285896u);
@@ -222,7 +231,10 @@ TEST(EdificioResumen, ZoneSummaryHoldsTheRecordOfEveryHabitableZone) {
     EXPECT_EQ(entero(b, base + 60), r == 0 ? 1 : 3);
     EXPECT_EQ(entero(b, base + 168), 0);
     EXPECT_FLOAT_EQ(real(b, base + 250856 + 4 * 8759), r == 0 ? 100.0f : 102.0f);
+    EXPECT_EQ(entero(b, base + 5576), 0);
   }
+  // No temporary file is left beside it.
+  for (const auto& f : fs::directory_iterator(o.dir / "tmp")) EXPECT_NE(f.path().extension(), ".tmp") << f.path();
 }
 
 TEST(EdificioResumen, SummaryOfNoHabitableZoneAndMissingWriter) {

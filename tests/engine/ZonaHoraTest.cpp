@@ -242,7 +242,7 @@ TEST(ZonaHora, LasIteracionesDelBloqueDanLosBitsDeLaResolucion) {
   static constexpr int kHoras = 60, kZonas = 4;
   struct Series {
     std::vector<float> carga, extraccion, temperatura, historiaX, historiaD;
-    std::vector<int> actua;
+    std::vector<std::uint8_t> actua;
     bool operator==(const Series&) const = default;
   };
   // Layouts: none (the whole solve), the four zones in lanes 0-3 of one group, or zones

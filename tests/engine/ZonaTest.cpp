@@ -63,7 +63,7 @@ TEST(ZonaConstruccion, ClavesDelEspacio) {
   ASSERT_EQ(s1->temperaturaAire.size(), size_t(RunZona::kHoras));
   EXPECT_FLOAT_EQ(s1->temperaturaAire[0], 21.0f);
   EXPECT_FLOAT_EQ(s1->temperaturaAire[5], 18.0f);
-  EXPECT_EQ(s1->sistemaActua, std::vector<int>(RunZona::kHoras, 1));
+  EXPECT_EQ(s1->sistemaActua, std::vector<std::uint8_t>(RunZona::kHoras, 1));
   EXPECT_TRUE(s1->filasEdicion.empty());  // the edition rows come with the results
 
   auto s2 = run.zona("\"S2\"", -2);

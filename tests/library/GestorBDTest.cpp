@@ -220,9 +220,10 @@ TEST_F(GestorBDTest, ReportSectionsSelectUsedElementsUnderTheRegionalLanguage) {
   bd.InformeCerramientosPDF(general, false);
   bd.InformeVidriosPDF(general);
   bd.InformeMarcosPDF(general);
+  // Every element is offered; one the building does not use prints no row, and a section
+  // with no row (here the unused glazing and frame) opens no chapter.
   EXPECT_EQ(general.llamadas,
-            (std::vector<std::string>{"CapMateriales", "TablaMateriales", "TablaMateriales", "CapComposicion",
-                                      "TablaCerramientos", "CapVidrios", "TablaVidrios", "CapMarcos", "TablaMarcos"}));
+            (std::vector<std::string>{"CapMateriales", "TablaMateriales", "CapComposicion", "TablaCerramientos"}));
 
   // The compliance report writes the closures chapter itself.
   InformeGrabador cumplimiento;

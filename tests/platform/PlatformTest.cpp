@@ -129,6 +129,23 @@ TEST(Ficheros, AnOutputReplacesALinkPlantedAtItsNameAndNeverWritesThroughIt) {
   EXPECT_TRUE(fs::exists(dir / "victima.txt"));
 }
 
+TEST(Ficheros, AnOutputWrittenAtItsPlacesReadsBackAndAppearsWhole) {
+  auto dir = trabajo("lugares");
+  ficheros::SalidaAtomica f((dir / "r.bin").string());
+  ASSERT_TRUE(f.EscribeEn(4, "abcd", 4));
+  ASSERT_TRUE(f.EscribeEn(0, "0123", 4));
+  ASSERT_TRUE(f.EscribeEn(6, "XY", 2));
+  char b[8] = {};
+  ASSERT_TRUE(f.LeeDe(2, b, 6));
+  EXPECT_EQ(std::string(b, 6), "23abXY");
+  EXPECT_FALSE(f.LeeDe(6, b, 4));  // past the end
+  EXPECT_FALSE(fs::exists(dir / "r.bin"));
+  ASSERT_TRUE(f.Confirma());
+  std::string c;
+  ASSERT_TRUE(ficheros::leeFichero((dir / "r.bin").string(), c));
+  EXPECT_EQ(c, "0123abXY");
+}
+
 TEST(Ficheros, AnUnconfirmedOutputLeavesTheTargetAsItWasAndNoTemporary) {
   auto dir = trabajo("descarta");
   std::ofstream(dir / "a.res") << "anterior";

@@ -124,6 +124,7 @@ void TFormVisualizacion3D::ToolButton5Click(bool programa) {
     const int mC = entero(c, "Multiplicador");
     const int mB = b ? entero(b, "Multiplicador") : 0;
     const bool multiplicadas = mC > 1 || mB > 1;
+    if (b && !multiplicadas && !Espacio::ConfirmaClaraboyasCubiertas(*b, *c)) return;
     for (Espacio* s : espaciosDe(c)) {
       if (entero(s, "Multiplicado") != 0) continue;
       if (multiplicadas) losaAdiabatica(s, "SueloInterior");

@@ -514,25 +514,44 @@ TEST_F(PlantasPlano, TipoDelLadoElegidoDelSueloYDelTecho) {
   Muro* exterior = pared(s1, 0, 2);
   ASSERT_NE(exterior, nullptr);
   TforVentanaPoligono& f = abre();
-  f.cbEspacio->setCurrentIndex(1);
-  f.cbEspacioChange();
-  ASSERT_EQ(f.espacioActual, "S1");
   Muro* visto = nullptr;
   f.muestraParedExterior = [&](Muro* m) { visto = m; };
-  // Side 0 picked by the hit test on it.
-  f.xMetros = 5;
-  f.yMetros = 0;
-  ASSERT_EQ(f.LocalizaPuntoActual(), 3);
-  f.Exterior1->trigger();
+  // The space picked by a click inside it; side 0's kind from the menu of a right click on
+  // that side.
+  QTest::mouseClick(f.Imagen, Qt::LeftButton, {}, px(5, 5));
+  ASSERT_EQ(f.espacioActual, "S1");
+  const auto ladoComo = [&](const char* tipo) {
+    QTest::mouseClick(f.Imagen, Qt::RightButton, {}, px(5, 0));
+    return eligeEnMenu("Contorno") && eligeEnMenu(QString::fromUtf8(tipo));
+  };
+  ASSERT_TRUE(ladoComo("Exterior"));
   EXPECT_EQ(visto, exterior);  // kept, and its view still opens
   EXPECT_EQ(s1->NumeroHijos(), 1);
-  f.Medianero1->trigger();
+  {
+    // Its windows would go with it: the user is asked first, naming them; "No" keeps all.
+    mensajes::SumideroGrabador grabador;
+    grabador.respuestas.push_back(mensajes::Respuesta::No);
+    ASSERT_TRUE(ladoComo("Medianera"));
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    const std::string& pregunta = grabador.mensajes[0].texto;
+    for (ObjetoBase* v : hijos::Todos(exterior))
+      EXPECT_NE(pregunta.find(v->DameNombre() + " (" + exterior->DameNombre() + ")"), std::string::npos) << pregunta;
+    ASSERT_EQ(s1->NumeroHijos(), 1);
+    EXPECT_EQ(s1->DameHijo(0), exterior);
+    EXPECT_EQ(exterior->NumeroHijos(), 2);
+    // "Sí": the windows go with it.
+    grabador.respuestas.push_back(mensajes::Respuesta::Si);
+    ASSERT_TRUE(ladoComo("Medianera"));
+    EXPECT_EQ(std::count_if(grabador.mensajes.begin(), grabador.mensajes.end(),
+                            [](const mensajes::Mensaje& m) { return m.titulo == "Confirmación"; }),
+              2);
+  }
   ASSERT_EQ(s1->NumeroHijos(), 1);
   ObjetoBase* medianera = s1->DameHijo(0);
   const std::string nombreMedianera = medianera->DameNombre();
   EXPECT_EQ(medianera->DameTipo(), 5);
-  EXPECT_EQ(medianera->NumeroHijos(), 0);  // the windows went with the exterior wall
-  f.Medianero1->trigger();
+  EXPECT_EQ(medianera->NumeroHijos(), 0);  // the windows went with the exterior wall, as agreed
+  ASSERT_TRUE(ladoComo("Medianera"));
   ASSERT_EQ(s1->NumeroHijos(), 1);
   EXPECT_EQ(s1->DameHijo(0)->DameNombre(), nombreMedianera);
   // Floor and ceiling: made, then replaced by another kind.
