@@ -4,8 +4,8 @@
 // wall, dynamic wall) or a glazed gallery in front of the wall. It keeps the leaves, the
 // cavity, the geometry and the summer operation, computes the equivalent parameters the
 // engine is given (MurosEspecialesEquivalentes.cpp) and answers its properties by name.
-// The one of an exterior wall lives in the program list of special walls under the
-// wall's name followed by "111".
+// The one of an exterior wall is kept in bdMEspeciales under the wall's name followed
+// by "111".
 //
 // Its geometric properties (polygon, origin, height, width, position, azimuth, tilt,
 // angle, roof pond, Pdec, Air, kind) are the base wall's fields with their state words.
@@ -66,8 +66,8 @@ class MurosEspeciales : public Muro {
   // ---- Descriptions (MurosEspecialesHtml.cpp), built in TextoHtml: the leaves, the
   // cavity and the geometry; the characterisation variables; the equivalence variables.
   std::string HtmlDatosHojas();
-  // The exterior wall it stands on, named as the user named it: the list keeps special
-  // walls under that name with "111" after it (otherwise its first 13 characters, as long
+  // The exterior wall it stands on, named as the user named it: bdMEspeciales keeps
+  // special walls under that name with "111" after it (otherwise its first 13 characters, as long
   // as the wall names the editor makes).
   std::string NombreMuro() const;
   std::string HtmlVariablesTrombe();
@@ -148,7 +148,7 @@ class MurosEspeciales : public Muro {
   void LeeHojasBDL(const LeerBDL& cuerpo);
   void LeeGaleriaBDL(const LeerBDL& cuerpo);
   // After a read: the user is told which leaves and colours take the defaults, and every
-  // value passes the form's setter.
+  // value passes PonPropiedad, as a typed one does.
   void AvisaCerramientosPorDefecto();
   void CompruebaLeidos();
   bool AsignaRealConNombre(const std::string& propiedad, const std::string& valor);

@@ -290,7 +290,7 @@ void MurosEspeciales::AvisaCerramientosPorDefecto() {
   const std::string cerramiento = "«DEFECTO CERRAMIENTO» (U " + ConfiguracionRegional::RealATextoFijo(5.9, 2) +
                                   " W/m²K, g " + ConfiguracionRegional::RealATextoFijo(0.7, 2) + ")";
   const std::string blanco = "«Blanco» (α " + ConfiguracionRegional::RealATextoFijo(0.8, 2) + ")";
-  // The names the block of its kind carries.
+  // The construction and colour names this kind's block writes.
   std::vector<std::pair<const std::string*, std::string>> campos;
   if (EsGaleria()) {
     campos = {{&construccionExt, "el acristalamiento: " + cerramiento},
@@ -318,7 +318,7 @@ void MurosEspeciales::AvisaCerramientosPorDefecto() {
                       "Atención", mensajes::Icono::Aviso, mensajes::Botones::Ok);
 }
 
-// Every value through the form's setter: empty names and colours take their
+// Every value through PonPropiedad, as a typed one: empty names and colours take their
 // defaults, numbers outside their range theirs, each with its message.
 void MurosEspeciales::CompruebaLeidos() {
   const bool errorAntes = conErrores;
