@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CalculoProyecto.h"
+#include "app/CalificacionProyecto.h"
 #include "app/CargaResultados.h"
 #include "app/EjecucionMotor.h"
 #include "app/RegistroProyecto.h"
@@ -54,7 +55,7 @@ class bdHorariosDiarios;
 class bdHorariosSemanales;
 class bdPuentesTermicos;
 
-class ProgramaPrincipal {
+class ProgramaPrincipal : public CalculoProyecto::Programa {
  public:
   // The forms of the command line, as "--help" and a call that matches none print them.
   static const char* const kUsoLineaComandos;
@@ -62,7 +63,7 @@ class ProgramaPrincipal {
   // The constructor's steps: process-wide objects taken, defaults initialised, the
   // building "Edificio" created, calculate, results and PDF buttons shown.
   explicit ProgramaPrincipal(VentanaPrograma& ventana);
-  ~ProgramaPrincipal();
+  ~ProgramaPrincipal() override;
   ProgramaPrincipal(const ProgramaPrincipal&) = delete;
   ProgramaPrincipal& operator=(const ProgramaPrincipal&) = delete;
 
@@ -111,8 +112,8 @@ class ProgramaPrincipal {
   // (CalculoProyecto), then what it gave shown.
   void btnCalcularClick();
   // The window after a calculation: the rating or the results shown and the commands
-  // enabled, or disabled after a failure. Without a display the forms are made all the
-  // same (the reports print from them) and never shown.
+  // enabled, or disabled after a failure. Nothing the reports print is made here: the
+  // calculation's result and its rating hold it.
   void MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin);
   // The certification chain's calculation step (CalculoProyecto::CalculaSiNecesario).
   bool CalculaSiNecesario(const std::string& nombre);
@@ -120,13 +121,13 @@ class ProgramaPrincipal {
   // open file as it was read or last saved, or, while its edits are unsaved, this
   // session's run. Asked of the record as the program holds it (RegistroCalculo), never
   // of the files again.
-  bool ResultadosPropios() const;
+  bool ResultadosPropios() const override;
   // The stamp beside the kept results: "<name>.sello" in the project's results folder.
   std::string RutaSello() const;
   // Stamps the kept results with the project as it is now, after a run that kept them.
   // False when the record cannot be written (said once per calculation or save).
   bool SellaResultados();
-  void BorraSello();
+  void BorraSello() override;
   // The building's verdict from the calculation's result as it stands: true with cumple
   // set, or false after saying why there is none (no report, no figure is made without
   // it; calculate again).
@@ -134,12 +135,8 @@ class ProgramaPrincipal {
   // Writes the building's verdict into the record once the run's results are loaded:
   // the demands' test and the run log's minimum requirements. A log that declared none
   // leaves the record without a verdict.
-  void AnotaVeredicto();
-  // Writes whether these results were rated into their record: the class and value of the
-  // total CO2 emissions ("SIN LETRA" and the value when the scale has no letters), or
-  // "NINGUNO".
-  void AnotaCalificacion(bool calificado);
-  void AnotaRegistro(const std::string& clave, const std::string& valor);
+  void AnotaVeredicto() override;
+  void AnotaRegistro(const std::string& clave, const std::string& valor) override;
   // The run log of the project: the temporary folder's "<name>.log".
   std::string RutaRegistroMotor() const;
   // The result of the project's calculation (app/ResultadoCalculo.h): made when a
@@ -147,21 +144,21 @@ class ProgramaPrincipal {
   const ResultadoCalculo& Resultado() const { return registroCalculo_.Resultado(); }
   // Made anew from the record of the project's kept results; vigente after a calculation
   // of this window.
-  void RenuevaResultado(bool vigente);
+  void RenuevaResultado(bool vigente) override;
   // The rating stands for the project as it is, and its form is here: only then do the
   // certificate, the certification results and the batch's summary give it.
   bool CalificacionVigente() const { return vistaResultadosTB_ && Resultado().Vigente() && Resultado().Calificado(); }
   // The certification results form, marked "sin calcular" unless its record stands.
   void MuestraCalificacion();
   // After a calculation that wrote the record: its results are the project's as it stands.
-  void MarcaCalculado();
+  void MarcaCalculado() override;
   // After an edit, "Guardar como" or an open: what is shown is marked "sin calcular" and
   // the PDF commands are greyed until the project is calculated again.
   void MarcaSinCalcular();
   // The project's systems file (or the one given, a batch run's) was read at the open,
   // and the project has systems (from it or made since); otherwise says which file and
   // why, puts that cause in `causa` when given, and nothing is calculated.
-  bool CompruebaFicheroSistemas(const std::string& fichero = std::string(), std::string* causa = nullptr);
+  bool CompruebaFicheroSistemas(const std::string& fichero = std::string(), std::string* causa = nullptr) override;
   // The results command: the results of the edition shown when they are up to date.
   void btnResultadosClick();
 
@@ -172,7 +169,7 @@ class ProgramaPrincipal {
   // The same check before a calculation: the certification list in the certification
   // edition, the edition's list in the demand-limitation and additional-capacities
   // editions with the Spanish texts; true where no check is made. False cancels it.
-  bool CompruebaInstalacionCalculo();
+  bool CompruebaInstalacionCalculo() override;
 
   // ---- Edition set-up and toolbar state.
   void ConfiguraEdicion(unsigned char codigo);
@@ -237,9 +234,9 @@ class ProgramaPrincipal {
   // ---- Calculation runs (ProgramaPrincipalCalculo.cpp): EjecucionMotor's runs over
   // this program's model, folders, descriptions and record; the result commands follow
   // what they gave. True when every program ended with 0 and every result was kept.
-  bool CalculaEdificioObjeto();
-  bool CalculaSoloEdificioObjeto();
-  bool CalculaEdificioReferencia();
+  bool CalculaEdificioObjeto() override;
+  bool CalculaSoloEdificioObjeto() override;
+  bool CalculaEdificioReferencia() override;
   void HabilitaResultados(bool habilitado);
   void HabilitaInformes(bool habilitado);
   void mnuCalculoClick();
@@ -250,17 +247,15 @@ class ProgramaPrincipal {
   // from the results subsystem; without it nothing loads.
   // Each true when the results were read and, in the editions that verify them, verified;
   // otherwise the result commands are disabled.
-  bool CargaResultadosTarvo();
-  bool CargaResultadosObjetoTarvo();
-  bool CargaResultadosReferenciaTarvo();
+  bool CargaResultadosTarvo() override;
+  bool CargaResultadosObjetoTarvo() override;
+  bool CargaResultadosReferenciaTarvo() override;
   // The results tree filled and the building's form shown with the verdict of the held
   // result ("SIN CALCULAR" when it holds none).
   void MuestraResultadosTarvo();
   // True when the building was rated; the record of the calculation says so
   // ("CALIFICACION"), with the class and value of its total CO2 emissions.
-  bool CalculaCalificacion(const std::string& nombre);
-  // The rating's warnings (energy its systems leave unmet), each said once.
-  void AvisaCalificacion();
+  bool CalculaCalificacion(const std::string& nombre) override;
   VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
 
   // ---- Certification report (InformeCertificacion.cpp): the project name + "BRM" +
@@ -274,7 +269,7 @@ class ProgramaPrincipal {
   // The general-data list of the report covers: the project description's, or what the
   // program knows itself (name, locality, type, cadastral reference).
   std::vector<std::string> DatosGeneralesInforme() const;
-  ResultadosTarvo* DameResultadosTarvo() const { return resultadosTarvo_.get(); }
+  ResultadosTarvo* DameResultadosTarvo() const override { return resultadosTarvo_.get(); }
   // ---- Reports (ProgramaPrincipalInformes.cpp).
   // The PDF button. conEmisor is false for a call without a sender: the menu entry
   // "Informe detallado" of the additional-capacities edition.
@@ -348,8 +343,8 @@ class ProgramaPrincipal {
   void CalculaDemandaYCargas();
   // Its window before the runs: the results panel put away, the commands released.
   void PreparaVentanaDemandaYCargas();
-  bool CalculaDemanda();
-  bool CalculaCargasPunta();
+  bool CalculaDemanda() override;
+  bool CalculaCargasPunta() override;
   Resultados* DameResultados() const { return resultados_.get(); }
   // The data of the results tree tvResultados of the demand results.
   ArbolResultados& DameArbolResultados();
@@ -419,7 +414,7 @@ class ProgramaPrincipal {
   void btnAbrirClick();
   // The interactive open and the batch open, with what follows a read. The batch open
   // is true when the project was read whole.
-  void CargaProyecto(const std::string& nombre);
+  void CargaProyecto(const std::string& nombre) override;
   bool CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML, const std::string& resumen);
   // The dialogs' filters by edition and language, and the project's backup name (its
   // last three characters replaced by "BAK").
@@ -513,7 +508,7 @@ class ProgramaPrincipal {
   std::vector<ProyectoLote> proyectosLote;
   // Calculates one project of the preprocessor edition, notes what it gave and writes its
   // certification report when it was rated (else says why not).
-  void CalculaProyectoLote(const std::string& papel, const std::string& ruta, const std::string& resumen);
+  void CalculaProyectoLote(const std::string& papel, const std::string& ruta, const std::string& resumen) override;
   // What the project just calculated gave, from its result: its demands and verdict
   // whenever the result gives a verdict, rated or not; its rating when that stands.
   ProyectoLote DatosProyectoLote(const std::string& papel, const std::string& ruta) const;
@@ -622,7 +617,7 @@ class ProgramaPrincipal {
   // Where this project's record is, as the record object takes it.
   RegistroProyecto::Rutas RutasRegistro() const;
   // The record held for this project's results; null when there is none.
-  const sellocalculo::Registro* RegistroCalculo() const;
+  const sellocalculo::Registro* RegistroCalculo() const override;
   // This calculation (or save) has said already that its record could not be written.
   bool registroNoEscritoDicho_ = false;
   // The rating's warnings said since the engine last ran, each after its record's path.
@@ -666,16 +661,22 @@ class ProgramaPrincipal {
   // perimeters, derived before a save, on opening and before a calculation.
   void ActualizaParticiones();
   void AgrupaSoleras();
-  void PreparaCalculo();
-  void RenuevaTemporal();
+  void PreparaCalculo() override;
+  void RenuevaTemporal() override;
   // The preprocessor edition's calculate button: the projects chosen, calculated as
   // batches (CalculoProyecto::Preprocesador), their report, the comparison.
   void CalculaPreprocesador(CalculoProyecto& calculo);
-  void LimpiaYMarcaReferencias();
-  void ExportaResumenProyecto();
+  void LimpiaYMarcaReferencias() override;
+  void ExportaResumenProyecto() override;
 
-  // The calculation's steps are the program's own commands and state.
-  friend class CalculoProyecto;
+  // What the calculation works on and asks of this program (CalculoProyecto::Programa).
+  CalculoProyecto::Abierto ProyectoAbierto() const override;
+  void PonDirectorioProyecto(const std::string& directorio) override { directorioProyecto = directorio; }
+  void PonMotivoCalificacionLote(const std::string& motivo) override { motivoCalificacionLote_ = motivo; }
+  Lote ProyectosLote() const override { return {ficheroBase, ficheroCapacidades, ficheroComparacion1, ficheroComparacion2}; }
+  void OlvidaProyectosLote() override { proyectosLote.clear(); }
+  // The rating over this program's model, held results and record.
+  CalificacionProyecto Calificacion() override;
 
   VentanaPrograma& ventana_;
   std::unique_ptr<ResultadosTarvo> resultadosTarvo_;
