@@ -15,6 +15,7 @@
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
+#include "results/ResultadosTarvo.h"
 
 namespace fs = std::filesystem;
 
@@ -140,7 +141,7 @@ CalculoProyecto::Fin CalculoProyecto::CalculaCumplimiento() {
   if (!p_.CalculaEdificioObjeto()) return Fin::Fallido;
   // Results that do not verify stand for nothing: the commands stay disabled.
   if (!p_.CargaResultadosTarvo()) return Fin::SinResultados;
-  p_.AnotaVeredicto();
+  AnotaVeredicto(p_);
   return Fin::Calculado;
 }
 
@@ -203,7 +204,7 @@ bool CalculoProyecto::CalculaDemandasObjeto(const std::string& nombre) {
       if (!p_.CalculaEdificioObjeto()) return false;
     }
     p_.CargaResultadosTarvo();
-    p_.AnotaVeredicto();
+    AnotaVeredicto(p_);
   } else {
     if (!zonasObjeto_ || caducado_) {
       borra(informeObjeto);
@@ -229,9 +230,24 @@ bool CalculoProyecto::CalculaReferenciaTerciario(const std::string& nombre) {
     if (!p_.CalculaEdificioReferencia()) return false;
   }
   p_.CargaResultadosReferenciaTarvo();
-  p_.AnotaVeredicto();
+  AnotaVeredicto(p_);
   sistemas_->CreaSistemasReferencia();
   return sistemas_->EscribeEntradaSimuladorReferencia(nombre, *edificio_, 0);
+}
+
+void CalculoProyecto::AnotaVeredicto(Programa& programa) {
+  ResultadosTarvo* resultados = programa.DameResultadosTarvo();
+  // The regional texts' verdict is the demands' alone: their run log binds nothing.
+  const bool regional = programa.ProyectoAbierto().idioma == Idioma::Regional;
+  const sellocalculo::Registro* registro = programa.RegistroCalculo();
+  if (!resultados || !programa.ResultadosPropios() || !registro ||
+      (!regional && registro->requisitos == registromotor::Veredicto::Ninguno))
+    return;
+  // The run log can only turn a pass of the demands into a fail.
+  ListaCadenas valores;
+  const bool cumple =
+      resultados->FormateaValorEdificio(valores) && (regional || registro->requisitos == registromotor::Veredicto::Cumple);
+  programa.AnotaRegistro("VEREDICTO", cumple ? "CUMPLE" : "NO CUMPLE");
 }
 
 bool CalculoProyecto::Termina(bool objeto) {

@@ -68,7 +68,6 @@ class CalculoProyecto {
     virtual const sellocalculo::Registro* RegistroCalculo() const = 0;
     virtual void BorraSello() = 0;
     virtual void AnotaRegistro(const std::string& clave, const std::string& valor) = 0;
-    virtual void AnotaVeredicto() = 0;
     virtual void RenuevaResultado(bool vigente) = 0;
     virtual void MarcaCalculado() = 0;
     virtual void ExportaResumenProyecto() = 0;
@@ -135,6 +134,11 @@ class CalculoProyecto {
 
   // The lock goes once the results are loaded: a results form left open holds nothing.
   void SueltaCerrojo();
+
+  // The building's verdict written into the program's record once the run's results are
+  // loaded: the demands' test and the run log's minimum requirements. A log that declared
+  // none leaves the record without a verdict.
+  static void AnotaVeredicto(Programa& p);
 
  private:
   // The steps of the certification chain.

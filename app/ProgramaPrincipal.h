@@ -133,10 +133,9 @@ class ProgramaPrincipal : public CalculoProyecto::Programa {
   // set, or false after saying why there is none (no report, no figure is made without
   // it; calculate again).
   bool VeredictoCalculo(bool& cumple, bool avisa = true);
-  // Writes the building's verdict into the record once the run's results are loaded:
-  // the demands' test and the run log's minimum requirements. A log that declared none
-  // leaves the record without a verdict.
-  void AnotaVeredicto() override;
+  // The building's verdict written into the record, as the calculation writes it once
+  // its results are loaded (CalculoProyecto::AnotaVeredicto).
+  void AnotaVeredicto() { CalculoProyecto::AnotaVeredicto(*this); }
   void AnotaRegistro(const std::string& clave, const std::string& valor) override;
   // The run log of the project: the temporary folder's "<name>.log".
   std::string RutaRegistroMotor() const;

@@ -321,20 +321,6 @@ void ProgramaPrincipal::AnotaRegistro(const std::string& clave, const std::strin
                  RutaSello().c_str());
 }
 
-void ProgramaPrincipal::AnotaVeredicto() {
-  ListaCadenas valores;
-  // The regional texts' verdict is the demands' alone: their run log binds nothing.
-  const bool regional = idioma->DameIdioma() == Idioma::Regional;
-  const sellocalculo::Registro* registro = RegistroCalculo();
-  if (!resultadosTarvo_ || !ResultadosPropios() || !registro ||
-      (!regional && registro->requisitos == registromotor::Veredicto::Ninguno))
-    return;
-  // The run log can only turn a pass of the demands into a fail.
-  const bool cumple = resultadosTarvo_->FormateaValorEdificio(valores) &&
-                      (regional || registro->requisitos == registromotor::Veredicto::Cumple);
-  AnotaRegistro("VEREDICTO", cumple ? "CUMPLE" : "NO CUMPLE");
-}
-
 void ProgramaPrincipal::RenuevaResultado(bool vigente) {
   registroCalculo_.Renueva(RutasRegistro(), vigente, resultadosTarvo_.get(), vistaResultadosTB_.get());
 }
