@@ -15,6 +15,7 @@
 
 #include "app/AperturaProyecto.h"
 #include "app/CalculoProyecto.h"
+#include "app/CargaResultados.h"
 #include "app/EjecucionMotor.h"
 #include "app/RegistroProyecto.h"
 #include "app/ResultadoCalculo.h"
@@ -168,8 +169,6 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // After an edit, "Guardar como" or an open: what is shown is marked "sin calcular" and
   // the PDF commands are greyed until the project is calculated again.
   void MarcaSinCalcular() override;
-  // The view's reading of the run log; a missing log is said once until one is there.
-  bool LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2);
   // The project's systems file (or the one given, a batch run's) was read at the open,
   // and the project has systems (from it or made since); otherwise says which file and
   // why, puts that cause in `causa` when given, and nothing is calculated.
@@ -303,7 +302,7 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   std::string DestinoInforme(const std::string& escrito);
   // The last report written, which "GD" copies; empty before the first.
   std::string rutaInformeEscrito;
-  // The run log whose absence was last said (LeeRegistroCumplimiento).
+  // The run log whose absence was last said (CargaResultados).
   std::string registroAvisado_;
   // A batch's open reads what an earlier run left; the batch calculates afresh and says
   // on its own when the run's log is missing, so its open says nothing of it.
@@ -590,7 +589,9 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   static constexpr int kRechazado = EjecucionMotor::kRechazado;
   int ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras, bool compruebaExiste,
                   bool muestraSuError = false, const std::string& errores = {});
-  void CreaResultados();
+  // The loads of the kept results over this program's names, edition, record and held
+  // results.
+  CargaResultados Carga();
   void HabilitaComandosProyecto();
   // What the program says where an installed example's copy would go.
   std::string CopiaPropuesta(const std::string& fichero) const;
