@@ -89,15 +89,7 @@ class ProgramaSinVentana : public CalculoProyecto::Programa {
 
  private:
   CargaResultados Carga() {
-    CargaResultados::Proyecto p;
-    p.fabrica = &fabrica_;
-    p.directorios = Directorios::DameInstancia();
-    p.nombre = "vivienda";
-    p.objeto = "viviendaO";
-    p.referencia = "viviendaR";
-    p.propios = ResultadosPropios();
-    p.registroMotor = rutas_.registroMotor;
-    return CargaResultados(std::move(p), {resultados_, vista_, avisado_});
+    return CargaResultados(ejemplo::Carga(&fabrica_, ResultadosPropios()), {resultados_, vista_, avisado_});
   }
 
   std::string ruta_;

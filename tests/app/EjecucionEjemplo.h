@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EntornoPrograma.h"
+#include "app/CargaResultados.h"
 #include "app/EjecucionMotor.h"
 #include "core/Directorios.h"
 #include "model/Edificio.h"
@@ -32,6 +33,20 @@ inline bool EscribeEntrada(const std::string& ruta, bool generador) {
   std::error_code ec;
   const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / (generador ? "NewBDL.inp2" : "NewBDL.inp");
   return fs::copy_file(ejemplo, ruta, fs::copy_options::overwrite_existing, ec);
+}
+
+// The loads of the house's kept results, over that factory.
+inline CargaResultados::Proyecto Carga(FabricaResultados* fabrica, bool propios, unsigned char edicion = 0) {
+  CargaResultados::Proyecto p;
+  p.fabrica = fabrica;
+  p.directorios = Directorios::DameInstancia();
+  p.nombre = "vivienda";
+  p.objeto = "viviendaO";
+  p.referencia = "viviendaR";
+  p.edicion = edicion;
+  p.propios = propios;
+  p.registroMotor = Directorios::DameInstancia()->DameRutaTemporalProyecto("vivienda.log");
+  return p;
 }
 
 }  // namespace ejemplo
