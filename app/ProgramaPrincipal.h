@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/CalculoProyecto.h"
+#include "app/CargaResultados.h"
 #include "app/EjecucionMotor.h"
+#include "app/InformesCalculo.h"
 #include "app/RegistroProyecto.h"
 #include "app/ResultadoCalculo.h"
 
@@ -110,8 +112,8 @@ class ProgramaPrincipal {
   // (CalculoProyecto), then what it gave shown.
   void btnCalcularClick();
   // The window after a calculation: the rating or the results shown and the commands
-  // enabled, or disabled after a failure. Without a display the forms are made all the
-  // same (the reports print from them) and never shown.
+  // enabled, or disabled after a failure. Without a display the views are made all the
+  // same and never shown.
   void MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin);
   // The certification chain's calculation step (CalculoProyecto::CalculaSiNecesario).
   bool CalculaSiNecesario(const std::string& nombre);
@@ -157,8 +159,6 @@ class ProgramaPrincipal {
   // After an edit, "Guardar como" or an open: what is shown is marked "sin calcular" and
   // the PDF commands are greyed until the project is calculated again.
   void MarcaSinCalcular();
-  // The view's reading of the run log; a missing log is said once until one is there.
-  bool LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2);
   // The project's systems file (or the one given, a batch run's) was read at the open,
   // and the project has systems (from it or made since); otherwise says which file and
   // why, puts that cause in `causa` when given, and nothing is calculated.
@@ -264,7 +264,8 @@ class ProgramaPrincipal {
   void AvisaCalificacion();
   VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
 
-  // ---- Certification report (InformeCertificacion.cpp): the project name + "BRM" +
+  // ---- Certification report (ProgramaPrincipalInformesCertificacion.cpp; written by
+  // informes::Certificado, app/InformesCalculo.h): the project name + "BRM" +
   // ".pdf" where the save dialog says (the documents folder without anyone to ask), with
   // the compliance report of the same calculation beside it; the user is told where both
   // went and the certificate is opened on the desktop. The summary (resumido) is the
@@ -292,27 +293,26 @@ class ProgramaPrincipal {
   std::string DestinoInforme(const std::string& escrito);
   // The last report written, which "GD" copies; empty before the first.
   std::string rutaInformeEscrito;
-  // The run log whose absence was last said (LeeRegistroCumplimiento).
+  // The run log whose absence was last said (CargaResultados).
   std::string registroAvisado_;
   // A batch's open reads what an earlier run left; the batch calculates afresh and says
   // on its own when the run's log is missing, so its open says nothing of it.
   bool abriendoLote_ = false;
   // The demand and peak-load edition's command: each report needs its calculation.
   void InformeDemandaYCargas();
-  // The compliance report from the loaded results into 'ruta' (empty:
-  // <documents>/<project name>.pdf). False when the file could not be created (the
-  // layout has said so). Runs without a display. The summary: cover, general data,
-  // verdict, minimum requirements, results by space, checklist and hygrometry.
+  // The compliance report of the calculation into 'ruta' (empty:
+  // <documents>/<project name>.pdf), written by informes::Cumplimiento. False when there
+  // is no verdict to state or the file could not be written (said). Runs without a
+  // display. The summary: cover, general data, verdict, minimum requirements, results by
+  // space, checklist and hygrometry.
   bool InformeCumplimiento(const std::string& ruta = "", bool resumido = false);
-  // The spaces whose moisture production is given instead of a hygrometry class.
-  void EscribePDFHigrometria(DocumentoPDFTarvo& documento);
+  // What the reports are written from: the model, the project's names and folders, the
+  // calculation's value with its results and rating, the library of conditions.
+  DatosInforme ParaInformes() const;
   // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,
   // 7 detailed; opened when written.
   void InformeCapacidades(int tipo);
   std::string RutaInformeCapacidades() const;
-  // The verdict of the calculation record (false when it holds none), and the compliance
-  // table's figures of the loaded results in 'lista'.
-  bool VeredictoCumplimiento(std::vector<std::string>& lista);
   // The documents folder + project name + sufijo + ".pdf".
   std::string RutaInforme(const std::string& sufijo) const;
   void HabilitaGrabarDiscos(bool habilitado);
@@ -592,7 +592,9 @@ class ProgramaPrincipal {
   static constexpr int kRechazado = EjecucionMotor::kRechazado;
   int ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras, bool compruebaExiste,
                   bool muestraSuError = false, const std::string& errores = {});
-  void CreaResultados();
+  // The loads of the kept results over this program's names, edition, record and held
+  // results.
+  CargaResultados Carga();
   void HabilitaComandosProyecto();
   void CopiaSeguridadAbierto();
   // The backup beside a user's project (never over an older one, never through a link at
