@@ -132,7 +132,8 @@ std::vector<Clave> claveMuro(std::vector<Clave> propias) {
       real("Z", "m", -kCoordenada, kCoordenada),
       real("AZIMUTH", "°", -360, 360),
       real("TILT", "°", 0, 180),
-      positivo("HEIGHT", "m", kLongitud),
+      // A wall stands in one space, at most as tall as the tallest.
+      positivo("HEIGHT", "m", kAlturaEspacio),
       positivo("WIDTH", "m", kLongitud),
       texto("TIPOELEMENTO_CA"),
       listaReferencias("VENTILATION-ELEMENT", "VENTILATION-ELEMENT", false, 0, 0),

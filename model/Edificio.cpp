@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/DeclaracionesBDL.h"
 #include "core/FabricaHijos.h"
@@ -189,9 +190,11 @@ void Edificio::PonPropiedad(const std::string& p, const std::string& v) {
   } else if (p == "Meteorologico") {
     localidad = Ciudad::DameInstancia()->NombreEnCatalogo(v);
   } else if (p == "Dia") {
-    AsignaEntero(dia, estadoDia, v, 1, 31, 14);
+    const declaracionesbdl::Clave& c = declaracionesbdl::Declarada("BUILD-PARAMETERS", "END-DAY");
+    AsignaEntero(dia, estadoDia, v, int(c.minimo), int(c.maximo), 14);
   } else if (p == "Mes") {
-    AsignaEntero(mes, estadoMes, v, 1, 12, 1);
+    const declaracionesbdl::Clave& c = declaracionesbdl::Declarada("BUILD-PARAMETERS", "END-MONTH");
+    AsignaEntero(mes, estadoMes, v, int(c.minimo), int(c.maximo), 1);
   } else if (p == "Ángulo") {
     AsignaReal(angulo, estadoAngulo, v, 0.0f, 360.0f, 0.0f);
   } else if (p == "Tipo edificio") {
