@@ -23,40 +23,15 @@
 #include "app/ResultadoCalculo.h"
 #include "app/SesionProyecto.h"
 
-class BaseDatosSQLite;
-class Ciudad;
-class Cambios;
-class Defectos;
-class Directorios;
+// The model's and the installation's classes come with SesionProyecto.h.
 class DocumentoPDFTarvo;
-class Edificio;
-class Error;
-class FicheroLog;
-class vistaGeneral;
-class GestorBD;
-class Idioma;
-class LeerBDL;
-class LectoresProyecto;
-class ObjetoBase;
-class Registro;
-class Version;
 class VentanaPrograma;
 class ResultadosTarvo;
-class UnionResEspacio;
 class Resultados;
 class ArbolResultados;
-struct NivelesDiseno;
-class Descripcion;
-class FormularioDescripcion;
 class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
 struct NodoResultados;
-class bdCondicionOperacion;
-class bdDescripcionCondicion;
-class bdHorariosAnuales;
-class bdHorariosDiarios;
-class bdHorariosSemanales;
-class bdPuentesTermicos;
 
 // The open asks the window for its steps (AperturaProyecto::Pasos); the program is them.
 class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProyecto::Pasos {
@@ -143,7 +118,7 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // The building's verdict from the calculation's result as it stands: true with cumple
   // set, or false after saying why there is none (no report, no figure is made without
   // it; calculate again).
-  bool VeredictoCalculo(bool& cumple, bool avisa = true);
+  bool VeredictoCalculo(bool& cumple);
   // The building's verdict written into the record, as the calculation writes it once
   // its results are loaded (CalculoProyecto::AnotaVeredicto).
   void AnotaVeredicto() { CalculoProyecto::AnotaVeredicto(*this); }
