@@ -83,9 +83,11 @@ void Edificio::PonValoresIniciales() {
   estadoAltitud = kPorDefecto;
   anguloEdificio = 0.0f;
   estadoAnguloEdificio = kPorDefecto;
-  xRef = yRef = 0.0f;
+  xRef = declaracionesbdl::InicialComo<float>(kParametros, "X-REF");
+  yRef = declaracionesbdl::InicialComo<float>(kParametros, "Y-REF");
   estadoXRef = estadoYRef = kPorDefecto;
-  dia = mes = 1;
+  dia = declaracionesbdl::InicialComo<int>(kParametros, "END-DAY");
+  mes = declaracionesbdl::InicialComo<int>(kParametros, "END-MONTH");
   estadoDia = estadoMes = kPorDefecto;
   claseHigrometria = declaracionesbdl::InicialComo<int>(kParametros, "CLASE-HIGROMETRIA");
   // AZIMUTH and ANGLE fill the one field; both are declared with the same default.
