@@ -266,8 +266,9 @@ calcula_uno() {
     END {
       printf "%s\tcalculado\tcalculado; calefacción %s y refrigeración %s kWh/m² (referencia %s y %s); %s",
         numero, o[1], o[2], r[1], r[2], veredicto
-      if (dc != "") printf "; letras: demanda %s %s, emisiones %s, energía primaria %s", dc, dr, co2, ep
-      else if (falta != "") printf "; letras no disponibles: %s", falta
+      # An unrated building still prints its rows, each letter "-".
+      if (falta != "") printf "; letras no disponibles: %s", falta
+      else if (dc != "") printf "; letras: demanda %s %s, emisiones %s, energía primaria %s", dc, dr, co2, ep
       printf "\n"
     }' <<<"$salida"
 }

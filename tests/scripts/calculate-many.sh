@@ -33,11 +33,19 @@ case $(cat -- "$p") in
 cuelga) exec sleep 300 ;;
 lento) sleep 1 ;;
 falla) echo "CalculaProyecto: $p no es un proyecto: no tiene ningún objeto" >&2; exit 1 ;;
+sinescala) sinescala=1 ;;
 esac
 echo "Edificio objeto: calefacción 10.00 kWh/m², refrigeración 20.00 kWh/m²"
 echo "Edificio de referencia: calefacción 30.00 kWh/m², refrigeración 40.00 kWh/m²"
 echo "Veredicto: CUMPLE"
-if [ -n "$cert" ]; then
+if [ -n "$cert" ] && [ -n "${sinescala:-}" ]; then
+  echo "Calificación energética: no disponible. La localidad no tiene la escala."
+  echo "  Demanda calefacción: - 10.0 kWh/m² | - 30.0 kWh/m²"
+  echo "  Demanda refrigeración: - 20.0 kWh/m² | - 40.0 kWh/m²"
+  echo "  Emisiones CO2 totales: - 3.0 kgCO2/m² | - 6.0 kgCO2/m²"
+  echo "  Consumo energía primaria totales: - 9.0 kWh/m² | - 18.0 kWh/m²"
+  exit 3
+elif [ -n "$cert" ]; then
   echo "  Demanda calefacción: B 10.0 kWh/m²"
   echo "  Demanda refrigeración: C 20.0 kWh/m²"
   echo "  Emisiones CO2 totales: A 3.0 kgCO2/m²"
@@ -69,6 +77,12 @@ Calculados 2 de 3 proyectos; 1 sin calcular." "$salida"
 espera "-delete: código" 1 "$codigo"
 espera "-delete: los ficheros" "$antes" "$(cd "$w" && find . | sort)"
 espera "-delete: cada trabajo con --certificacion" 3 "$(grep -c '^--certificacion -- /' "$REGISTRO")"
+# A building the locality's scale cannot rate: its line says why, not a row of dashes.
+mkdir -p "$HOME/sinescala"
+echo sinescala >"$HOME/sinescala/casa.cte"
+salida=$(cd "$HOME/sinescala" && muchos --certificacion casa.cte 2>&1)
+espera "sin escala" "casa.cte: $cifras; letras no disponibles: La localidad no tiene la escala.
+Calculados 1 de 1 proyectos; 0 sin calcular." "$salida"
 # Without it, no job is given it; after "--", a dash is a name too.
 : >"$REGISTRO"
 salida=$(cd "$w" && muchos -- -delete 2>&1)
