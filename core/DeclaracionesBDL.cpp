@@ -148,7 +148,7 @@ void fueraDeObjetos(std::vector<Clase>& d) {
   // defaults the project carries (they prevail over the installation's defaults file).
   d.push_back({"", "fuera de un objeto", {
       palabra("CAMBIO", "SI|NO|YES", "NO"), palabra("CAMBIO-BRIMSEL", "SI|NO|YES", "NO"), palabra("TEMPLARY", "USER|LIBRARY|PROYECTO|STANDARD", "USER"),
-      texto("PROGRAM"),
+      texto("PROGRAM", "DEMANDA"),
       real("DEMANDA-MINIMA-CALEFACCION", "kWh/m2", -kSin, kSin), real("DEMANDA-MINIMA-REFRIGERACION", "kWh/m2", -kSin, kSin),
       siNo("STOP-AFTER-MINIMUM-REQUIREMENTS"), real("LONGITUD-DE-REFERENCIA", "°", -180, 180),
       positivo("ROCP", "J/m3K", 1e5, "1212"), positivo("DELTAT", "s", 86400, "3600"), positivo("FURN-CP", "J/kgK", 1e5),
@@ -184,7 +184,7 @@ void fueraDeObjetos(std::vector<Clase>& d) {
       real("TOLERANCIA-PTL", "m", 0, kLongitud), real("TOL-HOR-FRENTE-FORJADO", "°", 0, 360),
       listaTextos("NO-HABITABLES", 0, 0), siNo("AUTOMATIC-SHUTTER"),
       real("SHUTTER-TRANSMITTANCE-MULTIPLIER-SUMMER", "", 0, 1), real("SHUTTER-CONDUCTANCE-FACTOR", "", 0, 1),
-      real("SHUTTER-PERCENTAGE", "", 0, 1), texto("CALCULATION-METHOD"), texto("BUILDING-TYPE"),
+      real("SHUTTER-PERCENTAGE", "", 0, 1), texto("CALCULATION-METHOD", "INDIRECTO"), texto("BUILDING-TYPE", "OBJETO"),
       listaTextos("SISTEMAS-CALEFACCION", 0, 0), listaReales("RENDIMIENTOS-CALEFACCION", "", 0, kSin, 0, 0),
       listaTextos("COMBUSTIBLE-CALEFACCION", 0, 0), listaReales("PODER-CALORIFICO", "", 0, kSin, 0, 0),
       listaTextos("SISTEMAS-REFRIGERACION", 0, 0), listaReales("RENDIMIENTOS-REFRIGERACION", "", 0, kSin, 0, 0),
@@ -265,9 +265,9 @@ void planosYSombras(std::vector<Clase>& d) {
   }, true});
   d.push_back({"BUILDING-SHADE", "la sombra", {
       texto("BULB-TRA"), texto("BULB-REF"), real("TRAN", "", 0, 1, "0"), real("REFL", "", 0, 1, "0.7"),
-      real("X", "m", -kCoordenada, kCoordenada), real("Y", "m", -kCoordenada, kCoordenada),
-      real("Z", "m", -kCoordenada, kCoordenada), positivo("HEIGHT", "m", kLongitud), positivo("WIDTH", "m", kLongitud),
-      real("TILT", "°", 0, 180), real("AZIMUTH", "°", -360, 360), referencia("POLYGON", "POLYGON", true),
+      real("X", "m", -kCoordenada, kCoordenada, "0"), real("Y", "m", -kCoordenada, kCoordenada, "0"),
+      real("Z", "m", -kCoordenada, kCoordenada, "0"), positivo("HEIGHT", "m", kLongitud), positivo("WIDTH", "m", kLongitud),
+      real("TILT", "°", 0, 180, "90"), real("AZIMUTH", "°", -360, 360, "0"), referencia("POLYGON", "POLYGON", true),
   }, true});
   d.push_back({"POLYGON", "el polígono", {}, true});
 }
@@ -327,8 +327,8 @@ void edificio(std::vector<Clase>& d) {
       real("HR", "1/h", 0, kRenovaciones, "1"), siNo("STOP-AFTER-MINIMUM-REQUIREMENTS", "YES"), texto("REFCATASTRAL", "-"),
       entero("EDIFICIONUEVO", 0, 1), texto("NOMBRE"), texto("LOCALIDAD"), texto("ZONE"), texto("COND-OPER"),
       texto("TYPE-OPER"), real("X-REF", "m", -kCoordenada, kCoordenada), real("Y-REF", "m", -kCoordenada, kCoordenada),
-      entero("END-MONTH", 1, 12), entero("END-DAY", 1, 31), real("D-AISLAMIENTO-PERIMETRAL", "m", 0, kLongitud),
-      real("RA-AISLAMIENTO-PERIMETRAL", "m2K/W", 0, 1000), real("LONGITUD-DE-REFERENCIA", "°", -180, 180),
+      entero("END-MONTH", 1, 12), entero("END-DAY", 1, 31), real("D-AISLAMIENTO-PERIMETRAL", "m", 0, kLongitud, "0"),
+      real("RA-AISLAMIENTO-PERIMETRAL", "m2K/W", 0, 1000, "0"), real("LONGITUD-DE-REFERENCIA", "°", -180, 180),
   }});
   d.push_back({"BUILDING", "el edificio", {real("ALTITUD", "m", -500, 5000)}});
   d.push_back({"FLOOR", "la planta", {
@@ -348,7 +348,7 @@ void edificio(std::vector<Clase>& d) {
       real("POWER", "W/m2", 0, 100), real("VEEI-OBJ", "W/m2", 0, 20), real("VEEI-REF", "W/m2", 0, 20),
       real("AIR-CHANGES/HR", "1/h", 0, kRenovaciones), texto("LOCATION"), real("AZIMUTH", "°", -360, 360),
       real("X", "m", -kCoordenada, kCoordenada), real("Y", "m", -kCoordenada, kCoordenada),
-      real("Z", "m", -kCoordenada, kCoordenada), real("AREA", "m2", 0, 1e7), real("VOLUME", "m3", 0, 1e8),
+      real("Z", "m", -kCoordenada, kCoordenada, "0"), real("AREA", "m2", 0, 1e7), real("VOLUME", "m3", 0, 1e8),
       entero("CLASE-HIGROMETRIA", 1, 5), real("HIGROMETRIA-G", "kg/h", 0, kSin), real("HIGROMETRIA-n", "1/h", 0, kRenovaciones),
       real("HIGROMETRIA-HR", "%", 0, 100), texto("PDEC"), listaReferencias("VENTILATION-ELEMENT", "VENTILATION-ELEMENT", false, 0, 0),
       texto("RADIANTE-ELEMENT"), texto("NOMBRE"), listaTextos("DIAS", 0, 7),
@@ -367,11 +367,12 @@ void edificio(std::vector<Clase>& d) {
       real("ABSORPTANCE", "", 0, 1),
   })});
   d.push_back({"TROMBE-WALL", "el muro Trombe", claveMuro({
-      real("ABSORPTANCE", "", 0, 1), real("AIR-FLOW-RATE", "m3/h", 0, 1e6),
+      real("ABSORPTANCE", "", 0, 1), real("AIR-FLOW-RATE", "m3/h", 0, 1e6, "0"),
       referencia("GLASS-TYPE", "GLASS-TYPE", false), palabra("TYPE-TROMBE", "IN-IN|IN-OUT|OUT-IN|OUT-OUT"),
   })});
   d.push_back({"WINDOW", "la ventana", {
-      real("X", "m", -kLongitud, kLongitud), real("Y", "m", -kLongitud, kLongitud), real("SETBACK", "m", 0, kEspesorMaximo, "0"),
+      real("X", "m", -kLongitud, kLongitud, "0"), real("Y", "m", -kLongitud, kLongitud, "0"),
+      real("SETBACK", "m", 0, kEspesorMaximo, "0"),
       requerida(positivo("HEIGHT", "m", kVentana)), requerida(positivo("WIDTH", "m", kVentana)),
       referencia("GAP", "GAP", false), listaReales("COEFF", "", 0, 1, 4, 4),
       referencia("GLASS-TYPE", "GLASS-TYPE", false), real("FRAME-WIDTH", "m", 0, 5),

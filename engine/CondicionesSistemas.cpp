@@ -10,6 +10,8 @@ namespace motor {
 
 namespace {
 
+constexpr const char* kSistemas = "SYSTEM-CONDITIONS";
+
 const char* const kTiposZona[] = {
     "ZONAL-MODEL",  "FULLY-MIXED-FREE-COOLING", "FULLY-MIXED-PDEC",         "SISTEMA-IDEAL-PDEC",
     "FULLY-MIXED",  "SISTEMA-IDEAL",            "FULLY-MIXED-AIR-RADIATOR", "SISTEMA-IDEAL-AIR-RADIATOR",
@@ -68,15 +70,14 @@ CondicionesSistemas::CondicionesSistemas(const LeerBDL& b) {
   const float* ventilador = horario(b, "FAN-SCHEDULE");
   const float* estacion = horario(b, "SEASON-SCH");
 
-  float potenciaMaxCal = 0.0f, potenciaMaxRef = 0.0f, v = 0.0f;
-  b.LeeReal("MAX-HEAT-RATE", potenciaMaxCal);
-  b.LeeReal("MAX-COOL-RATE", potenciaMaxRef);
-  if (b.LeeReal("FLOW/AREA", v) == 0) caudalImpulsion = v / 3000.0f;
-  if (b.LeeReal("OUTSIDE-AIR-FLOW", v) == 0) caudalAireExterior = v / 3000.0f;
-  b.LeeReal("RECOV-TEMP", temperaturaRecuperacion);
-  if (b.LeeReal("RECOV-KW", v) == 0) potenciaRecuperacion = v * 1000.0f;
-  b.LeeReal("RECOV-EFF", eficienciaRecuperacion);
-  b.LeeReal("THROTTLING-RANGE", rangoEstrangulamiento);
+  const float potenciaMaxCal = b.RealEnRango(kSistemas, "MAX-HEAT-RATE", "la potencia de calefacción va ");
+  const float potenciaMaxRef = b.RealEnRango(kSistemas, "MAX-COOL-RATE", "la potencia de refrigeración va ");
+  caudalImpulsion = b.RealEnRango(kSistemas, "FLOW/AREA", "el caudal de impulsión va ") / 3000.0f;
+  caudalAireExterior = b.RealEnRango(kSistemas, "OUTSIDE-AIR-FLOW", "el caudal de aire exterior va ") / 3000.0f;
+  temperaturaRecuperacion = b.RealEnRango(kSistemas, "RECOV-TEMP", "la temperatura de recuperación va ");
+  potenciaRecuperacion = b.RealEnRango(kSistemas, "RECOV-KW", "la potencia de recuperación va ") * 1000.0f;
+  eficienciaRecuperacion = b.RealEnRango(kSistemas, "RECOV-EFF", "la eficiencia de recuperación va ");
+  rangoEstrangulamiento = b.RealEnRango(kSistemas, "THROTTLING-RANGE", "el rango de estrangulamiento va ");
   if (tipoZona == 1 && b.LeeCadena("OA-CONTROL", palabra) == 0) controlEntalpia = palabra == "ENTHALPY";
 
   float verano = -100.0f, invierno = -100.0f;

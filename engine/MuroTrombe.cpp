@@ -40,8 +40,7 @@ MuroTrombe::MuroTrombe(const RegistroTrombe& r) {
   resolucion = directo ? "FINITE-DIFFERENCES" : "TRANSFER-FUNCTION";
   modo = (CondicionesPolutantes::DameInstancia() && directo) ? "POLLUTANT" : "THERMAL";
 
-  float caudal = 0.0f;
-  muro.LeeReal("AIR-FLOW-RATE", caudal);  // m³/h
+  const float caudal = muro.RealEnRango("TROMBE-WALL", "AIR-FLOW-RATE", "el caudal va ");  // m³/h
   caudalMasico = caudal * 1.2f / 3600.0f;
 
   std::string palabra;
@@ -86,7 +85,8 @@ MuroTrombe::MuroTrombe(const RegistroTrombe& r) {
   entorno::comprobar(construccion.DameTexto() != nullptr, noSeEncuentra(nombreConstruccion));
   std::string tipoConstruccion;
   entorno::comprobar(construccion.LeeCadena(" TYPE ", tipoConstruccion) == 0, malDefinido);
-  muro.LeeReal(" ABSORPTANCE ", absortanciaA);
+  if (muro.LeeReal(" ABSORPTANCE ", absortanciaA) == 0)
+    muro.CompruebaDeclarado("TROMBE-WALL", " ABSORPTANCE ", absortanciaA, "la absortividad va ");
   emisividadA = emisividadB = 0.9f;
   if (modo == "POLLUTANT") leeRecubrimiento(construccion, bdl);
 
