@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CalculoProyecto.h"
+#include "app/CargaResultados.h"
 #include "app/EjecucionMotor.h"
 #include "app/RegistroProyecto.h"
 #include "app/ResultadoCalculo.h"
@@ -157,8 +158,6 @@ class ProgramaPrincipal {
   // After an edit, "Guardar como" or an open: what is shown is marked "sin calcular" and
   // the PDF commands are greyed until the project is calculated again.
   void MarcaSinCalcular();
-  // The view's reading of the run log; a missing log is said once until one is there.
-  bool LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2);
   // The project's systems file (or the one given, a batch run's) was read at the open,
   // and the project has systems (from it or made since); otherwise says which file and
   // why, puts that cause in `causa` when given, and nothing is calculated.
@@ -292,7 +291,7 @@ class ProgramaPrincipal {
   std::string DestinoInforme(const std::string& escrito);
   // The last report written, which "GD" copies; empty before the first.
   std::string rutaInformeEscrito;
-  // The run log whose absence was last said (LeeRegistroCumplimiento).
+  // The run log whose absence was last said (CargaResultados).
   std::string registroAvisado_;
   // A batch's open reads what an earlier run left; the batch calculates afresh and says
   // on its own when the run's log is missing, so its open says nothing of it.
@@ -592,7 +591,9 @@ class ProgramaPrincipal {
   static constexpr int kRechazado = EjecucionMotor::kRechazado;
   int ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras, bool compruebaExiste,
                   bool muestraSuError = false, const std::string& errores = {});
-  void CreaResultados();
+  // The loads of the kept results over this program's names, edition, record and held
+  // results.
+  CargaResultados Carga();
   void HabilitaComandosProyecto();
   void CopiaSeguridadAbierto();
   // The backup beside a user's project (never over an older one, never through a link at

@@ -1,10 +1,9 @@
 // Loading the kept results of the object and reference buildings, verifying that they
 // belong to the current description, and rating the building.
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/CodigosResultados.h"
+#include "app/CargaResultados.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -13,25 +12,21 @@
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "model/Edificio.h"
-#include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
 
-namespace {
-
-bool existeResultado(const std::string& nombre) {
-  return !buscafichero::busca(Directorios::DameInstancia()->DameRutaResultadosProyecto(nombre + ".res")).empty();
-}
-
-}  // namespace
-
-void ProgramaPrincipal::CreaResultados() {
-  ventana_.VaciaArbol("tvResultadosTarvo");
-  vistaResultadosTarvo_.reset();
-  resultadosTarvo_.reset();
-  if (FabricaResultados* fabrica = subsistemas::DameFabricaResultados()) {
-    resultadosTarvo_ = fabrica->CreaResultadosTarvo();
-    if (resultadosTarvo_) vistaResultadosTarvo_ = fabrica->CreaVistaResultadosTarvo(*resultadosTarvo_);
-  }
+CargaResultados ProgramaPrincipal::Carga() {
+  CargaResultados::Proyecto p;
+  p.fabrica = subsistemas::DameFabricaResultados();
+  p.directorios = directorios;
+  p.nombre = nombreProyecto;
+  p.objeto = nombreObjeto;
+  p.referencia = nombreReferencia;
+  p.edicion = version->DameVersion();
+  p.regional = idioma->DameIdioma() == Idioma::Regional;
+  p.propios = ResultadosPropios();
+  p.registroMotor = RutaRegistroMotor();
+  p.callaRegistro = abriendoLote_;
+  return CargaResultados(std::move(p), {resultadosTarvo_, vistaResultadosTarvo_, registroAvisado_});
 }
 
 // The state after a load: the result commands follow it.
@@ -49,83 +44,27 @@ bool ProgramaPrincipal::EstadoResultados(bool leidos) {
 bool ProgramaPrincipal::CargaResultadosTarvo() {
   Etapa("resultados y cumplimiento");
   CursorEspera(true);
-  CreaResultados();
-  const bool regional = idioma->DameIdioma() == Idioma::Regional;
-  bool leidos = false;
-  // The results are read without a view too; a view, when there is one, shows them.
-  // Results whose stamp is not this project's as it is now are not there.
-  if (resultadosTarvo_ && ResultadosPropios() && existeResultado(nombreObjeto) && existeResultado(nombreReferencia)) {
-    std::vector<std::string> lista1, lista2;
-    leidos = resultadosTarvo_->LeeResultados(nombreObjeto, nombreReferencia, nombreProyecto);
-    if (AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get()) {
-      if (LeeRegistroCumplimiento(lista1, lista2)) {
-        if (regional)
-          vista->RellenaTablaEspaciosB(lista1, lista2);
-        else
-          vista->RellenaTablaEspacios(lista1, lista2);
-      } else if (regional) {
-        vista->OcultaGraficosEspacio();
-      } else {
-        vista->OcultaGraficos();
-      }
-    }
-  }
-  const unsigned char edicion = version->DameVersion();
-  // Every results file that carries a code file is verified, in every edition; the other
-  // editions' reads change neither the commands nor anything else.
-  const bool verificadas = edicion == 0 || edicion == 4 || edicion == 8 || edicion == 9;
-  bool validos = leidos;
-  if (leidos && verificadas) {
-    validos = EstadoResultados(codigosresultados::ResultadosValidos(nombreObjeto, nombreReferencia));
-  } else if (!leidos) {
-    EstadoResultados(false);
-  }
+  ventana_.VaciaArbol("tvResultadosTarvo");
+  const CargaResultados::Carga carga = Carga().Ambos();
+  // Results read in an edition without codes change no command.
+  if (carga != CargaResultados::Carga::Leidos) EstadoResultados(carga == CargaResultados::Carga::Verificados);
   CursorEspera(false);
-  return validos;
+  return carga != CargaResultados::Carga::NoValidos;
 }
 
 bool ProgramaPrincipal::CargaResultadosObjetoTarvo() {
   CursorEspera(true);
-  CreaResultados();
-  bool leidos = false;
-  if (resultadosTarvo_ && ResultadosPropios() && existeResultado(nombreObjeto)) {
-    std::vector<std::string> lista1, lista2;
-    leidos = resultadosTarvo_->LeeResultadosObjeto(nombreObjeto, nombreProyecto);
-    if (vistaResultadosTarvo_ && LeeRegistroCumplimiento(lista1, lista2))
-      vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
-    if (leidos && !codigosresultados::Verifica(nombreObjeto, false)) leidos = false;
-  }
-  const bool validos = EstadoResultados(leidos);
+  ventana_.VaciaArbol("tvResultadosTarvo");
+  const bool validos = EstadoResultados(Carga().Objeto() == CargaResultados::Carga::Verificados);
   CursorEspera(false);
   return validos;
 }
 
 bool ProgramaPrincipal::CargaResultadosReferenciaTarvo() {
   CursorEspera(true);
-  bool leidos = false;
-  if (resultadosTarvo_ && ResultadosPropios() && existeResultado(nombreReferencia)) {
-    std::vector<std::string> lista1, lista2;
-    leidos = resultadosTarvo_->LeeResultadosReferencia(nombreReferencia, nombreProyecto);
-    if (vistaResultadosTarvo_ && LeeRegistroCumplimiento(lista1, lista2))
-      vistaResultadosTarvo_->RellenaTablaEspacios(lista1, lista2);
-    if (leidos && !codigosresultados::Verifica(nombreReferencia, false)) leidos = false;
-  }
-  const bool validos = EstadoResultados(leidos);
+  const bool validos = EstadoResultados(Carga().Referencia() == CargaResultados::Carga::Verificados);
   CursorEspera(false);
   return validos;
-}
-
-bool ProgramaPrincipal::LeeRegistroCumplimiento(std::vector<std::string>& lista1, std::vector<std::string>& lista2) {
-  AccesoVistaResultadosTarvo* vista = vistaResultadosTarvo_.get();
-  if (!vista) return false;
-  // A missing log is said once: the loads of one calculation or open read it up to
-  // three times, and the report refuses without it on its own.
-  const std::string ruta = directorios->DameRutaTemporalProyecto(nombreProyecto + ".log");
-  std::error_code ec;
-  const bool hay = std::filesystem::exists(ruta, ec);
-  const bool avisa = !abriendoLote_ && (hay || registroAvisado_ != ruta);
-  registroAvisado_ = hay ? std::string() : ruta;
-  return vista->LeeCumplimiento(nombreProyecto, lista1, lista2, avisa);
 }
 
 void ProgramaPrincipal::AvisaCalificacion() {

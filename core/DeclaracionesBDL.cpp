@@ -279,8 +279,9 @@ void materiales(std::vector<Clase>& d) {
       siNo("OBSOLETE"), palabra("TYPE", "PROPERTIES|RESISTANCE"), positivo("THICKNESS", "m", kEspesorMaximo),
       siNo("THICKNESS_CHANGE"), real("THICKNESS_MAX", "m", 0, kEspesorMaximo), real("THICKNESS_MIN", "m", 0, kEspesorMaximo),
       real("CONDUCTIVITY", "W/mK", 0.001, 1000), positivo("DENSITY", "kg/m3", kDensidadMaxima),
-      positivo("SPECIFIC-HEAT", "J/kgK", kCalorEspecificoMaximo), positivo("RESISTANCE", "m2K/W", 100), real("VAPOUR-RESISTIVITY", "", 0, kSin),
-      real("VAPOUR-DIFFUSIVITY-FACTOR", "", 0, kSin),
+      positivo("SPECIFIC-HEAT", "J/kgK", kCalorEspecificoMaximo), positivo("RESISTANCE", "m2K/W", 100), real("VAPOUR-RESISTIVITY", "", 0.055, kSin),
+      // Air's is 1: no material lets vapour through more easily.
+      real("VAPOUR-DIFFUSIVITY-FACTOR", "", 1, kSin),
   }});
   d.push_back({"LAYERS", "la composición de cerramiento", {
       texto("GROUP"), texto("NAME"), texto("NAME_BRIMSEL"),

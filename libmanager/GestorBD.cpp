@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/DocumentoXML.h"
 #include "core/Error.h"
 #include "library/Acristalamiento.h"
@@ -16,6 +17,8 @@
 #include "library/bdPuentesTermicos.h"
 #include "libmanager/Contenedor.h"
 #include "platform/BuscaFichero.h"
+#include "platform/Ficheros.h"
+#include "platform/Mensajes.h"
 
 namespace kalp {
 
@@ -69,15 +72,34 @@ bool algunCerramientoUsa(bdCerramientos* cerramientos, const ObjetoBase* materia
 
 GestorBD::GestorBD(std::string nombreBD, std::uint8_t modo) : ::GestorBD(std::move(nombreBD), modo) {}
 
-void GestorBD::CargaFichero(const std::string& ruta) {
+bool GestorBD::CargaFichero(const std::string& ruta) {
   const std::string encontrado = buscafichero::busca(ruta);
-  if (encontrado.empty()) return;
+  if (encontrado.empty()) return true;
   std::error_code e;
-  if (std::filesystem::is_directory(encontrado, e) || !std::ifstream(encontrado, std::ios::binary)) {
+  std::string bytes;
+  if (std::filesystem::is_directory(encontrado, e) || !ficheros::leeFichero(encontrado, bytes)) {
     ::Error::DameInstancia()->Muestra(0, ruta);
-    return;
+    return false;
+  }
+  // Checked whole before a single element is taken: a refused file leaves the lists as
+  // they were.
+  const std::string rechazo = RechazoDiccionario(ruta, bytes, "no se abre");
+  if (!rechazo.empty()) {
+    mensajes::muestra(rechazo, "Error", mensajes::Icono::Error);
+    return false;
   }
   LeeTipoLibreria(encontrado);
+  return true;
+}
+
+std::string GestorBD::RechazoDiccionario(const std::string& ruta, const std::string& texto, const std::string& que) {
+  constexpr size_t kMostrados = 30;
+  const std::vector<std::string> fallos = declaracionesbdl::CompruebaLibreria(ruta, texto, kMostrados + 1);
+  if (fallos.empty()) return {};
+  std::string m = "La librería " + ruta + " " + que + ": lleva lo que el lenguaje de la librería no declara.\n";
+  for (size_t i = 0; i < fallos.size() && i < kMostrados; ++i) m += fallos[i] + ".\n";
+  if (fallos.size() > kMostrados) m += "… y más.\n";
+  return m;
 }
 
 ObjetoBase* GestorBD::BuscaElemento(int tipo, const std::string& nombreElemento) {

@@ -20,8 +20,15 @@ class GestorBD : public ::GestorBD {
  public:
   GestorBD(std::string nombre, std::uint8_t modo);
 
-  // A missing file changes nothing; one that cannot be read shows message 0.
-  void CargaFichero(const std::string& ruta);
+  // A missing file changes nothing; one that cannot be read shows message 0; one that
+  // holds what the project language does not declare is refused whole, with a box naming
+  // its file, lines, objects, keywords and values. False when a file that is there was
+  // not loaded.
+  bool CargaFichero(const std::string& ruta);
+  // The message that refuses the library text (as it is or would be written to ruta) for
+  // what the project language does not declare, que saying what is not done ("no se
+  // abre"); empty when every object, keyword and value is declared.
+  static std::string RechazoDiccionario(const std::string& ruta, const std::string& texto, const std::string& que);
   // Kinds 10, 11, 12, 16, 63 by name, 13 (materials) by full name; null otherwise.
   ObjetoBase* BuscaElemento(int tipo, const std::string& nombreElemento);
   // Deletes the element unless an element depends on it or it is marked used. A

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <pugixml.hpp>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/BaseDatosSQLite.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/Contenedor.h"
@@ -90,8 +91,15 @@ void Acristalamiento::PonPropiedad(const std::string& p, const std::string& v) {
   else if (p == "Nombre completo") nombreCompleto = v;
   else if (p == "Grupo") grupo = v;
   else if (p == "Brimsel") nombreBrimsel = v;
-  else if (p == "Factor solar") AsignaReal(factorSolar, estadoFactorSolar, v, 0.0f, 1.0f, -1.0f);
-  else if (p == "Conductancia") AsignaReal(conductancia, estadoConductancia, v, 0.0f, 7.14f, 5.6f);
+  else if (p == "Factor solar") {
+    // The file holds the shading coefficient, the solar factor over clear glass's: the
+    // factor goes as far as the coefficient's declared range lets it.
+    const declaracionesbdl::Clave& c = declaracionesbdl::Declarada("GLASS-TYPE", "SHADING-COEF");
+    AsignaReal(factorSolar, estadoFactorSolar, v, static_cast<float>(c.minimo) * kRelacionSombra,
+               static_cast<float>(c.maximo) * kRelacionSombra, -1.0f);
+  }
+  else if (p == "Conductancia")
+    AsignaDeclarado(conductancia, estadoConductancia, v, "GLASS-TYPE", "GLASS-CONDUCTANCE", 5.6f);
 }
 
 void Acristalamiento::PonPropiedad(const std::string& p, float v) {

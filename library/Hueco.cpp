@@ -172,14 +172,15 @@ void Hueco::PonPropiedad(const std::string& p, const std::string& v) {
   else if (p == "Brimsel") nombreBrimsel = v;
   else if (p == "Grupo Acristalamiento") AsignaCadena(gVidrios, estadoGVidrios, v, "");
   else if (p == "Acristalamiento") AsignaCadena(acristalamiento, estadoAcristalamiento, v, "");
-  else if (p == "Factor solar") AsignaReal(factorSolar, estadoFactorSolar, v, 0.0f, 1.0f, 0.85f);
-  else if (p == "ConductanciaA") AsignaReal(conductanciaA, estadoConductanciaA, v, 0.0f, 5.81f, 5.6f);
+  else if (p == "Factor solar") AsignaDeclarado(factorSolar, estadoFactorSolar, v, "GAP", "SHADING-COEF", 0.85f);
+  else if (p == "ConductanciaA")
+    AsignaDeclarado(conductanciaA, estadoConductanciaA, v, "GAP", "GLASS-CONDUCTANCE", 5.6f);
   else if (p == "Grupo Marco") AsignaCadena(gMarcos, estadoGMarcos, v, "Otro");
   else if (p == "Marco") AsignaCadena(marco, estadoMarco, v, "Otro");
-  else if (p == "Absortividad") AsignaReal(absortividad, estadoAbsortividad, v, 0.00001f, 1.0f, 0.9f);
-  else if (p == "ConductanciaM") AsignaReal(conductanciaM, estadoConductanciaM, v, 0.00001f, 500.0f, 0.6f);
-  else if (p == "Permeabilidad") AsignaReal(permeabilidad, estadoPermeabilidad, v, 0.0f, 500.0f, 50.0f);
-  else if (p == "Porcentaje") AsignaReal(porcentaje, estadoPorcentaje, v, 0.0f, 100.0f, 10.0f);
+  else if (p == "Absortividad") AsignaDeclarado(absortividad, estadoAbsortividad, v, "GAP", "FRAME-ABS", 0.9f);
+  else if (p == "ConductanciaM") AsignaDeclarado(conductanciaM, estadoConductanciaM, v, "GAP", "FRAME-CONDUCT", 0.6f);
+  else if (p == "Permeabilidad") AsignaDeclarado(permeabilidad, estadoPermeabilidad, v, "GAP", "INF-COEF", 50.0f);
+  else if (p == "Porcentaje") AsignaDeclarado(porcentaje, estadoPorcentaje, v, "GAP", "PORCENTAGE", 10.0f);
 }
 
 void Hueco::PonPropiedad(const std::string& p, bool v) {

@@ -70,9 +70,10 @@ void Marco::PonPropiedad(const std::string& p, const std::string& v) {
   else if (p == "Nombre completo") nombreCompleto = v;
   else if (p == "Grupo") grupo = v;
   else if (p == "Brimsel") nombreBrimsel = v;
-  else if (p == "frameWidth") AsignaReal(frameWidth, estadoFrameWidth, v, 0.00001f, 1.0f, 0.1f);
-  else if (p == "frameConduct") AsignaReal(frameConduct, estadoFrameConduct, v, 0.0f, 7.14f, 5.6f);
-  else if (p == "frameAbs") AsignaReal(frameAbs, estadoFrameAbs, v, 0.00001f, 1.0f, 0.9f);
+  else if (p == "frameWidth") AsignaDeclarado(frameWidth, estadoFrameWidth, v, "NAME-FRAME", "FRAME-WIDTH", 0.1f);
+  else if (p == "frameConduct")
+    AsignaDeclarado(frameConduct, estadoFrameConduct, v, "NAME-FRAME", "FRAME-CONDUCT", 5.6f);
+  else if (p == "frameAbs") AsignaDeclarado(frameAbs, estadoFrameAbs, v, "NAME-FRAME", "FRAME-ABS", 0.9f);
   else if (p == "Libreria") deLibreria = (v == "YES");
 }
 

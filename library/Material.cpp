@@ -7,6 +7,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/Contenedor.h"
 #include "core/Directorios.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/LeerBDL.h"
 #include "core/NumeroC.h"
 #include "core/Util.h"
@@ -28,6 +29,12 @@ std::string sql5(float v) { return numeroc::formato("%.5f", static_cast<double>(
 void traduceTipo(const std::string& leido, std::string& tipologia) {
   if (leido == "PROPERTIES") tipologia = kPropiedades;
   else if (leido == "RESISTANCE") tipologia = kResistencia;
+}
+
+// A bound of the thickness limits, both closed ranges of the dictionary.
+float limite(const char* clave, bool maximo) {
+  const declaracionesbdl::Clave& c = declaracionesbdl::Declarada("MATERIAL", clave);
+  return static_cast<float>(maximo ? c.maximo : c.minimo);
 }
 
 }  // namespace
@@ -114,19 +121,23 @@ void Material::PonPropiedad(const std::string& p, const std::string& v) {
   if (p == "Nombre") PonNombre(v);
   else if (p == "Tipologia") AsignaCadena(tipologia, estadoTipologia, v, kPropiedades);
   else if (p == "Imagen") AsignaCadena(imagen, estadoImagen, v, "");
-  else if (p == "Espesor") AsignaReal(espesor, estadoEspesor, v, 0.00001f, 5.0f, 0.1f);
-  // The limits stay inside the thickness range and in order: the smallest up to the
+  else if (p == "Espesor") AsignaDeclarado(espesor, estadoEspesor, v, "MATERIAL", "THICKNESS", 0.1f);
+  // The limits stay inside the declared range and in order: the smallest up to the
   // largest, the largest from the smallest.
   else if (p == "EspesorMinimo")
-    AsignaReal(espesorMinimo, estadoEspesorMinimo, v, 0.00001f, espesorMaximo, 0.001f);
+    AsignaReal(espesorMinimo, estadoEspesorMinimo, v, limite("THICKNESS_MIN", false), espesorMaximo, 0.001f);
   else if (p == "EspesorMaximo")
-    AsignaReal(espesorMaximo, estadoEspesorMaximo, v, espesorMinimo, 5.0f, 2.0f);
-  else if (p == "Conductividad") AsignaReal(conductividad, estadoConductividad, v, 0.00001f, 500.0f, 0.6f);
-  else if (p == "Densidad") AsignaReal(densidad, estadoDensidad, v, 0.00001f, 15000.0f, 1500.0f);
-  else if (p == "Calor especifico") AsignaReal(calorEspecifico, estadoCalorEspecifico, v, 0.00001f, 8000.0f, 800.0f);
-  else if (p == "Vapor P") AsignaReal(factorDifusividadVapor, estadoFactorDifusividadVapor, v, 1.0f, 1e30f, 1.0f);
-  else if (p == "Resistencia") AsignaReal(resistencia, estadoResistencia, v, 0.00001f, 1000.0f, 0.2f);
-  else if (p == "Vapor R") AsignaReal(resistividadVapor, estadoResistividadVapor, v, 0.055f, 1e20f, 0.055f);
+    AsignaReal(espesorMaximo, estadoEspesorMaximo, v, espesorMinimo, limite("THICKNESS_MAX", true), 2.0f);
+  else if (p == "Conductividad") AsignaDeclarado(conductividad, estadoConductividad, v, "MATERIAL", "CONDUCTIVITY", 0.6f);
+  else if (p == "Densidad") AsignaDeclarado(densidad, estadoDensidad, v, "MATERIAL", "DENSITY", 1500.0f);
+  else if (p == "Calor especifico")
+    AsignaDeclarado(calorEspecifico, estadoCalorEspecifico, v, "MATERIAL", "SPECIFIC-HEAT", 800.0f);
+  else if (p == "Vapor P")
+    AsignaDeclarado(factorDifusividadVapor, estadoFactorDifusividadVapor, v, "MATERIAL", "VAPOUR-DIFFUSIVITY-FACTOR",
+                    1.0f);
+  else if (p == "Resistencia") AsignaDeclarado(resistencia, estadoResistencia, v, "MATERIAL", "RESISTANCE", 0.2f);
+  else if (p == "Vapor R")
+    AsignaDeclarado(resistividadVapor, estadoResistividadVapor, v, "MATERIAL", "VAPOUR-RESISTIVITY", 0.055f);
   else if (p == "Grupo") grupo = v;
   else if (p == "Nombre completo") nombreCompleto = v;
   else if (p == "Brimsel") nombreBrimsel = v;

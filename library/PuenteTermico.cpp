@@ -86,16 +86,16 @@ void PuenteTermico::PonPropiedad(const std::string& p, const std::string& v) {
   else if (p == "Grupo") grupo = v;
   else if (p == "Zona") AsignaCadena(zona, estadoZona, v, "");
   else if (p == "Imagen") AsignaCadena(imagen, estadoImagen, v, "");
-  else if (p == "Fi") AsignaReal(fi, estadoFi, v, -1.0f, 1.0f, 0.4f);
-  else if (p == "Efe") AsignaReal(efe, estadoEfe, v, 0.0f, 1.0f, 0.4f);
+  else if (p == "Fi") AsignaDeclarado(fi, estadoFi, v, "BRIDGE", "FI", 0.4f);
+  else if (p == "Efe") AsignaDeclarado(efe, estadoEfe, v, "BRIDGE", "FRSI", 0.4f);
 }
 
 void PuenteTermico::PonPropiedad(const std::string& p, float v) {
   // The number goes through its text, so it meets the same range test as a typed value
   // (the ranges and defaults of a number differ from those of a text).
   const std::string texto = ConfiguracionRegional::RealATexto(static_cast<double>(v), 15);
-  if (p == "Fi") AsignaReal(fi, estadoFi, texto, -2.0f, 2.0f, 0.45f);
-  else if (p == "Efe") AsignaReal(efe, estadoEfe, texto, 0.0f, 1.0f, 0.25f);
+  if (p == "Fi") AsignaDeclarado(fi, estadoFi, texto, "BRIDGE", "FI", 0.45f);
+  else if (p == "Efe") AsignaDeclarado(efe, estadoEfe, texto, "BRIDGE", "FRSI", 0.25f);
 }
 
 // ---- Reader.

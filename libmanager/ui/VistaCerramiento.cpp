@@ -14,9 +14,11 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "core/ConfiguracionRegional.h"
 #include "core/Contenedor.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/Directorios.h"
 #include "core/Texto1252.h"
 #include "core/Util.h"
@@ -254,8 +256,12 @@ bool VistaCerramiento::CompruebaEspesor(ObjetoBase* m, double valor, const char*
   std::string aviso;
   {
     AvisosRecogidos recogidos;
-    elemento->AsignaReal(comprobado, estado, ConfiguracionRegional::RealATexto(valor), real(m, "EspesorMinimo"),
-                         real(m, "EspesorMaximo"), real(m, "Espesor"));
+    // The material's limits, inside what a closure's layer may be.
+    const declaracionesbdl::Clave& capa = declaracionesbdl::Declarada("LAYERS", "THICKNESS");
+    const float minimo = std::max(real(m, "EspesorMinimo"), std::nextafter(static_cast<float>(capa.minimo), 1.0f));
+    const float maximo = std::min(real(m, "EspesorMaximo"), static_cast<float>(capa.maximo));
+    elemento->AsignaReal(comprobado, estado, ConfiguracionRegional::RealATexto(valor), minimo, maximo,
+                         real(m, "Espesor"));
     aviso = recogidos.Primero();
   }
   // Outside the material's limits the thickness is refused, as text that is no number is.

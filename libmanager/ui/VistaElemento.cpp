@@ -25,6 +25,7 @@
 #include "core/NombreSinAcentos.h"
 #include "core/NumeroC.h"
 #include "core/ObjetoBase.h"
+#include "core/RechazosValor.h"
 #include "core/Texto1252.h"
 #include "core/Util.h"
 #include "libmanager/Contenedor.h"
@@ -225,6 +226,34 @@ std::string MotivoLegible(const std::string& aviso, const std::string& tecleado)
   return motivo;
 }
 
+namespace {
+
+// The range the element's setter holds a value to, in the user's words.
+std::string rangoLegible(double minimo, double maximo) {
+  auto cifra = [](double v) { return limiteLegible(numeroc::formato("%f", v)); };
+  // An open minimum is the single next to it; no bound is the largest single.
+  const bool abierto = minimo > 0 && minimo < 1e-30;
+  const bool sinMaximo = maximo >= 1e30;
+  if (sinMaximo) return abierto ? "mayor que 0" : "de al menos " + cifra(minimo);
+  return (abierto ? std::string("de más de 0") : "de " + cifra(minimo)) + " a " + cifra(maximo);
+}
+
+// The unit the field's row shows beside it, if any ("W/m K"); a pure number has none.
+std::string unidadDe(const QWidget* campo) {
+  const QWidget* fila = campo->parentWidget();
+  const auto* ud = fila ? fila->findChild<QLabel*>(QStringLiteral("ud") + campo->objectName()) : nullptr;
+  if (!ud || ud->text() == QStringLiteral("Adimensional")) return {};
+  return " " + ud->text().toStdString();
+}
+
+std::string motivoRechazo(const rechazosvalor::Rechazo& r, const std::string& tecleado, const QWidget* campo) {
+  const std::string valor = "\"" + texto1252::aUtf8(tecleado) + "\"";
+  if (r.noNumero) return valor + " no es un número";
+  return valor + " está fuera del rango admitido, " + rangoLegible(r.minimo, r.maximo) + unidadDe(campo);
+}
+
+}  // namespace
+
 bool ValoresValidos(ObjetoBase* elemento, const std::function<std::unique_ptr<ObjetoBase>()>& prueba,
                     const std::vector<CampoValor>& campos) {
   for (const CampoValor& c : campos) {
@@ -236,10 +265,10 @@ bool ValoresValidos(ObjetoBase* elemento, const std::function<std::unique_ptr<Ob
       motivo = "el campo está vacío";
     } else {
       std::unique_ptr<ObjetoBase> ensayo = prueba();
-      AvisosRecogidos recogidos;
+      rechazosvalor::Recoge recogidos;
       ensayo->PonPropiedad(c.clave, c.valor);
       if (!ensayo->conErrores) continue;
-      motivo = MotivoLegible(recogidos.Primero(), c.valor);
+      motivo = recogidos.rechazos.empty() ? MotivoLegible("", c.valor) : motivoRechazo(recogidos.rechazos.front(), c.valor, c.campo);
     }
     QString etiqueta = c.campo->objectName();
     if (QWidget* fila = c.campo->parentWidget())

@@ -1378,7 +1378,8 @@ void VistaGestorBD::CargaFichero(const std::string& rutaFichero) {
   const QString extension =
       punto == std::string::npos ? QString() : QString::fromStdString(rutaFichero.substr(punto + 1)).toUpper();
   rechazada = extension == QStringLiteral("BDC") && !HayCatalogo(rutaFichero, "abre");
-  if (extension == QStringLiteral("BDC") && !rechazada) baseDatos->CargaFichero(rutaFichero);
+  // A file refused holds the user's library still: it is not saved over with what was shown.
+  if (extension == QStringLiteral("BDC") && !rechazada) rechazada = !baseDatos->CargaFichero(rutaFichero);
   Mostrar();
   if (ventana) ventana->setWindowTitle(QString::fromStdString(nombreCorto));
   cambios->Inicializa();
@@ -1402,13 +1403,36 @@ void VistaGestorBD::PonFichero(const std::string& rutaFichero) {
 bool VistaGestorBD::GuardaFichero(const std::string& rutaFichero) {
   // A library that was refused is not there to write, and without the catalogue no
   // element could be written whole.
-  if (rechazada || !HayCatalogo(rutaFichero, "guarda")) return false;
+  if (rechazada) {
+    ::mensajes::muestra("La librería " + ruta + " no se abrió: no se guarda, y el fichero queda como estaba.\n",
+                        "Error", ::mensajes::Icono::Error);
+    return false;
+  }
+  if (!HayCatalogo(rutaFichero, "guarda")) return false;
+  // A closure is its layers: one left without any would be dropped by the writer without
+  // a word, so the save is refused naming it.
+  if (bdCerramientos* cerramientos = baseDatos->DameCerramientos())
+    for (int i = 0; i < cerramientos->NumeroHijos(); ++i)
+      if (auto* c = dynamic_cast<Layers*>(cerramientos->DameHijo(i)); c && c->NumeroCapas() == 0) {
+        ::mensajes::muestra("La librería " + rutaFichero + " no se ha guardado: el cerramiento \"" +
+                                texto1252::aUtf8(c->DameNombre()) +
+                                "\" no tiene capas, y un cerramiento necesita al menos una. Añádale sus capas o "
+                                "bórrelo.\n",
+                            "Error", ::mensajes::Icono::Error);
+        return false;
+      }
   // "CAMBIO" tells whoever handed over the file whether the library changed since it
   // was opened here; the manager calculates nothing, so an unchanged library reads NO.
   const bool cambiada = cambios->DameIndicador("Cambios") || guardadoConCambios_;
   std::ostringstream s;
   s << "$\nCAMBIO = " << (cambiada ? "SI" : "NO") << "\nCAMBIO-BRIMSEL = " << (cambiada ? "SI" : "NO") << '\n';
   baseDatos->EscribeBDL(s);
+  // Nothing the project language refuses is written: the file on disk stays as it was.
+  if (const std::string rechazo = GestorBD::RechazoDiccionario(rutaFichero, s.str(), "no se ha guardado");
+      !rechazo.empty()) {
+    ::mensajes::muestra(rechazo, "Error", ::mensajes::Icono::Error);
+    return false;
+  }
   // Written beside the file and renamed over it: a failed save leaves the old file whole.
   if (rutaFichero.empty() || !ficheros::escribeFicheroAtomico(rutaFichero, texto1252::aCrLf(s.str()))) {
     mensajes->Muestra(0, rutaFichero);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "EntornoPrograma.h"
+#include "EjecucionEjemplo.h"
 #include "app/EjecucionMotor.h"
 #include "core/Directorios.h"
 #include "model/Edificio.h"
@@ -40,36 +40,7 @@ std::pair<double, double> demandas(const std::string& informe) {
   return {-h, c};
 }
 
-class EjecucionMotorTest : public EntornoPrograma {
- protected:
-  // The runs over the example's own engine inputs (written by copying them) for a house
-  // in Madrid; what they asked of their caller is recorded.
-  EjecucionMotor motor(const std::string& localidad = "Madrid") {
-    EjecucionMotor::Proyecto p;
-    p.edificio = Edificio::DameInstancia("Vivienda");
-    if (!localidad.empty()) p.edificio->PonPropiedad("Localidad", localidad);
-    p.directorios = Directorios::DameInstancia();
-    p.ruta = dir_ + "obra/vivienda.cte";
-    p.nombre = "vivienda";
-    p.objeto = "viviendaO";
-    p.referencia = "viviendaR";
-    EjecucionMotor::Pasos pasos;
-    pasos.compruebaEntradas = [] { return true; };
-    pasos.escribeEntrada = [](const std::string& ruta, bool generador) {
-      std::error_code ec;
-      const fs::path ejemplo = fs::path(SUITE_EXAMPLES_DIR) / "vivienda" / (generador ? "NewBDL.inp2" : "NewBDL.inp");
-      return fs::copy_file(ejemplo, ruta, fs::copy_options::overwrite_existing, ec);
-    };
-    pasos.borraRegistro = [this] { hechos_.push_back("borra"); };
-    pasos.sellaRegistro = [this] {
-      hechos_.push_back("sella");
-      return true;
-    };
-    pasos.etapa = [this](const std::string& que) { hechos_.push_back(que); };
-    return EjecucionMotor(std::move(p), std::move(pasos));
-  }
-  std::vector<std::string> hechos_;
-};
+using EjecucionMotorTest = EjecucionEjemplo;
 
 #ifdef ZEMBRA_EXE
 

@@ -154,16 +154,55 @@ TEST_F(GestorKalp, MissingFileIsSilentAnUnreadableOneShowsMessageZero) {
   EXPECT_EQ(bd.DameMateriales()->NumeroHijos(), 0);
 }
 
+// A library the project language refuses is refused whole, before an element is taken:
+// the box names the file, the line, the object, the keyword, the value and what is
+// expected, and the lists hold what they held.
+TEST_F(GestorKalp, ALibraryTheLanguageRefusesLoadsNothingAndSaysWhere) {
+  kalp::GestorBD bd("BD", 3);
+  ASSERT_TRUE(bd.CargaFichero(fixture("libreria_dos.bdc")));
+  texto(bd);  // writing marks the materials a closure names as used
+  const std::string antes = texto(bd);
+  struct Caso {
+    std::string bloque;
+    const char* dice;
+  } casos[] = {
+      {bloqueMaterial("X", 0.1, 0.0001), "línea 6, objeto \"X\" (MATERIAL): CONDUCTIVITY = 0.0001: "},
+      {"\"Vacio\" = LAYERS\n    GROUP = \"Vacios\"\n    ..\n", "objeto \"Vacio\" (LAYERS)"},
+      {bloqueMaterial("X", 0.1, 0.04, "", "    DENSITI = 30\n"), "línea 10, objeto \"X\" (MATERIAL): DENSITI = 30: DENSITI no es una clave de MATERIAL; ¿quería decir DENSITY?"},
+      {bloqueMaterial("X", 0.1, 0.04, "", "    FRAME-ABS = 0.5\n"), "FRAME-ABS"},
+      {"\"M\" = NAME-FRAME\n    FRAME-CONDUCT = 2,2\n    ..\n", "línea 4, objeto \"M\" (NAME-FRAME): FRAME-CONDUCT = 2,2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.dice);
+    sumidero.limpia();
+    const std::string ruta = copia("$ mala\nTEMPLARY = USER\n" + c.bloque, "mala.bdc");
+    const std::string original = lee(ruta);
+    EXPECT_FALSE(bd.CargaFichero(ruta));
+    ASSERT_EQ(sumidero.mensajes.size(), 1u);
+    const std::string& m = sumidero.mensajes[0].texto;
+    EXPECT_EQ(m.rfind("La librería " + ruta + " no se abre: lleva lo que el lenguaje de la librería no declara.\n" +
+                          ruta + ", ",
+                      0),
+              0u)
+        << m;
+    EXPECT_NE(m.find(c.dice), std::string::npos) << m;
+    EXPECT_EQ(texto(bd), antes);
+    EXPECT_EQ(lee(ruta), original);
+  }
+}
+
 TEST_F(GestorKalp, ADuplicatedGlazingDoesNotStopTheGlazingsAfterIt) {
-  const std::string vidrio = [] {
+  const auto vidrio = [] {
     auto bloque = [](const char* n, const char* f) {
       return std::string("\"") + n + "\" = GLASS-TYPE\n     NAME = \"" + n + "\"\n     TYPE = SHADING-COEF\n" +
              "     SHADING-COEF = " + f + "\n     GLASS-CONDUCTANCE = 2.8\n    ..\n";
     };
-    return bloque("V1", "0.5") + bloque("V1", "0.6") + bloque("V2", "0.7") + bloque("V3", "0.75");
+    return std::make_pair(bloque("V1", "0.5"), bloque("V1", "0.6") + bloque("V2", "0.7") + bloque("V3", "0.75"));
   }();
+  // A file names each element once; a second file may name one the lists already hold.
   kalp::GestorBD bd("BD", 3);
-  bd.CargaFichero(copia("TEMPLARY = USER\n" + vidrio, "d.bdc"));
+  ASSERT_TRUE(bd.CargaFichero(copia("TEMPLARY = USER\n" + vidrio.first, "d.bdc")));
+  ASSERT_TRUE(bd.CargaFichero(copia("TEMPLARY = USER\n" + vidrio.second, "e.bdc")));
   const ListaCadenas n = nombres(bd.DameAcristalamientos());
   ASSERT_EQ(n.size(), 4u);
   EXPECT_EQ(n[0], "V1");

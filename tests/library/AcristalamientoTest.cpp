@@ -173,8 +173,10 @@ TEST_F(AcristalamientoTest, TypedValuesAreChecked) {
     int estado;
     size_t mensajes;
   };
-  for (const Caso& c : {Caso{"Conductancia", "8", 5.6f, 255, 1}, Caso{"Conductancia", "7.14", 7.14f, 0, 0},
-                        Caso{"Factor solar", "1.2", -1.0f, 255, 1}, Caso{"Factor solar", "0.5", 0.5f, 0, 0},
+  // The solar factor is written as the shading coefficient, g / 0.85, which goes up to 1.
+  for (const Caso& c : {Caso{"Conductancia", "11", 5.6f, 255, 1}, Caso{"Conductancia", "10", 10.0f, 0, 0},
+                        Caso{"Conductancia", "0", 5.6f, 255, 1}, Caso{"Factor solar", "0.9", -1.0f, 255, 1},
+                        Caso{"Factor solar", "0.85", 0.85f, 0, 0}, Caso{"Factor solar", "0.5", 0.5f, 0, 0},
                         Caso{"Factor solar", "abc", -1.0f, 255, 1}}) {
     Acristalamiento a("A");
     sumidero.limpia();
@@ -184,7 +186,7 @@ TEST_F(AcristalamientoTest, TypedValuesAreChecked) {
     EXPECT_EQ(sumidero.mensajes.size(), c.mensajes) << c.clave << " " << c.texto;
   }
   Acristalamiento a("A");
-  a.PonPropiedad("Conductancia", "8");
+  a.PonPropiedad("Conductancia", "11");
   ASSERT_FALSE(sumidero.mensajes.empty());
   EXPECT_NE(sumidero.mensajes.back().texto.find("(máximo)"), std::string::npos);
   a.PonPropiedad("Nombre", "mal/nombre");

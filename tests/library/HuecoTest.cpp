@@ -314,7 +314,7 @@ TEST_F(HuecoTest, TableCellsXmlRowAndCopy) {
   EXPECT_EQ(ventana.DameNombre(), "w'); DROP TABLE Hueco;--");
 
   sumidero.limpia();
-  ventana.PonPropiedad("ConductanciaA", "6");
+  ventana.PonPropiedad("ConductanciaA", "11");
   float ua = 0;
   ventana.DamePropiedad("ConductanciaA", ua);
   EXPECT_FLOAT_EQ(ua, 5.6f);

@@ -99,9 +99,11 @@ TEST_F(MarcoTest, TypedValuesAndRename) {
     float valor;
     int estado;
   };
-  for (const Caso& c : {Caso{"frameConduct", "8", 5.6f, 255}, Caso{"frameConduct", "0", 0.0f, 0},
-                        Caso{"frameConduct", "7.1", 7.1f, 0}, Caso{"frameWidth", "0", 0.1f, 255},
-                        Caso{"frameAbs", "1.5", 0.9f, 255}, Caso{"frameAbs", "0.4", 0.4f, 0}}) {
+  // The ranges of the frame's keywords: U above 0 up to 10 W/m2K, width 0 to 5 m.
+  for (const Caso& c : {Caso{"frameConduct", "11", 5.6f, 255}, Caso{"frameConduct", "0", 5.6f, 255},
+                        Caso{"frameConduct", "7.1", 7.1f, 0}, Caso{"frameWidth", "0", 0.0f, 0},
+                        Caso{"frameWidth", "6", 0.1f, 255}, Caso{"frameAbs", "1.5", 0.9f, 255},
+                        Caso{"frameAbs", "0.4", 0.4f, 0}}) {
     Marco m("M");
     sumidero.limpia();
     m.PonPropiedad(c.clave, c.texto);

@@ -22,7 +22,7 @@ TEST_F(MaterialTest, TypedValuesAreCheckedUnderBothSeparators) {
     Material m("M");
     int estado = 0;
     sumidero.limpia();
-    m.PonPropiedad("Conductividad", std::string("600"));
+    m.PonPropiedad("Conductividad", std::string("2000"));
     float v = 0;
     m.DamePropiedad("Conductividad", v);
     EXPECT_FLOAT_EQ(v, 0.6f);

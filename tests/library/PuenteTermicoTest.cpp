@@ -57,7 +57,9 @@ TEST_F(PuenteTermicoTest, NewBridgeBlocksAndStates) {
     EXPECT_EQ(estado(p, k), 0x8000) << k;
 }
 
-TEST_F(PuenteTermicoTest, TextAndNumberSettersHaveTheirOwnRanges) {
+// Both setters hold the keyword's one range (FI -10 to 10 W/mK, FRSI 0 to 1); each keeps
+// its own default for a refused value.
+TEST_F(PuenteTermicoTest, TextAndNumberSettersShareTheDeclaredRange) {
   struct Caso {
     const char* clave;
     bool comoTexto;
@@ -66,7 +68,8 @@ TEST_F(PuenteTermicoTest, TextAndNumberSettersHaveTheirOwnRanges) {
     const char* aviso;  // part of the message, or nullptr for none
   };
   const Caso casos[] = {
-      {"Fi", true, -1.5, 0.4f, "nimo"},  {"Fi", false, -1.5, -1.5f, nullptr}, {"Fi", false, 2.5, 0.45f, "ximo"},
+      {"Fi", true, -12, 0.4f, "nimo"},   {"Fi", true, -1.5, -1.5f, nullptr},  {"Fi", false, -1.5, -1.5f, nullptr},
+      {"Fi", false, 12, 0.45f, "ximo"},
       {"Fi", true, 0.75, 0.75f, nullptr}, {"Efe", true, 1.5, 0.4f, "ximo"},    {"Efe", false, 1.5, 0.25f, "ximo"},
       {"Efe", false, 0.62, 0.62f, nullptr},
   };

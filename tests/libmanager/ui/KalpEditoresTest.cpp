@@ -255,10 +255,12 @@ TEST_F(KalpEditores, UValueOfTheLayers) {
     const char* u;
   };
   const Caso casos[] = {
-      {"Vacio", "5.88"},                 // 1 / 0.17
+      {"Vacio", "0.37"},                 // 1 / (0.1 / 0.04 + 0.17) = 0.3745
       {"Muro", "2.21"},                  // 1 / (0.24 / 0.85 + 0.17) = 2.2107
       {"Doble", "0.35"},                 // 1 / (0.04/0.04 + 0.06/0.04 + 0.18 + 0.17) = 0.3509
-      {"Fino", ""},                      // conductivity shown as 0.000: no U
+      {"Fino", "0.19"},                  // 1 / (0.1 / 0.02 + 0.17) = 0.1934
+      {"SoloAire", "2.86"},              // 1 / (0.18 + 0.17) = 2.857
+      {"Perdido", ""},                   // a layer's material is missing: no U
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.cerramiento);
@@ -438,7 +440,7 @@ TEST_F(KalpEditores, LayerPicturesStripFromTheMaterialsFolder) {
   for (QLabel* l : dibujos)
     if (l->hasScaledContents()) EXPECT_EQ(l->parentWidget(), v()->pnCapas);
   // Showing another closure removes them.
-  selecciona("Vacio");
+  selecciona("SoloAire");
   int quedan = 0;
   for (QLabel* l : v()->tsCerramientos->findChildren<QLabel*>())
     if (l->hasScaledContents()) ++quedan;
@@ -478,7 +480,7 @@ TEST_F(KalpEditores, LayerGridTakesTheFreeHeightAndUStatesItsSurfaceResistances)
   EXPECT_EQ(v()->lbResistenciasU->text(),
             QString::fromUtf8("U = 1 / R, R = 5.350 m²K/W, con Rsi + Rse = 0.17 m²K/W, iguales para todo "
                               "cerramiento, vertical u horizontal"));
-  selecciona("Fino");  // no U: the surfaces are still stated
+  selecciona("Perdido");  // no U: the surfaces are still stated
   EXPECT_EQ(v()->lbResistenciasU->text().left(19), QString::fromUtf8("Rsi + Rse = 0.17 m²"));
 }
 

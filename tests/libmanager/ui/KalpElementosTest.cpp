@@ -24,6 +24,7 @@
 
 #include "EntornoLibreria.h"
 #include "core/Cambios.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/ObjetoBase.h"
@@ -539,11 +540,66 @@ TEST_F(KalpElementos, AnEmptiedMaterialFieldStoresNothingAndNamesTheField) {
   // Out of range, the limit is said as a reader writes it.
   selecciona("Hormigon ligero");
   cajas.limpia();
-  teclea(v()->edDensidad, "20000");
+  teclea(v()->edDensidad, "30000");
   QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
   ASSERT_EQ(cajas.mensajes.size(), 1u);
-  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Densidad: \"20000\" es mayor que el máximo admitido, 15000. ", 0), 0u)
+  EXPECT_EQ(cajas.mensajes[0].texto.rfind("Densidad: \"30000\" está fuera del rango admitido, de más de 0 a 25000 kg/m³. ", 0), 0u)
       << cajas.mensajes[0].texto;
+}
+
+// What the project language refuses is refused at entry, by the field and its range, and
+// never stored; the library saved afterwards is one the language takes whole.
+TEST_F(KalpElementos, AValueOutsideItsDeclaredRangeIsRefusedAtEntryAndNeverSaved) {
+  abre();
+  struct Caso {
+    const char* elemento;
+    QLineEdit* campo;
+    QPushButton* aceptar;
+    const char* tecleado;
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"Hormigon ligero", v()->edConductividad, v()->btnAceptarMat, "0.0001",
+       "Conductividad: \"0.0001\" está fuera del rango admitido, de 0.001 a 1000 W/m K. "},
+      {"Hormigon ligero", v()->edEspesor, v()->btnAceptarMat, "0", "Espesor: \"0\" está fuera del rango admitido, de más de 0 a 10 m. "},
+      {"Hormigon ligero", v()->edVaporP, v()->btnAceptarMat, "0.5",
+       "Factor de resistencia al vapor: \"0.5\" está fuera del rango admitido, de al menos 1"},
+      {"Camara de aire", v()->edResistencia, v()->btnAceptarMat, "150",
+       "Resistencia: \"150\" está fuera del rango admitido, de más de 0 a 100 m² K/W. "},
+      {"V1", v()->edConductanciaAcr, v()->btnAceptarAcr, "0",
+       "Transmitancia térmica (U): \"0\" está fuera del rango admitido, de más de 0 a 10 W/m²K. "},
+      {"V1", v()->edFactorSolarAcr, v()->btnAceptarAcr, "0.9",
+       "Factor Solar (g): \"0.9\" está fuera del rango admitido, de 0 a 0.85. "},
+      {"MA", v()->edFrameConduct, v()->btnAceptarMar, "12",
+       "Transmitancia térmica (U): \"12\" está fuera del rango admitido, de más de 0 a 10 W/m²K. "},
+      {"MA", v()->edFrameAbs, v()->btnAceptarMar, "1.2", "Absortividad: \"1.2\" está fuera del rango admitido, de 0 a 1. "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.dice);
+    selecciona(c.elemento);
+    const QString antes = c.campo->text();
+    cajas.limpia();
+    teclea(c.campo, c.tecleado);
+    QTest::mouseClick(c.aceptar, Qt::LeftButton);
+    ASSERT_EQ(cajas.mensajes.size(), 1u);
+    EXPECT_EQ(cajas.mensajes[0].texto.rfind(c.dice, 0), 0u) << cajas.mensajes[0].texto;
+    EXPECT_NE(cajas.mensajes[0].texto.find("El elemento no se ha guardado"), std::string::npos);
+    EXPECT_EQ(c.campo->text(), antes);
+    selecciona(c.elemento);
+    EXPECT_EQ(c.campo->text(), antes);
+  }
+  EXPECT_FALSE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+  // A value inside its range is taken, and the saved library is sound.
+  cajas.limpia();
+  selecciona("Hormigon ligero");
+  teclea(v()->edConductividad, "0.001");
+  QTest::mouseClick(v()->btnAceptarMat, Qt::LeftButton);
+  ASSERT_TRUE(cajas.mensajes.empty()) << cajas.mensajes[0].texto;
+  EXPECT_FLOAT_EQ(real(bd()->BuscaElemento(13, "Hormigon ligero"), "Conductividad"), 0.001f);
+  principal->mnuGuardar->trigger();
+  ASSERT_TRUE(cajas.mensajes.empty()) << cajas.mensajes[0].texto;
+  EXPECT_EQ(declaracionesbdl::CompruebaLibreria(ruta, lee(ruta)), std::vector<std::string>{});
+  EXPECT_NE(lee(ruta).find("0.001"), std::string::npos);
 }
 
 TEST_F(KalpElementos, GlazingRefusesATypoOverAGoodValueAndStoresNothing) {

@@ -268,6 +268,50 @@ TEST_F(KalpVentanas, WithoutItsCatalogueALibraryIsRefusedAndNeverWritten) {
   EXPECT_EQ(lee(ruta), original);
 }
 
+// A library the project language refuses shows nothing of itself and is never written
+// over: the box names the file, the line, the object, the keyword and the value.
+TEST_F(KalpVentanas, ALibraryTheLanguageRefusesIsNotShownAndNeverWritten) {
+  std::string libreria = fixture();
+  libreria.replace(libreria.find("1.3"), 3, "4,4");
+  const std::string ruta = intercambio(libreria);
+  const std::string original = lee(ruta);
+  abre(ruta);
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  const std::string& m = cajas.mensajes[0].texto;
+  EXPECT_EQ(m.rfind("La librería " + ruta + " no se abre: lleva lo que el lenguaje de la librería no declara.\n" + ruta +
+                        ", línea 11, objeto \"A\" (MATERIAL): CONDUCTIVITY = 4,4: no es un número",
+                    0),
+            0u)
+      << m;
+  ASSERT_NE(ventana(), nullptr);
+  EXPECT_EQ(nodo(tree(), "VS"), nullptr);
+  EXPECT_EQ(principal->DameBaseDatos()->DameMateriales()->NumeroHijos(), 0);
+  cajas.limpia();
+  principal->mnuGuardar->trigger();
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "La librería " + ruta + " no se abrió: no se guarda, y el fichero queda como estaba.\n");
+  EXPECT_EQ(lee(ruta), original);
+}
+
+// A closure made and left without layers is no closure the language takes: the save
+// names it and writes nothing, rather than leave it out without a word.
+TEST_F(KalpVentanas, AClosureWithoutLayersIsNeverSaved) {
+  const std::string ruta = intercambio(fixture());
+  const std::string original = lee(ruta);
+  abre(ruta);
+  selecciona("Fachadas");
+  principal->DameVista()->CreaElemento(12);
+  const std::string nueva = tree()->currentItem()->text(0).toStdString();
+  cajas.limpia();
+  principal->mnuGuardar->trigger();
+  ASSERT_EQ(cajas.mensajes.size(), 1u);
+  EXPECT_EQ(cajas.mensajes[0].texto, "La librería " + ruta + " no se ha guardado: el cerramiento \"" + nueva +
+                                         "\" no tiene capas, y un cerramiento necesita al menos una. Añádale sus "
+                                         "capas o bórrelo.\n");
+  EXPECT_EQ(lee(ruta), original);
+  EXPECT_TRUE(Cambios::DameInstancia()->DameIndicador("Cambios"));
+}
+
 // The example's own library as the main program hands it over: its closures name the
 // catalogue's materials, which the manager shows with the catalogue's values; saved without
 // edits, the library is the one handed over, and read and saved again it stays as it was.
