@@ -1,25 +1,24 @@
-// The certification edition's report: cover and general data, the spaces, the
+// The certificate of a calculation, from the model, the project's folders and the
+// calculation's value with its rating: cover and general data, the spaces, the
 // constructions, the systems with their equipment, terminal units and correction factors,
-// the lighting of a tertiary building, the justification, the rating picture and the
-// rating tables.
+// the lighting of a tertiary building, the justification, the rating label and the rating
+// tables.
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/ProgramaPrincipal.h"
+#include "app/InformesCalculo.h"
+#include "app/ResultadoCalculo.h"
 #include "app/Subsistemas.h"
-#include "app/VentanaPrograma.h"
 #include "core/Directorios.h"
-#include "core/Error.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "reports/DocumentoPDFTarvo.h"
 #include "reports/InformeSistemasTarvo.h"
+#include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "platform/MotivoEscritura.h"
-#include "platform/Escritorio.h"
-#include "results/ShellAbre.h"
 #include "results/VistaResultadosTB.h"
 #include "systems/Catalogos.h"
 #include "systems/bdUnidadesTerminales.h"
@@ -48,16 +47,6 @@ void recorreEspacios(Edificio* edificio, F&& f) {
       if (auto* espacio = dynamic_cast<Espacio*>(planta->BuscaPorNombre(nombreEspacio))) f(*espacio);
   }
 }
-
-// The wait cursor for the length of the report.
-class CursorInforme {
- public:
-  explicit CursorInforme(ProgramaPrincipal& p) : p_(p) { p_.CursorEspera(true); }
-  ~CursorInforme() { p_.CursorEspera(false); }
-
- private:
-  ProgramaPrincipal& p_;
-};
 
 // The detailed certificate's description of the building: its spaces, its envelope from the
 // library, its systems and what served each service, and (tertiary) its lighting.
@@ -122,93 +111,73 @@ void escribeDescripcionCertificado(DocumentoPDFTarvo& documento, Edificio* edifi
   sistemasProyecto->EscribeContribucionSolarPDF(sistemas);
 }
 
+// The rating, its label and its tables, with what the systems left unmet and the
+// conditions that differ from the library's.
+void escribeCalificacion(DocumentoPDFTarvo& documento, const DatosInforme& d, VistaResultadosTB& vista,
+                         bool resumido, bool terciario) {
+  documento.FinPagina();
+  documento.NuevaPagina();
+  // Drawn afresh from this rating: one left by an earlier report must never stand in for it.
+  const std::string etiqueta = d.directorios->DameRutaTemporal("graficoEdi.jpg");
+  std::error_code ec;
+  std::filesystem::remove(etiqueta, ec);
+  const bool dibujada = vista.Calificado() && d.dibujos && d.dibujos->GuardaEtiquetaCalificacion(vista, etiqueta);
+  vista.EscribePDFGrafico(documento, dibujada ? etiqueta : std::string());
+
+  ListaCadenas tablas;
+  vista.EscribePDFTablas(tablas);
+  documento.EscribeTablaCalificacion(tablas, terciario);
+  if (resumido) vista.EscribePDFAtencion(documento);
+  vista.EscribePDFNoCubierta(documento, terciario);
+  documento.EscribeCondicionesDistintas(d.libreriaCondiciones, d.condicionesDistintas);
+}
+
 }  // namespace
 
-void ProgramaPrincipal::InformeCertificacion(bool resumido, bool enLote) {
-  VistaResultadosTB* vista = vistaResultadosTB_.get();
-  // Only the rating of the calculation that stands for the project, as its record says;
-  // the report states the verdict, which only that record gives.
+namespace informes {
+
+bool Certificado(const DatosInforme& d, const std::string& ruta, bool resumido) {
+  // Only the rating of the calculation that stands for the project; the certificate
+  // states the verdict, which only that calculation gives.
   bool cumple = false;
-  if (!vista || !Resultado().Terminado()) {
-    error->Muestra(58, "");
-    HabilitaResultados(false);
-    return;
+  if (!Veredicto(d, cumple)) return false;
+  VistaResultadosTB* vista = d.calificacion;
+  if (!vista || !d.resultado->Calificado()) {
+    mensajes::muestra("El cálculo de " + d.nombreProyecto +
+                          " no tiene calificación: no se hace el informe de certificación.",
+                      "Error", mensajes::Icono::Error);
+    return false;
   }
-  if (!VeredictoCalculo(cumple)) return;
-  if (!CalificacionVigente()) {
-    error->Muestra(58, "");
-    HabilitaResultados(false);
-    return;
-  }
-  // Asked first: a cancelled dialog writes nothing and says nothing.
-  const std::string ruta = enLote ? RutaInforme("BRM") : DestinoInforme(RutaInforme("BRM"));
-  if (ruta.empty()) return;
-  // The same calculation's compliance with the demand limits, beside the certificate;
-  // written first, so that the pictures left in the temporary folder are the certificate's.
-  const std::string cumplimiento = (std::filesystem::path(ruta).parent_path() / (nombreProyecto + ".pdf")).string();
   // The library chapters print what the building uses: the marks are made afresh.
-  LimpiaYMarcaReferencias();
-  std::error_code ec;
-  const bool sustituye =
-      !ventana_.HayUsuario() || !std::filesystem::exists(cumplimiento, ec) ||
-      mensajes::muestra("Ya existe el fichero " + cumplimiento +
-                            ".\n¿Desea sustituirlo por el informe de cumplimiento de este cálculo?",
-                        "Confirmación", mensajes::Icono::Pregunta, mensajes::Botones::SiNo) ==
-          mensajes::Respuesta::Si;
-  const bool conCumplimiento = !enLote && sustituye && InformeCumplimiento(cumplimiento);
-  vista->CargaDatos();
+  if (d.gestorBD) d.gestorBD->LimpiaUtilizados();
+  if (d.edificio) d.edificio->MarcaReferencias();
+  // The reference values the tables and the summaries give.
+  vista->Completa();
 
   DocumentoPDFTarvo documento;
-  if (!documento.AbreEn(ruta)) return;
+  if (!documento.AbreEn(ruta)) return false;
   documento.PonTitulo("Certificación Energética");
-  {
-    CursorInforme cursor(*this);
+  const ListaCadenas datos = DatosGenerales(d);
+  documento.EscribePortada(datos);
+  documento.NuevaPagina();
+  int nuevo = 0;
+  if (d.edificio) d.edificio->DamePropiedad("Nuevo", nuevo);
+  if (nuevo == 0)
+    documento.EscribeDatosGenerales(datos);
+  else
+    documento.EscribeDatosGeneralesCertificacion(datos);
 
-    const ListaCadenas datos = DatosGeneralesInforme();
-    documento.EscribePortada(datos);
-    documento.NuevaPagina();
-    int nuevo = 0;
-    if (edificio) edificio->DamePropiedad("Nuevo", nuevo);
-    if (nuevo == 0)
-      documento.EscribeDatosGenerales(datos);
-    else
-      documento.EscribeDatosGeneralesCertificacion(datos);
+  const bool terciario = texto(d.edificio, "Tipo edificio") == "Terciario";
+  if (!resumido) escribeDescripcionCertificado(documento, d.edificio, d.gestorBD, *vista, terciario);
+  escribeCalificacion(documento, d, *vista, resumido, terciario);
 
-    const bool terciario = texto(edificio, "Tipo edificio") == "Terciario";
-    if (!resumido) escribeDescripcionCertificado(documento, edificio, gestorBD.get(), *vista, terciario);
-
-    documento.FinPagina();
-    documento.NuevaPagina();
-    vista->EscribePDFGrafico(documento);
-
-    ListaCadenas tablas;
-    vista->EscribePDFTablas(tablas);
-    documento.EscribeTablaCalificacion(tablas, terciario);
-    if (resumido) vista->EscribePDFAtencion(documento);
-    vista->EscribePDFNoCubierta(documento, terciario);
-    documento.EscribeCondicionesDistintas(RutaLibreriaCondiciones(), condicionesDistintas_);
-
-    documento.FinPagina();
-    // A certificate that could not be written whole is none: which file, and why.
-    if (!documento.Cierra()) {
-      mensajes::muestra(ficheros::noSeEscribe(ruta, ficheros::ultimoErrorEscritura()), "Error", mensajes::Icono::Error);
-      return;
-    }
+  documento.FinPagina();
+  // A certificate that could not be written whole is none: which file, and why.
+  if (!documento.Cierra()) {
+    mensajes::muestra(ficheros::noSeEscribe(ruta, ficheros::ultimoErrorEscritura()), "Error", mensajes::Icono::Error);
+    return false;
   }
-  rutaInformeEscrito = ruta;
-  if (enLote) {
-    // The batch goes on: a report the desktop does not show is said, with where it is.
-    if (ShellAbre(ruta, "", "", 3) <= 32)
-      mensajes::muestra(escritorio::NoSeMuestra(ruta), "Información", mensajes::Icono::Informacion);
-    return;
-  }
-  std::string dicho = "El informe de certificación se ha guardado en " + ruta + ".";
-  if (conCumplimiento)
-    dicho += "\nEl informe de cumplimiento de la limitación de demanda, en " + cumplimiento + ".";
-  else if (!sustituye)
-    dicho += "\nEl informe de cumplimiento de la limitación de demanda no se ha escrito: " + cumplimiento +
-             " queda como estaba, y puede no ser de este cálculo.";
-  if (!vista->Calificado()) dicho += "\n" + vista->MotivoSinCalificacion();
-  mensajes::muestra(dicho, "Información", mensajes::Icono::Informacion);
-  ventana_.AbreFichero(ruta);
+  return true;
 }
+
+}  // namespace informes

@@ -60,46 +60,18 @@ const char* const kBotonesLevantados[] = {
 }  // namespace
 
 ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventana) {
-  idioma = Idioma::DameInstancia();
-  error = Error::DameInstancia();
-  version = Version::DameInstancia();
-  directorios = Directorios::DameInstancia();
-  rutaProyecto = "Defecto";
-  directorios->PonProyecto("");
-  defectos = Defectos::DameInstancia();
-  defectos->Inicializa();
   ventana_.PonVisible("btnCalcular", true);
   ventana_.PonVisible("btnResultados", true);
   ventana_.PonVisible("btnPDF", true);
-  nombreProyecto.clear();
-  nombreObjeto.clear();
-  nombreReferencia.clear();
-  directorioProyecto.clear();
   nombreResultados.clear();
   nombreSinTitulo = "Nuevo proyecto";
-  // Without the configuration nothing can be read from the installation: the creation
-  // event reports it and the program ends, so the building is not made from nowhere.
-  if (directorios->HayConfiguracion()) {
-    edificio = Edificio::DameInstancia("Edificio");
-    descripcionesCondicion = bdDescripcionCondicion::DameInstancia();
-  }
-  vistaResultadosTarvo_.reset();
-  resultadosTarvo_.reset();
-  vistaResultadosTB_.reset();
-  EscalaBooleana::Restablece();
-  NuevaDescripcion();
 }
 
 ProgramaPrincipal::~ProgramaPrincipal() { Cambios::DameInstancia()->PonAvisoCambio({}); }
 
 void ProgramaPrincipal::LiberaVistaResultados() { vistaResultadosTarvo_.reset(); }
 
-void ProgramaPrincipal::NuevaDescripcion() {
-  descripcion = std::make_unique<Descripcion>("Defecto");
-  descripcion->PonEdificio(edificio);
-  descripcion->PonFormulario(formularioDescripcion);
-  nivelesDiseno = &descripcion->niveles;
-}
+void ProgramaPrincipal::NuevaDescripcion() { sesion_.NuevaDescripcion(); }
 
 bool ProgramaPrincipal::DameSplash(unsigned char edicion, unsigned char idiomaCodigo, std::string& imagen,
                                    int& ancho, int& alto) {
@@ -126,116 +98,29 @@ bool ProgramaPrincipal::DameSplash(unsigned char edicion, unsigned char idiomaCo
 
 std::string ProgramaPrincipal::tituloAplicacion() const { return ventana_.DameTitulo(); }
 
-const char* const ProgramaPrincipal::kEdicionesDisponibles =
-    "0 limitación de demanda, 1 demanda y cargas punta, 4 certificación energética, "
-    "8 capacidades adicionales, 9 preprocesador (proyecto base y proyecto con capacidades adicionales)";
+const char* const ProgramaPrincipal::kEdicionesDisponibles = SesionProyecto::kEdicionesDisponibles;
 
-bool ProgramaPrincipal::EdicionDisponible(int edicion) {
-  return edicion == Version::Tarvo || edicion == Version::Hovnar || edicion == Version::Brimsel ||
-         edicion == Version::CapacidadesAdicionales || edicion == Version::Preprocesador;
-}
+bool ProgramaPrincipal::EdicionDisponible(int edicion) { return SesionProyecto::EdicionDisponible(edicion); }
 
-std::string ProgramaPrincipal::EdicionNoDisponible(int edicion) {
-  // Said where the user asked for it: the command line's option, or the config.ini that
-  // holds the code (the user's own or the installation's), as it is written there.
-  const bool deLinea = uso::EdicionPedida() == edicion;
-  const Directorios* d = Directorios::DameInstancia();
-  const std::string n = !deLinea && edicion == Directorios::kEdicionIlegible && !d->DameEdicionEscrita().empty()
-                            ? d->DameEdicionEscrita()
-                            : std::to_string(edicion);
-  const std::string fichero =
-      !deLinea && d->DameEdicionInicial() == edicion && !d->DameOrigenEdicion().empty() ? d->DameOrigenEdicion()
-                                                                                         : "config.ini";
-  return "La edición " + n + (deLinea ? " que pide la línea de órdenes (--edicion " + n + ")"
-                                             : " que pide " + fichero + " (EDICION = " + n + ")") +
-         " no está disponible en este programa. Las ediciones disponibles son: " + kEdicionesDisponibles +
-         (deLinea ? ". Arranque el programa con --edicion y una de ellas."
-                  : ". Cambie EDICION en " + fichero + " y vuelva a arrancar el programa.");
-}
+std::string ProgramaPrincipal::EdicionNoDisponible(int edicion) { return SesionProyecto::EdicionNoDisponible(edicion); }
 
 bool ProgramaPrincipal::FormCreate() {
-  bool seguir = true;
-  if (!instalacionencontrada::Comprueba()) {
-    // Nothing else can be found without the configuration (nor kept without a home of
-    // the user's): the program ends here, without running the command line or loading
-    // libraries from nowhere.
-    ventana_.Termina();
-    return false;
-  }
-  registro = Registro::DameInstancia();
-  ciudad = Ciudad::DameInstancia();
-  cambios = Cambios::DameInstancia();
+  SesionProyecto::PasosArranque pasos;
   // Every edit leaves what the window shows of the last calculation behind.
-  cambios->PonAvisoCambio([this] { MarcaSinCalcular(); });
-  cambios->PonPropiedad("Cambios", false);
-  cambios->PonPropiedad("Cambios Brimsel", false);
-  horariosSemanales = bdHorariosSemanales::DameInstancia(kEstandar);
-  horariosDiarios = bdHorariosDiarios::DameInstancia(kEstandar);
-  horariosAnuales = bdHorariosAnuales::DameInstancia(kEstandar);
-  condiciones = bdCondicionOperacion::DameInstancia(kEstandar);
-
-  auto inspecciona = [&](bool certificacion) {
-    if (!InspeccionaInstalacion(certificacion)) {
-      ventana_.Termina();
-      seguir = false;
-    }
-  };
-
-  // A code that is no edition at all never reaches the process-wide edition.
-  const int pedida = directorios->DameEdicionInicial();
-  if (!EdicionDisponible(pedida) && !Version::EsCodigoValido(pedida)) {
-    mensajes::muestra(EdicionNoDisponible(pedida), "Error", mensajes::Icono::Error);
+  pasos.alCambiar = [this] { MarcaSinCalcular(); };
+  pasos.configuraEdicion = [this](unsigned char codigo) { ConfiguraEdicion(codigo); };
+  pasos.titulo = [this] { return tituloAplicacion(); };
+  if (!sesion_.Arranca(pasos)) {
     ventana_.Termina();
     return false;
   }
-  const unsigned char e = version->DameVersion();
-  switch (e) {
-    case Version::Tarvo:
-      ConfiguraEdicion(0);
-      inspecciona(false);
-      if (idioma->DameIdioma() == Idioma::Regional) ventana_.PonTituloBoton("btnPDF", "Informe");
-      break;
-    case Version::Hovnar:
-      condicionesPrograma = bdCondicionOperacion::DameInstancia(kPrograma);
-      horariosSemanalesPrograma = bdHorariosSemanales::DameInstancia(kPrograma);
-      horariosDiariosPrograma = bdHorariosDiarios::DameInstancia(kPrograma);
-      horariosAnualesPrograma = bdHorariosAnuales::DameInstancia(kPrograma);
-      ConfiguraEdicion(1);
-      break;
-    case Version::Brimsel:
-      ConfiguraEdicion(4);
-      horariosVentilacion = bdHorariosAnuales::DameInstancia(kVentilacion);
-      inspecciona(true);
-      break;
-    case Version::CapacidadesAdicionales:
-      horariosVentilacion = bdHorariosAnuales::DameInstancia(kVentilacion);
-      ConfiguraEdicion(8);
-      break;
-    case Version::Preprocesador:
-      horariosVentilacion = bdHorariosAnuales::DameInstancia(kVentilacion);
-      ConfiguraEdicion(8);
-      ConfiguraEdicion(9);
-      break;
-    default:
-      // No command of the program does anything in this edition: it is not offered.
-      mensajes::muestra(EdicionNoDisponible(e), "Error", mensajes::Icono::Error);
-      ventana_.Termina();
-      return false;
-  }
-  ficheroLog = FicheroLog::DameInstancia();
-  CargaPuentes();
-  gestorBD = std::make_unique<GestorBD>("Programa", kPrograma);
-  return seguir;
+  if (version->DameVersion() == Version::Tarvo && idioma->DameIdioma() == Idioma::Regional)
+    ventana_.PonTituloBoton("btnPDF", "Informe");
+  return true;
 }
 
 bool ProgramaPrincipal::InspeccionaInstalacion(bool certificacion) {
-  inspectorLibreria ins;
-  ins.tituloAplicacion = tituloAplicacion();
-  if (certificacion)
-    ins.CargaListaCertificacion();
-  else
-    ins.CargaListaEdicion();
-  return ins.Comprueba();
+  return SesionProyecto::InspeccionaInstalacion(certificacion, tituloAplicacion());
 }
 
 bool ProgramaPrincipal::CompruebaInstalacionCalculo() {
@@ -335,58 +220,32 @@ void ProgramaPrincipal::FormDestroy() {
 }
 
 void ProgramaPrincipal::LimpiaModelo() {
-  defectosLeidos_.clear();
-  // An emptied model has no result of its own, nor a record read for it.
-  registroCalculo_.Olvida();
+  sesion_.VaciaModelo();
+  VaciaVista();
+}
+
+void ProgramaPrincipal::VaciaVista() {
+  // What the window shows of the model goes with it.
   Editor3D* editor = subsistemas::DameEditor3D();
-  if (edificio) {
-    edificio->Limpia();
-    if (editor) editor->RedibujaEdificio();
-  }
-  if (gestorBD) gestorBD->VaciaCatalogos();
-  bdLineas::DameInstancia()->Libera();
-  if (bdPoliLineas* p = bdPoliLineas::Existente()) p->Libera();
-  if (bdBuildingShades::Existe()) bdBuildingShades::Libera(bdBuildingShades::DameLista());
-  if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
-  bdPoligonos::DameInstancia()->Vacia();
-  bdPoligonos::DestruyeLista(bdPoligonos::DameLista(3));
-  bdPlanos::DameInstancia()->Vacia();
+  if (edificio && editor) editor->RedibujaEdificio();
   if (EditorPlanos* planos = subsistemas::DameEditorPlanos()) planos->Reinicia();
   if (editor) editor->ReiniciaHerramientas();
-  Defectos::DameInstancia()->Inicializa();
-  switch (version->DameVersion()) {
-    case Version::Hovnar:
-      agrupacionesPendientes.clear();
-      // The groups live in the results tree and go with it: a project opened next must
-      // not save or regroup the last one's groups.
-      if (arbolResultados_) {
-        if (NodoResultados* raiz = arbolResultados_->BuscaRaiz("Agrupaciones"))
-          for (const auto& nodo : raiz->hijos) {
-            delete nodo->agrupacion;
-            nodo->agrupacion = nullptr;
-          }
-        ventana_.VaciaArbol("tvResultados");
-        arbolResultados_->Limpia();
+  // The groups live in the results tree and go with it: a project opened next must not
+  // save or regroup the last one's groups.
+  if (version->DameVersion() == Version::Hovnar && arbolResultados_) {
+    if (NodoResultados* raiz = arbolResultados_->BuscaRaiz("Agrupaciones"))
+      for (const auto& nodo : raiz->hijos) {
+        delete nodo->agrupacion;
+        nodo->agrupacion = nullptr;
       }
-      bdHorariosAnuales::DameInstancia(kPrograma)->Vacia();
-      bdHorariosSemanales::DameInstancia(kPrograma)->Vacia();
-      bdHorariosDiarios::DameInstancia(kPrograma)->Vacia();
-      bdCondicionOperacion::DameInstancia(kPrograma)->Vacia();
-      break;
-    case Version::CapacidadesAdicionales:
-    case Version::Preprocesador:
-      if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) l->VaciaListas();
-      if (horariosVentilacion) horariosVentilacion->Vacia();
-      break;
-    default:
-      break;
+    ventana_.VaciaArbol("tvResultados");
+    arbolResultados_->Limpia();
   }
   // The results tree shows the results that go here, not the next project's.
   ventana_.VaciaArbol("tvResultadosTarvo");
   vistaResultadosTarvo_.reset();
   resultadosTarvo_.reset();
   vistaResultadosTB_.reset();
-  EscalaBooleana::Restablece();
 }
 
 // ---------------------------------------------------------------- edition set-up
@@ -408,12 +267,9 @@ void ProgramaPrincipal::ConfiguraEdicion(unsigned char codigo) {
   const unsigned char lengua = Idioma::DameInstancia()->DameIdioma();
   switch (codigo) {
     case 0:
-      if (lengua == Idioma::Espanol) {
-        v.PonTitulo("Tarvo");
-        iconoVentana("LOGO.ICO");
-      } else if (lengua == Idioma::Regional) {
-        v.PonTitulo("PLOX_KW");
-        iconoVentana("LOGOKWT.ICO");
+      if (lengua == Idioma::Espanol || lengua == Idioma::Regional) {
+        v.PonTitulo(SesionProyecto::TituloEdicion(codigo, lengua));
+        iconoVentana(lengua == Idioma::Espanol ? "LOGO.ICO" : "LOGOKWT.ICO");
       }
       v.PonTituloBoton("btnCalcular", "Calcular");
       v.PonImagenBoton("btnCalcular", 14);
@@ -424,7 +280,7 @@ void ProgramaPrincipal::ConfiguraEdicion(unsigned char codigo) {
       if (lengua == Idioma::Regional) muestra({"btnExportar", "btnGrabarDiscos", "btnBrimsel"}, false);
       break;
     case 1:
-      v.PonTitulo("Hovnar");
+      v.PonTitulo(SesionProyecto::TituloEdicion(codigo, lengua));
       iconoVentana("Hovnar.ico");
       v.PonIconoAplicacion(directorios->DameRutaLibreria("Hovnar.ico"));
       muestra({"btnCOF", "btnSeparador2", "btnSeparador3", "btnSeparador4", "btnExportar", "btnGuardar",
@@ -436,7 +292,7 @@ void ProgramaPrincipal::ConfiguraEdicion(unsigned char codigo) {
       agrupacionesPendientes.clear();
       break;
     case 4:
-      v.PonTitulo("Brimsel Qyt");
+      v.PonTitulo(SesionProyecto::TituloEdicion(codigo, lengua));
       iconoVentana("brimsel.ICO");
       v.PonTituloBoton("btnCalcular", "C.Calif");
       v.PonImagenBoton("btnCalcular", 36);
@@ -444,7 +300,7 @@ void ProgramaPrincipal::ConfiguraEdicion(unsigned char codigo) {
       registraBrimsel();
       break;
     case 8:
-      v.PonTitulo("Brimsel-CA ed2009");
+      v.PonTitulo(SesionProyecto::TituloEdicion(codigo, lengua));
       iconoVentana("LOGO.ICO");
       // "Resultados" brings back the demand-limitation results the calculation showed.
       muestra({"btnSeparador2", "btnCalcular", "btnResultados", "btnPDF", "btnGuardar"}, true);
@@ -453,7 +309,7 @@ void ProgramaPrincipal::ConfiguraEdicion(unsigned char codigo) {
               false);
       break;
     case 9:
-      v.PonTitulo("PreBrimsel");
+      v.PonTitulo(SesionProyecto::TituloEdicion(codigo, lengua));
       iconoVentana("LOGO.ICO");
       v.PonVisible("btnCalcular", true);
       v.PonTituloBoton("btnCalcular", "Procesar");
@@ -555,30 +411,4 @@ void ProgramaPrincipal::MuestraListasInformacion() {
   vista.MuestraErrores(true);
 }
 
-void ProgramaPrincipal::CargaPuentes() {
-  puentesEstandar = bdPuentesTermicos::DameLista(kEstandar);
-  const std::string ruta = Directorios::DameInstancia()->DameRutaLibreria("Puentes.inp");
-  if (std::filesystem::is_regular_file(ruta)) {
-    LeerBDL lector(ruta);
-    puentesEstandar->LeeBDL(lector);
-  } else {
-    Error::DameInstancia()->Muestra(63, "");
-  }
-}
-
-void ProgramaPrincipal::CargaHorariosProyecto(LeerBDL& lector) {
-  ListaCadenas nombres;
-  if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) {
-    if (Contenedor* ventilacion = l->DameVentilacion()) {
-      ventilacion->LeeBDL(lector);
-      ventilacion->LlenaListaValores("horario", "Horarios", nombres);
-    }
-  }
-  bdHorariosDiarios* diarios = bdHorariosDiarios::DameInstancia(kVentilacion);
-  bdHorariosSemanales* semanales = bdHorariosSemanales::DameInstancia(kVentilacion);
-  diarios->LeeBDL(lector);
-  semanales->LeeBDL(lector);
-  bdHorariosAnuales::DameInstancia(kVentilacion)->CargaFichero(lector, nombres);
-  semanales->Vacia();
-  diarios->Vacia();
-}
+void ProgramaPrincipal::CargaPuentes() { sesion_.CargaPuentes(); }

@@ -1,9 +1,9 @@
 #pragma once
-// The main program's logic behind its window: what the window holds for the run, the
-// start-up sequence (configuration and directories check, libraries and localities,
-// edition set-up, inspection of the installed files), the close and release sequence,
-// the edition switch, and the small services the commands share. Everything here runs
-// without a display; the window is reached through VentanaPrograma.
+// The main program's logic behind its window, over what a calculation works on
+// (SesionProyecto): the start-up with the window's steps (the session's start-up, the
+// edition's toolbar), the open with its window steps (AperturaProyecto), the close and
+// release sequence, the edition switch, and the small services the commands share.
+// Everything here runs without a display; the window is reached through VentanaPrograma.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,11 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/AperturaProyecto.h"
 #include "app/CalculoProyecto.h"
 #include "app/CargaResultados.h"
 #include "app/EjecucionMotor.h"
+#include "app/InformesCalculo.h"
 #include "app/RegistroProyecto.h"
 #include "app/ResultadoCalculo.h"
+#include "app/SesionProyecto.h"
 
 class BaseDatosSQLite;
 class Ciudad;
@@ -54,8 +57,17 @@ class bdHorariosDiarios;
 class bdHorariosSemanales;
 class bdPuentesTermicos;
 
-class ProgramaPrincipal {
+// The open asks the window for its steps (AperturaProyecto::Pasos); the program is them.
+class ProgramaPrincipal : private AperturaProyecto::Pasos {
+  // What a calculation works on (the folders, the model, the libraries, the project's
+  // names, the record); the names below are its own members, as callers know them.
+  SesionProyecto sesion_;
+
  public:
+  // What a calculation works on, which the pieces of the chain take.
+  SesionProyecto& Sesion() { return sesion_; }
+  const SesionProyecto& Sesion() const { return sesion_; }
+
   // The forms of the command line, as "--help" and a call that matches none print them.
   static const char* const kUsoLineaComandos;
 
@@ -111,8 +123,8 @@ class ProgramaPrincipal {
   // (CalculoProyecto), then what it gave shown.
   void btnCalcularClick();
   // The window after a calculation: the rating or the results shown and the commands
-  // enabled, or disabled after a failure. Without a display the forms are made all the
-  // same (the reports print from them) and never shown.
+  // enabled, or disabled after a failure. Without a display the views are made all the
+  // same and never shown.
   void MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin);
   // The certification chain's calculation step (CalculoProyecto::CalculaSiNecesario).
   bool CalculaSiNecesario(const std::string& nombre);
@@ -157,7 +169,7 @@ class ProgramaPrincipal {
   void MarcaCalculado();
   // After an edit, "Guardar como" or an open: what is shown is marked "sin calcular" and
   // the PDF commands are greyed until the project is calculated again.
-  void MarcaSinCalcular();
+  void MarcaSinCalcular() override;
   // The project's systems file (or the one given, a batch run's) was read at the open,
   // and the project has systems (from it or made since); otherwise says which file and
   // why, puts that cause in `causa` when given, and nothing is calculated.
@@ -263,7 +275,8 @@ class ProgramaPrincipal {
   void AvisaCalificacion();
   VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
 
-  // ---- Certification report (InformeCertificacion.cpp): the project name + "BRM" +
+  // ---- Certification report (ProgramaPrincipalInformesCertificacion.cpp; written by
+  // informes::Certificado, app/InformesCalculo.h): the project name + "BRM" +
   // ".pdf" where the save dialog says (the documents folder without anyone to ask), with
   // the compliance report of the same calculation beside it; the user is told where both
   // went and the certificate is opened on the desktop. The summary (resumido) is the
@@ -298,20 +311,19 @@ class ProgramaPrincipal {
   bool abriendoLote_ = false;
   // The demand and peak-load edition's command: each report needs its calculation.
   void InformeDemandaYCargas();
-  // The compliance report from the loaded results into 'ruta' (empty:
-  // <documents>/<project name>.pdf). False when the file could not be created (the
-  // layout has said so). Runs without a display. The summary: cover, general data,
-  // verdict, minimum requirements, results by space, checklist and hygrometry.
+  // The compliance report of the calculation into 'ruta' (empty:
+  // <documents>/<project name>.pdf), written by informes::Cumplimiento. False when there
+  // is no verdict to state or the file could not be written (said). Runs without a
+  // display. The summary: cover, general data, verdict, minimum requirements, results by
+  // space, checklist and hygrometry.
   bool InformeCumplimiento(const std::string& ruta = "", bool resumido = false);
-  // The spaces whose moisture production is given instead of a hygrometry class.
-  void EscribePDFHigrometria(DocumentoPDFTarvo& documento);
+  // What the reports are written from: the model, the project's names and folders, the
+  // calculation's value with its results and rating, the library of conditions.
+  DatosInforme ParaInformes() const;
   // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,
   // 7 detailed; opened when written.
   void InformeCapacidades(int tipo);
   std::string RutaInformeCapacidades() const;
-  // The verdict of the calculation record (false when it holds none), and the compliance
-  // table's figures of the loaded results in 'lista'.
-  bool VeredictoCumplimiento(std::vector<std::string>& lista);
   // The documents folder + project name + sufijo + ".pdf".
   std::string RutaInforme(const std::string& sufijo) const;
   void HabilitaGrabarDiscos(bool habilitado);
@@ -355,12 +367,12 @@ class ProgramaPrincipal {
   ArbolResultados& DameArbolResultados();
   // The design-day levels the peak-load runs use: the project description's, unless a
   // caller points elsewhere (not owned).
-  const NivelesDiseno* nivelesDiseno = nullptr;
+  const NivelesDiseno*& nivelesDiseno = sesion_.nivelesDiseno;
   // The project description, "Defecto", made anew for every new or opened project.
-  std::unique_ptr<Descripcion> descripcion;
+  std::unique_ptr<Descripcion>& descripcion = sesion_.descripcion;
   void NuevaDescripcion();
   // The description form every new description fills (not owned; none without a display).
-  FormularioDescripcion* formularioDescripcion = nullptr;
+  FormularioDescripcion*& formularioDescripcion = sesion_.formularioDescripcion;
 
   // ---- Building descriptions (ProgramaPrincipalBDL.cpp).
   // The whole project as one description: the engine's input when the path is the data
@@ -463,28 +475,11 @@ class ProgramaPrincipal {
   // file could not be read or some block of it could not be loaded (the check log says
   // which); the model then holds what could be read.
   bool LeeProyecto(const std::string& fichero, bool conBaseDatos);
-  // The steps of LeeProyecto.
-  bool LeeDefectosProyecto(LeerBDL& l, BaseDatosSQLite* bd);
-  bool LeeEspacioTrabajoProyecto(LeerBDL& l, LectoresProyecto* otros);
-  void LeePlanosProyecto(LeerBDL& l, LectoresProyecto* otros);
-  void LeeHorariosProgramaProyecto(LeerBDL& l, BaseDatosSQLite* bd);
-  void LeeEdificioProyecto(LeerBDL& l, BaseDatosSQLite* bd);
-  bool LeePlantasProyecto(LeerBDL& l, BaseDatosSQLite* bd);
-  bool LeeEspaciosPlanta(LeerBDL& l, BaseDatosSQLite* bd, ObjetoBase* planta, size_t comienzoPlanta,
-                         const std::string& nombrePlanta, std::int64_t idPlanta);
-  bool LeeMurosEspacio(LeerBDL& l, BaseDatosSQLite* bd, ObjetoBase* espacio, size_t comienzoEspacio,
-                       const std::string& nombreEspacio, std::int64_t idEspacio);
-  bool LeeProyectoPorEdicion(LeerBDL& l, BaseDatosSQLite* bd, LectoresProyecto* otros);
-  void LeePuentesProyecto(LeerBDL& l, BaseDatosSQLite* bd, LectoresProyecto& otros);
-  void LeeDescripcionYSombras(LeerBDL& l);
-  void EmpiezaLecturaProyecto(const std::string& fichero);
-  void ConoceLeido(const LeerBDL& l, const std::string& fichero);
-  bool CompruebaLecturaProyecto(const std::string& fichero);
-  // After a read: every element the project's walls, windows, spaces and library elements
-  // name is found, and every value with a physical range is inside it. The message that
-  // refuses the project (one line for each fault, with file, line, element and field),
-  // empty when there is none; absent values that took their defaults go to the check log.
+  // After a read: the faults of what the project names and its values, as the open
+  // refuses them (AperturaProyecto::CompruebaDatosLeidos); empty when there are none.
   std::string CompruebaDatosLeidos(const std::string& fichero);
+  // The open of a project over this program's session, with this window's steps.
+  AperturaProyecto Apertura();
 
   // Told as each step of a calculation starts (the descriptions written, each child
   // program with its tokens, the results read); a run without a display prints it.
@@ -535,49 +530,53 @@ class ProgramaPrincipal {
   static std::string FormateaNumeroPcal(const std::string& texto);
 
   // ---- What the window holds for the run.
-  std::string rutaProyecto = "Defecto";
-  std::string rutaFicheroAbierto;
+  std::string& rutaProyecto = sesion_.rutaProyecto;
+  std::string& rutaFicheroAbierto = sesion_.rutaFicheroAbierto;
   // The folder of the last project chosen in "Abrir" or "Guardar": the next dialog starts
   // there, in this run and (kept in the user's settings) the next.
   std::string ultimaCarpeta_;
   void recuerdaCarpeta(const std::string& fichero);
-  std::string nombreProyecto, nombreObjeto, nombreReferencia, directorioProyecto, nombreResultados;
+  std::string& nombreProyecto = sesion_.nombreProyecto;
+  std::string& nombreObjeto = sesion_.nombreObjeto;
+  std::string& nombreReferencia = sesion_.nombreReferencia;
+  std::string& directorioProyecto = sesion_.directorioProyecto;
+  std::string nombreResultados;
   std::string nombreSinTitulo;
   bool modoLote = false;
   // Space groups read from the project whose results are pending (demand and peak-load
   // edition); the results button hangs them in the results tree, which then keeps them.
-  std::vector<std::unique_ptr<UnionResEspacio>> agrupacionesPendientes;
+  std::vector<std::unique_ptr<UnionResEspacio>>& agrupacionesPendientes = sesion_.agrupacionesPendientes;
   // Hangs the pending groups under "Agrupaciones" and resolves them against the results.
   void AnadeAgrupacionesPendientes();
   // Library elements that the last catalogue reconciliation unmarked.
-  std::vector<std::string> elementosObsoletos;
+  std::vector<std::string>& elementosObsoletos = sesion_.elementosObsoletos;
   // The text being read; alive only during a project read.
-  LeerBDL* lectorActual = nullptr;
+  LeerBDL*& lectorActual = sesion_.lectorActual;
   // The project database of the preprocessor edition's two-file open (not owned).
-  BaseDatosSQLite* conexion = nullptr;
+  BaseDatosSQLite*& conexion = sesion_.conexion;
 
-  Directorios* directorios = nullptr;
-  Error* error = nullptr;
-  Version* version = nullptr;
-  Idioma* idioma = nullptr;
-  Registro* registro = nullptr;
-  Defectos* defectos = nullptr;
-  Cambios* cambios = nullptr;
-  FicheroLog* ficheroLog = nullptr;
-  Edificio* edificio = nullptr;
-  Ciudad* ciudad = nullptr;
-  bdHorariosSemanales* horariosSemanales = nullptr;
-  bdHorariosDiarios* horariosDiarios = nullptr;
-  bdHorariosAnuales* horariosAnuales = nullptr;
-  bdHorariosSemanales* horariosSemanalesPrograma = nullptr;
-  bdHorariosDiarios* horariosDiariosPrograma = nullptr;
-  bdHorariosAnuales* horariosAnualesPrograma = nullptr;
-  bdHorariosAnuales* horariosVentilacion = nullptr;
-  bdCondicionOperacion* condiciones = nullptr;
-  bdCondicionOperacion* condicionesPrograma = nullptr;
-  bdDescripcionCondicion* descripcionesCondicion = nullptr;
-  bdPuentesTermicos* puentesEstandar = nullptr;
-  std::unique_ptr<GestorBD> gestorBD;
+  Directorios*& directorios = sesion_.directorios;
+  Error*& error = sesion_.error;
+  Version*& version = sesion_.version;
+  Idioma*& idioma = sesion_.idioma;
+  Registro*& registro = sesion_.registro;
+  Defectos*& defectos = sesion_.defectos;
+  Cambios*& cambios = sesion_.cambios;
+  FicheroLog*& ficheroLog = sesion_.ficheroLog;
+  Edificio*& edificio = sesion_.edificio;
+  Ciudad*& ciudad = sesion_.ciudad;
+  bdHorariosSemanales*& horariosSemanales = sesion_.horariosSemanales;
+  bdHorariosDiarios*& horariosDiarios = sesion_.horariosDiarios;
+  bdHorariosAnuales*& horariosAnuales = sesion_.horariosAnuales;
+  bdHorariosSemanales*& horariosSemanalesPrograma = sesion_.horariosSemanalesPrograma;
+  bdHorariosDiarios*& horariosDiariosPrograma = sesion_.horariosDiariosPrograma;
+  bdHorariosAnuales*& horariosAnualesPrograma = sesion_.horariosAnualesPrograma;
+  bdHorariosAnuales*& horariosVentilacion = sesion_.horariosVentilacion;
+  bdCondicionOperacion*& condiciones = sesion_.condiciones;
+  bdCondicionOperacion*& condicionesPrograma = sesion_.condicionesPrograma;
+  bdDescripcionCondicion*& descripcionesCondicion = sesion_.descripcionesCondicion;
+  bdPuentesTermicos*& puentesEstandar = sesion_.puentesEstandar;
+  std::unique_ptr<GestorBD>& gestorBD = sesion_.gestorBD;
 
  private:
   // The engine runs over the project as it is open now.
@@ -595,14 +594,26 @@ class ProgramaPrincipal {
   // results.
   CargaResultados Carga();
   void HabilitaComandosProyecto();
-  void CopiaSeguridadAbierto();
-  // The backup beside a user's project (never over an older one, never through a link at
-  // its name); beside an installed example none, and the user is told once where a copy
-  // of his would go. A copy that fails is said.
-  void CopiaSeguridad(const std::string& fichero);
   // What the program says where an installed example's copy would go.
   std::string CopiaPropuesta(const std::string& fichero) const;
-  std::string instalacionAvisada_;
+  // The unsaved edits asked about, then the file named or chosen in the open dialog (an
+  // empty name or "0"). False when nothing is to be opened.
+  bool EligeProyecto(const std::string& nombre, std::string& fichero);
+  // The open's window steps (AperturaProyecto::Pasos).
+  void ProcesaMensajes() override;
+  void MuestraCargando(bool visible) override;
+  void MuestraTitulo() override;
+  void VaciaVista() override;
+  void ListaObsoletos(const std::vector<std::string>& nombres) override;
+  void MuestraRenombrados(const std::vector<std::string>& lineas) override;
+  void MuestraErrores() override;
+  void ProyectoLeido() override;
+  bool EscribeEntradaMotor() override;
+  // The kept results loaded; with conCalificacion their rating too, and its form filled.
+  void CargaGuardados(bool conCalificacion) override;
+  void ProyectoMostrado() override;
+  void RenuevaLeido() override;
+  std::string& instalacionAvisada_ = sesion_.instalacionAvisada;
   std::string resumenNoEscrito_;
   // False when the engine input was not written (another program is calculating).
   bool PreparaDescripcionAbierta();
@@ -613,12 +624,12 @@ class ProgramaPrincipal {
   void CargaSistemas(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto);
   // Then the demand-limitation results and the rating.
   void CargaSistemasYCalificacion(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto);
-  std::string sistemasIlegibles_;
+  std::string& sistemasIlegibles_ = sesion_.sistemasIlegibles;
   // The record of the project's kept results and the result made from it, with the
   // digests of the bytes of the project file and its systems file as last read or written
   // (the record's, never the files' at the end of a run). The systems file is the one the
   // systems came from: the project's own, or the one a batch was given.
-  RegistroProyecto registroCalculo_;
+  RegistroProyecto& registroCalculo_ = sesion_.registroCalculo;
   // Where this project's record is, as the record object takes it.
   RegistroProyecto::Rutas RutasRegistro() const;
   // The record held for this project's results; null when there is none.
@@ -627,9 +638,9 @@ class ProgramaPrincipal {
   bool registroNoEscritoDicho_ = false;
   // The rating's warnings said since the engine last ran, each after its record's path.
   std::set<std::string> avisosDichos_;
-  std::string rutaAbiertaFallida_;
+  std::string& rutaAbiertaFallida_ = sesion_.rutaAbiertaFallida;
   // The last open refused its file as no project (the open project was kept).
-  bool aperturaRechazada_ = false;
+  bool& aperturaRechazada_ = sesion_.aperturaRechazada;
 
  public:
   // The last open refused its file before reading it (the refusal has been shown).
@@ -637,20 +648,20 @@ class ProgramaPrincipal {
 
  private:
   // The faults of the last read's data (CompruebaDatosLeidos); empty when it had none.
-  std::string datosNoValidos_;
+  std::string& datosNoValidos_ = sesion_.datosNoValidos;
   // Where the project's own copy of an operating condition or schedule differs from the
   // library's, which the calculation uses (each line an object, a keyword, both values).
-  std::vector<std::string> condicionesDistintas_;
+  std::vector<std::string>& condicionesDistintas_ = sesion_.condicionesDistintas;
   // The systems file a batch open names for the project; empty: the one beside it.
-  std::string sistemasAComprobar_;
+  std::string& sistemasAComprobar_ = sesion_.sistemasAComprobar;
   // Why the last read's check refused the systems path as no file at all (a folder, a
   // device...); empty when it did not.
-  std::string sistemasRechazados_;
+  std::string& sistemasRechazados_ = sesion_.sistemasRechazados;
   // The values the project file left out that took their defaults (kind, check-log
   // line): the check log tells them again each time it starts anew for this project.
-  std::vector<std::pair<int, std::string>> defectosLeidos_;
+  std::vector<std::pair<int, std::string>>& defectosLeidos_ = sesion_.defectosLeidos;
   // The check-log lines of the elements the last read renamed (Windows-1252).
-  std::vector<std::string> renombrados_;
+  std::vector<std::string>& renombrados_ = sesion_.renombrados;
   bool EstadoResultados(bool leidos);
   bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;

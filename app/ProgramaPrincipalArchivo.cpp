@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AperturaProyecto.h"
 #include "app/CerrojoCalculo.h"
 #include "app/FicheroProyecto.h"
 #include "app/ProgramaPrincipal.h"
@@ -106,8 +107,7 @@ std::string ProgramaPrincipal::FiltroAbrir(unsigned char edicion, unsigned char 
 }
 
 std::string ProgramaPrincipal::RutaCopiaSeguridad(const std::string& ruta) {
-  if (ruta.size() < 3) return std::string();
-  return ruta.substr(0, ruta.size() - 3) + "BAK";
+  return AperturaProyecto::RutaCopiaSeguridad(ruta);
 }
 
 // ---------------------------------------------------------------- save
@@ -409,6 +409,12 @@ bool ProgramaPrincipal::Guarda() {
 }
 
 bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
+  std::string fichero;
+  if (!EligeProyecto(nombre, fichero)) return false;
+  return Apertura().Abre(fichero);
+}
+
+bool ProgramaPrincipal::EligeProyecto(const std::string& nombre, std::string& fichero) {
   const unsigned char edicion = version->DameVersion();
   Cambios* c = Cambios::DameInstancia();
   bool sinGuardar = false;
@@ -434,7 +440,6 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
     }
   }
 
-  std::string fichero;
   if (nombre.empty() || nombre == "0") {
     DialogoFichero dialogo;
     dialogo.titulo = "Abrir";
@@ -447,58 +452,7 @@ bool ProgramaPrincipal::AbrirProyecto(const std::string& nombre) {
   } else {
     fichero = nombre;
   }
-  // A file that is not a project is refused before anything is touched: the open
-  // project stays as it was and no backup is made of the file.
-  aperturaRechazada_ = false;
-  std::string previo = ficheroproyecto::RechazoSinLeer(fichero, "proyecto");
-  if (previo.empty()) previo = ficheroproyecto::RechazoNombre(fichero);
-  // The project's own work folders are the user's real folders before anything goes there.
-  if (previo.empty()) previo = directorios->RechazoCarpetasProyecto(fichero);
-  if (!previo.empty()) {
-    mensajes::muestra(previo, "Error", mensajes::Icono::Error);
-    aperturaRechazada_ = true;
-    return false;
-  }
-  std::string bytes;
-  if (ficheros::leeFichero(fichero, bytes)) {
-    std::string rechazo = ficheroproyecto::Rechazo(fichero, bytes);
-    // Every object, keyword and value against the dictionary, before any reader runs.
-    if (rechazo.empty()) rechazo = ficheroproyecto::RechazoDiccionario(fichero, bytes);
-    if (!rechazo.empty()) {
-      mensajes::muestra(rechazo, "Error", mensajes::Icono::Error);
-      aperturaRechazada_ = true;
-      return false;
-    }
-  }
-  bytes.clear();
-  bytes.shrink_to_fit();
-  // The path exactly as given: later saves and the backup go to the file that was read.
-  rutaProyecto = fichero;
-
-  ventana_.MuestraCargando(true);
-  bool leido = false;
-  try {
-    leido = LeeProyecto(fichero, false);
-  } catch (const std::exception&) {
-    leido = false;
-  }
-  ventana_.MuestraCargando(false);
-  if (!leido && !datosNoValidos_.empty()) {
-    // A project that names what no library holds, or carries impossible values, is
-    // refused before anything is written or calculated.
-    mensajes::muestra(datosNoValidos_, "Error", mensajes::Icono::Error);
-    aperturaRechazada_ = true;
-  }
-  if (!leido) {
-    // What a failed read left is not the file: it is emptied and untitled, so no save
-    // can write a partial project over the file that failed.
-    LimpiaModelo();
-    rutaProyecto = kSinTitulo;
-    rutaFicheroAbierto.clear();
-    PonTitulo(rutaProyecto);
-    rutaAbiertaFallida_ = fichero;
-  }
-  return leido;
+  return true;
 }
 
 void ProgramaPrincipal::HabilitaComandosProyecto() {
@@ -515,57 +469,8 @@ void ProgramaPrincipal::HabilitaComandosProyecto() {
   ventana_.PonPulsado("btnResultados", false);
 }
 
-void ProgramaPrincipal::CopiaSeguridadAbierto() {
-  // After a failed read the file that failed is the one backed up.
-  const std::string ruta = rutaAbiertaFallida_.empty() ? rutaProyecto : rutaAbiertaFallida_;
-  rutaAbiertaFallida_.clear();
-  CopiaSeguridad(ruta);
-}
-
 std::string ProgramaPrincipal::CopiaPropuesta(const std::string& fichero) const {
-  return buscainstalacion::CarpetaDocumentosUsuario() + fs::path(fichero).filename().string();
-}
-
-void ProgramaPrincipal::CopiaSeguridad(const std::string& fichero) {
-  if (sinTitulo(fichero)) return;
-  if (directorios->EnInstalacion(fichero)) {
-    if (instalacionAvisada_ == fichero) return;
-    instalacionAvisada_ = fichero;
-    mensajes::muestra("El proyecto " + fichero +
-                          " es de la instalación, donde el programa no escribe: no se hace su copia de seguridad ni "
-                          "su resumen .pcal. Para tenerlos, guarde el proyecto con \"Guardar\" en una carpeta suya (se "
-                          "propone " + CopiaPropuesta(fichero) + ").",
-                      "Información", mensajes::Icono::Informacion);
-    return;
-  }
-  const std::string copia = RutaCopiaSeguridad(fichero);
-  std::string bytes;
-  if (copia.empty() || !ficheros::leeFichero(fichero, bytes)) return;
-  // An older backup, or whatever holds its name (a link among them), is left as it is.
-  const int fd = ::open(copia.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    if (errno != EEXIST)
-      mensajes::muestra("No se ha hecho la copia de seguridad: " + ficheros::noSeEscribe(copia, errno), "Aviso",
-                        mensajes::Icono::Aviso);
-    return;
-  }
-  size_t hecho = 0;
-  int error = 0;
-  while (hecho < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : ENOSPC;
-      break;
-    }
-    hecho += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0) return;
-  // No half a backup: the next open makes it whole.
-  ::unlink(copia.c_str());
-  mensajes::muestra("No se ha hecho la copia de seguridad: " + ficheros::noSeEscribe(copia, error), "Aviso",
-                    mensajes::Icono::Aviso);
+  return AperturaProyecto::CopiaPropuesta(fichero);
 }
 
 bool ProgramaPrincipal::PreparaDescripcionAbierta() {
@@ -580,91 +485,82 @@ bool ProgramaPrincipal::PreparaDescripcionAbierta() {
 }
 
 void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto) {
-  sistemasIlegibles_.clear();
-  auto avisa = [](const std::exception& e) {
-    mensajes::muestra(std::string("Error en la lectura del fichero XML\n") + e.what(), "Error", mensajes::Icono::Error);
-  };
-  sistemas->VaciaListasProyecto();
-  // A file replaced while it was read has no known bytes: no calculation of it is recorded.
-  const std::string antes = sellocalculo::DigestoSiHay(ficheroXML);
-  try {
-    if (!ficheroXML.empty()) sistemas->CargaProyectoXML(ficheroXML);
-    if (!ficheroXML.empty()) {
-      registroCalculo_.ConoceSistemas(ficheroXML, antes == sellocalculo::DigestoSiHay(ficheroXML) ? antes : "");
-    }
-  } catch (const std::exception& e) {
-    // Nothing of a file read halfway stays, and the file is kept from the next save.
-    sistemas->VaciaListasProyecto();
-    sistemasIlegibles_ = ficheroXML;
-    avisa(e);
-  }
-  try {
-    sistemas->CargaLibreriaXML();
-  } catch (const std::exception& e) {
-    avisa(e);
-  }
-  if (abierto && !sistemas->ActualizaBombasAireAgua())
-    mensajes::muestra(
-        "Existen BDC Aire Agua con valores por defecto de los factores de corrección antiguos, se han "
-        "actualizado",
-        "Error", mensajes::Icono::Error);
+  Apertura().CargaSistemas(sistemas, ficheroXML, abierto);
 }
 
 void ProgramaPrincipal::CargaSistemasYCalificacion(vistaGeneral* sistemas, const std::string& ficheroXML,
                                                    bool abierto) {
   CargaSistemas(sistemas, ficheroXML, abierto);
+  CargaGuardados(true);
+}
+
+// ---------------------------------------------------------------- the open's window steps
+
+void ProgramaPrincipal::ProcesaMensajes() { ventana_.ProcesaMensajes(); }
+
+void ProgramaPrincipal::MuestraCargando(bool visible) { ventana_.MuestraCargando(visible); }
+
+void ProgramaPrincipal::ListaObsoletos(const std::vector<std::string>& nombres) {
+  VistaInformacion obsoletos(ventana_);
+  obsoletos.PonTextosObsoletos();
+  obsoletos.LlenaLista(nombres);
+}
+
+void ProgramaPrincipal::MuestraRenombrados(const std::vector<std::string>& lineas) {
+  VistaInformacion lista(ventana_);
+  lista.PonTextosRenombrados();
+  lista.MuestraListas(lineas, {});
+}
+
+void ProgramaPrincipal::MuestraErrores() {
+  ventana_.MuestraVentanaBlanca();
+  MuestraListasInformacion();
+}
+
+void ProgramaPrincipal::ProyectoLeido() {
+  HabilitaComandosProyecto();
+  Editor3D* editor = subsistemas::DameEditor3D();
+  if (editor && edificio && edificio->DameAnguloEdificio() != 0.0f) editor->RedibujaEdificio();
+  ventana_.ProcesaMensajes();
+}
+
+bool ProgramaPrincipal::EscribeEntradaMotor() { return PreparaDescripcionAbierta(); }
+
+void ProgramaPrincipal::CargaGuardados(bool conCalificacion) {
+  if (!conCalificacion) {
+    if (CargaResultadosTarvo()) {
+      // The form shows the verdict of the kept results as they are read.
+      RenuevaResultado(false);
+      MuestraResultadosTarvo();
+    }
+    return;
+  }
   CargaResultadosTarvo();
   if (CalculaCalificacion(nombreProyecto) && vistaResultadosTB_) vistaResultadosTB_->CargaDatos();
 }
 
-void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
-  if (!AbrirProyecto(nombre)) {
-    if (aperturaRechazada_) {
-      ventana_.PonPulsado("btnAbrir", false);
-      return;
-    }
+void ProgramaPrincipal::ProyectoMostrado() {
+  const unsigned char edicion = version->DameVersion();
+  if (edicion == Version::Tarvo || edicion == Version::Brimsel || edicion == Version::CapacidadesAdicionales ||
+      edicion == Version::Preprocesador)
     ventana_.MuestraVentanaBlanca();
-    MuestraListasInformacion();
-  } else {
-    HabilitaComandosProyecto();
-    Editor3D* editor = subsistemas::DameEditor3D();
-    if (editor && edificio && edificio->DameAnguloEdificio() != 0.0f) editor->RedibujaEdificio();
-    ventana_.ProcesaMensajes();
-    const unsigned char edicion = version->DameVersion();
-    if (edicion == 0) {
-      const bool descrita = PreparaDescripcionAbierta();
-      if (CargaResultadosTarvo()) {
-        // The form shows the verdict of the kept results as they are read.
-        RenuevaResultado(false);
-        MuestraResultadosTarvo();
-      }
-      ventana_.MuestraVentanaBlanca();
-      // The stamp of the description just written is checked as it is read back; the
-      // open goes on whatever it says.
-      inspectorCTE sello;
-      if (descrita) sello.CalculaCodigoDescripcion(directorios->DameRutaDatosProyecto("NewBDL.inp"));
-      if (descrita && sello.LeeCodigoDescripcion()) sello.CompruebaCodigoDescripcion();
-      if (idioma->DameIdioma() == Idioma::Regional) ventana_.PonVisible("btnExportar", false);
-    } else if (edicion == Version::Brimsel || edicion == Version::CapacidadesAdicionales ||
-               edicion == Version::Preprocesador) {
-      PreparaDescripcionAbierta();
-      const size_t barra = rutaProyecto.find_last_of("/\\");
-      directorioProyecto = barra == std::string::npos ? std::string() : rutaProyecto.substr(0, barra + 1);
-      CargaSistemasYCalificacion(vistaGeneral::DameInstancia(), directorioProyecto + nombreProyecto + ".xml", true);
-      ventana_.MuestraVentanaBlanca();
-    }
-    AgrupaSoleras();
-    if (editor) editor->Muestra();
-    if (!renombrados_.empty()) {
-      VistaInformacion lista(ventana_);
-      lista.PonTextosRenombrados();
-      lista.MuestraListas(renombrados_, {});
-    }
+  if (edicion == Version::Tarvo && idioma->DameIdioma() == Idioma::Regional) ventana_.PonVisible("btnExportar", false);
+  if (Editor3D* editor = subsistemas::DameEditor3D()) editor->Muestra();
+}
+
+void ProgramaPrincipal::RenuevaLeido() { RenuevaResultado(false); }
+
+void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
+  std::string fichero;
+  if (EligeProyecto(nombre, fichero)) {
+    Apertura().Carga(fichero);
+  } else if (!aperturaRechazada_) {
+    // Nothing chosen: the window as after an open that read nothing.
+    MuestraErrores();
+    RenuevaResultado(false);
+    Apertura().CopiaSeguridadAbierto();
   }
-  // The kept results of the project as it was read are its result until it is calculated.
-  RenuevaResultado(false);
   ventana_.PonPulsado("btnAbrir", false);
-  CopiaSeguridadAbierto();
 }
 
 bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML,
@@ -674,26 +570,16 @@ bool ProgramaPrincipal::CargaProyectoLote(const std::string& nombre, const std::
     bool& indicador;
     ~Abriendo() { indicador = false; }
   } abriendo{abriendoLote_ = true};
-  sistemasAComprobar_ = ficheroXML;
-  const bool leido = AbrirProyecto(nombre);
-  sistemasAComprobar_.clear();
-  if (!leido && aperturaRechazada_) {
-    ventana_.PonPulsado("btnAbrir", false);
-    return false;
+  std::string fichero;
+  bool leido = false;
+  if (EligeProyecto(nombre, fichero)) {
+    leido = Apertura().CargaLote(fichero, ficheroXML);
+  } else if (!aperturaRechazada_) {
+    MuestraErrores();
+    RenuevaResultado(false);
+    Apertura().CopiaSeguridadAbierto();
   }
-  if (!leido) {
-    ventana_.MuestraVentanaBlanca();
-    MuestraListasInformacion();
-  } else {
-    ventana_.ProcesaMensajes();
-    const unsigned char edicion = version->DameVersion();
-    if (edicion == Version::Brimsel || edicion == Version::Preprocesador)
-      CargaSistemasYCalificacion(vistaGeneral::DameInstanciaModo(0), ficheroXML, true);
-    AgrupaSoleras();
-  }
-  RenuevaResultado(false);
   ventana_.PonPulsado("btnAbrir", false);
-  CopiaSeguridadAbierto();
   return leido;
 }
 

@@ -363,8 +363,7 @@ void ProgramaPrincipal::MarcaSinCalcular() {
 }
 
 bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
-  const bool hay = Resultado().HayVeredicto() &&
-                   (idioma->DameIdioma() == Idioma::Regional || Resultado().ConRegistroMotor(RutaRegistroMotor()));
+  const bool hay = Resultado().VeredictoDelRegistro(RutaRegistroMotor(), idioma->DameIdioma() == Idioma::Regional);
   if (!hay) {
     if (avisa)
       mensajes::muestra("El registro del cálculo " + RutaSello() +

@@ -1,13 +1,15 @@
-// The PDF command of the main window and the reports it builds itself: the compliance
-// report of the demand-limitation edition and the additional-capacities report. The
-// demand reports come from their own subsystem (InformesEdicion); the certification
-// report is InformeCertificacion.cpp.
+// The PDF command of the main window: where each edition's report goes and what the user
+// is told. The compliance report and the certificate are written with no window
+// (InformeCumplimiento.cpp, InformeCertificacion.cpp) from what ParaInformes gives them;
+// the demand reports come from their own subsystem (InformesEdicion); the
+// additional-capacities report is built here.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/InformesCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -36,123 +38,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr const char* kGrafico = "graficoEdi.jpg";
-
-// The children of a container by name, in its order; names it no longer finds are
-// skipped.
-std::vector<ObjetoBase*> hijos(ObjetoBase* padre) {
-  std::vector<ObjetoBase*> v;
-  auto* c = dynamic_cast<Contenedor*>(padre);
-  if (!c) return v;
-  ListaCadenas nombres;
-  c->LlenaListaHijos(nombres);
-  for (const std::string& n : nombres)
-    if (ObjetoBase* o = c->BuscaPorNombre(n)) v.push_back(o);
-  return v;
-}
-
-std::string texto(ObjetoBase* o, const std::string& propiedad) {
-  std::string v;
-  if (o) o->DamePropiedad(propiedad, v);
-  return v;
-}
-
-// The general-data list of the cover and general-data pages: the description's. Without
-// the description only what the program itself knows: the project's name and the
-// building's locality, type and cadastral reference.
-ListaCadenas datosGenerales(const std::string& proyecto, ObjetoBase* edificio) {
-  ListaCadenas datos;
-  if (DescripcionInformes* d = subsistemas::DameDescripcionInformes()) {
-    d->ListaDatos(datos);
-    return datos;
-  }
-  return {proyecto, texto(edificio, "Localidad"), "", "", "", "", "", "", "", texto(edificio, "Tipo edificio"),
-          texto(edificio, "RefCatastral")};
-}
-
-// The eight junction kinds of the report's thermal-bridge table; the set's ninth kind
-// (the buried vertical junction) is not one of its rows.
-struct FilaPuente {
-  const char* etiqueta;
-  const char* transmitancia;
-  const char* factor;
-};
-constexpr FilaPuente kFilasPuentes[] = {
-    {"Encuentro forjado-fachada", "For trans", "For efe"},
-    {"Encuentro suelo exterior-fachada", "EsqEnt trans", "EsqEnt efe"},
-    {"Encuentro cubierta-fachada", "EsqSal trans", "EsqSal efe"},
-    {"Esquina saliente", "CEsqSal trans", "CEsqSal efe"},
-    {"Hueco ventana", "CHue trans", "CHue efe"},
-    {"Esquina entrante", "CEsqEnt trans", "CEsqEnt efe"},
-    {"Pilar", "CPil trans", "CPil efe"},
-    {"Unión solera pared exterior", "UniSol trans", "UniSol efe"},
-};
-
-void escribePuentesTermicos(DocumentoPDFTarvo& doc, ObjetoBase* puentes) {
-  doc.EscribeTitulo("Puentes Térmicos", 1);
-  doc.EscribeAvisoPuentesTermicos();
-  const ListaCadenas anchos = {"0.5", "0.25", "0.25"};
-  doc.EscribeFilaTabla({"", "Y W/(mK)", "FRSI"}, anchos, {"Black", "Black", "Black"});
-  const ListaCadenas estilos = {"Black-Izq", "Normal-dch", "Normal-dch"};
-  for (const FilaPuente& f : kFilasPuentes) {
-    // Without the building's set there is no value to print: the cells stay empty
-    // rather than show a zero that nobody entered.
-    std::string psi, frsi;
-    if (puentes) {
-      float t = 0, e = 0;
-      puentes->DamePropiedad(f.transmitancia, t);
-      puentes->DamePropiedad(f.factor, e);
-      psi = ConfiguracionRegional::RealATextoFijo(t, 2);
-      frsi = ConfiguracionRegional::RealATextoFijo(e, 2);
-    }
-    doc.EscribeFilaTabla({f.etiqueta, psi, frsi}, anchos, estilos);
-  }
-}
-
-// The page ended and a new one begun. Ending a page leaves the last line at the top
-// edge; the chapters that follow place themselves from it, so it is brought to the new
-// page's first line.
-void saltaPagina(DocumentoPDFTarvo& doc) {
-  // A chapter that filled its page has begun the next one already.
-  if (doc.PaginaEnBlanco()) return;
-  doc.FinPagina();
-  doc.NuevaPagina();
-  doc.ultimaLinea = doc.lineaActual;
-}
-
-// The detailed compliance report's description of the building: its spaces, its opaque and
-// glazed constructions and, outside the regional texts, its thermal bridges.
-void escribeDescripcion(DocumentoPDFTarvo& doc, ObjetoBase* ed, GestorBD* gestorBD, bool regional,
-                        ObjetoBase* puentes) {
-  ListaCadenas lista;
-  doc.EscribeCapituloEspacios();
-  for (ObjetoBase* planta : hijos(ed))
-    for (ObjetoBase* espacio : hijos(planta)) {
-      lista.clear();
-      espacio->ImprimeElementoPDF(lista);
-      doc.EscribeFilaEspacio(lista);
-    }
-
-  doc.EscribeTitulo("Cerramientos opacos", 1);
-  if (gestorBD) gestorBD->InformeMaterialesPDF(doc);
-  doc.EscribeCapituloComposicion();
-  if (gestorBD) gestorBD->InformeCerramientosPDF(doc, true);
-  doc.SaltaFila();
-  doc.EscribeTitulo("Cerramientos semitransparentes", 1);
-  if (gestorBD) {
-    gestorBD->InformeVidriosPDF(doc);
-    gestorBD->InformeMarcosPDF(doc);
-  }
-  doc.EscribeTitulo(regional ? "Vanos" : "Huecos", 2);
-  if (gestorBD) gestorBD->InformeHuecosPDF(doc);
-
-  if (!regional) escribePuentesTermicos(doc, puentes);
-}
-
-}  // namespace
-
 std::string ProgramaPrincipal::RutaInforme(const std::string& sufijo) const {
   // The project's own documents folder: no run hands out a report of another project of
   // that name.
@@ -161,7 +46,7 @@ std::string ProgramaPrincipal::RutaInforme(const std::string& sufijo) const {
 
 void ProgramaPrincipal::HabilitaGrabarDiscos(bool habilitado) { ventana_.PonHabilitado("btnGrabarDiscos", habilitado); }
 
-ListaCadenas ProgramaPrincipal::DatosGeneralesInforme() const { return datosGenerales(nombreProyecto, edificio); }
+ListaCadenas ProgramaPrincipal::DatosGeneralesInforme() const { return informes::DatosGenerales(ParaInformes()); }
 
 // ---------------------------------------------------------------- the command
 
@@ -239,9 +124,6 @@ void ProgramaPrincipal::InformeTarvo(bool resumido) {
   if (ruta.empty()) return;
   CursorEspera(true);
   HabilitaGrabarDiscos(false);
-  // The library chapters print what the building uses: the marks are made afresh.
-  if (gestorBD) gestorBD->LimpiaUtilizados();
-  MarcaReferencias();
   if (InformeCumplimiento(ruta, resumido)) {
     rutaInformeEscrito = ruta;
     mensajes::muestra("El informe se ha guardado en " + ruta + ".", "Información", mensajes::Icono::Informacion);
@@ -288,132 +170,28 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
 
 // ---------------------------------------------------------------- compliance report
 
+DatosInforme ProgramaPrincipal::ParaInformes() const {
+  DatosInforme d;
+  d.nombreProyecto = nombreProyecto;
+  d.edificio = edificio;
+  d.gestorBD = gestorBD.get();
+  d.directorios = directorios;
+  d.resultado = &Resultado();
+  d.resultados = resultadosTarvo_.get();
+  d.calificacion = vistaResultadosTB_.get();
+  d.puentes = subsistemas::DamePuentesTermicos();
+  d.descripcion = subsistemas::DameDescripcionInformes();
+  d.dibujos = subsistemas::DameFabricaResultados();
+  d.libreriaCondiciones = RutaLibreriaCondiciones();
+  d.condicionesDistintas = condicionesDistintas_;
+  return d;
+}
+
 bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumido) {
   // The verdict is the calculation record's: no report states one without it.
   bool veredicto = false;
   if (!VeredictoCalculo(veredicto)) return false;
-  DocumentoPDFTarvo doc;
-  doc.PonCumplimiento();
-  if (!doc.AbreEn(ruta.empty() ? RutaInforme("") : ruta)) return false;
-  const bool regional = idioma->DameIdioma() == Idioma::Regional;
-  ResultadosTarvo* resultados = resultadosTarvo_.get();
-  Edificio* ed = edificio;
-  ListaCadenas lista;
-
-  // Cover and general data.
-  const ListaCadenas datos = datosGenerales(nombreProyecto, ed);
-  doc.EscribePortada(datos);
-  doc.NuevaPagina();
-  doc.ultimaLinea = doc.lineaActual;
-  doc.EscribeDatosGenerales(datos);
-
-  // The chart is drawn from these results (with or without a window): one left by an
-  // earlier report of another project must never stand in for it.
-  const std::string grafico = directorios->DameRutaTemporal(kGrafico);
-  std::error_code ec;
-  std::filesystem::remove(grafico, ec);
-  FabricaResultados* fabrica = subsistemas::DameFabricaResultados();
-  const bool hayGrafico = !regional && fabrica && resultados && fabrica->GuardaGraficoEdificio(*resultados, grafico);
-
-  // Verdict.
-  if (regional) {
-    if (resultados) resultados->FormateaValorEdificio(lista);
-    doc.EscribeConformidadConsumo(veredicto, lista);
-    saltaPagina(doc);
-    doc.EscribeTitulo("Conformidad Cerramientos Opacos", 1);
-    const std::string registro = directorios->DameRutaResultadosProyecto(nombreProyecto + ".log");
-    doc.EscribeConformidadOpacos(registro, texto(ed, "Cod Zona"), texto(ed, "Zona"));
-    doc.EscribeConformidadHuecos(registro);
-  } else {
-    doc.EscribeConformidad(VeredictoCumplimiento(lista), lista);
-    if (hayGrafico) doc.InsertaImagen(grafico, 0.5f);
-    // The notice is about the partitions of dwellings: a tertiary building has none.
-    if (texto(ed, "Tipo edificio") != "Terciario") doc.EscribeAvisoParticiones();
-    saltaPagina(doc);
-  }
-
-  doc.EscribeCondicionesDistintas(RutaLibreriaCondiciones(), condicionesDistintas_);
-
-  // Minimum requirements, from the temporary folder's log; a chapter that ends its page
-  // begins the next one.
-  doc.EscribeRequerimientosDesdeLog(nombreProyecto);
-  doc.ultimaLinea = doc.lineaActual;
-
-  ObjetoBase* puentes = subsistemas::DamePuentesTermicos();
-  // The description of the building: the detailed report's only. The summary still reads
-  // the library for its checklist.
-  if (!resumido) {
-    escribeDescripcion(doc, ed, gestorBD.get(), regional, puentes);
-  } else if (gestorBD) {
-    ComprobacionLibreria comprobacion(doc);
-    gestorBD->InformeMaterialesPDF(comprobacion);
-    gestorBD->InformeCerramientosPDF(comprobacion, true);
-    gestorBD->InformeVidriosPDF(comprobacion);
-    gestorBD->InformeMarcosPDF(comprobacion);
-  }
-
-  // Results by space: not in the English texts.
-  if (idioma->DameIdioma() != Idioma::Ingles) {
-    saltaPagina(doc);
-    doc.EscribeCapituloResultados();
-    ListaCadenas l1, l2, l3, l4, l5, l6, l7;
-    if (resultados) resultados->FormateaValoresEdificio(l1, l2, l3, l4, l5, l6, l7);
-    doc.EscribeCapituloResultadosEspacios();
-    doc.EscribeTablaResultadosEspacios(l1, l2, l3, l4, l5, l6, l7);
-  }
-
-  // Checklist, then the spaces whose moisture must be justified.
-  lista.clear();
-  if (puentes) puentes->ImprimeElementoPDF(lista);
-  doc.EscribeListaComprobacion(lista);
-  EscribePDFHigrometria(doc);
-
-  doc.FinPagina();
-  // A file that could not be written whole is no report: which file, and why.
-  if (!doc.Cierra()) {
-    mensajes::muestra(ficheros::noSeEscribe(ruta.empty() ? RutaInforme("") : ruta, ficheros::ultimoErrorEscritura()),
-                      "Error", mensajes::Icono::Error);
-    return false;
-  }
-  return true;
-}
-
-bool ProgramaPrincipal::VeredictoCumplimiento(ListaCadenas& lista) {
-  ResultadosTarvo* resultados = resultadosTarvo_.get();
-  if (resultados) resultados->FormateaValorEdificio(lista);
-  // The verdict is the calculation record's (minimum requirements included); its
-  // callers have refused already when it holds none.
-  bool cumple = false;
-  const bool hay = VeredictoCalculo(cumple, false);
-  // The demands themselves, kWh/m² a year (heating comes as a loss), after the shares.
-  if (resultados)
-    for (const char* clave : {"CalTotal", "RefTotal", "CalTotal referencia", "RefTotal referencia"}) {
-      float v = 0.0f;
-      resultados->DamePropiedad(clave, v);
-      lista.push_back(patrontarvo::Formatea(std::fabs(v), 2));
-    }
-  return hay && cumple;
-}
-
-void ProgramaPrincipal::EscribePDFHigrometria(DocumentoPDFTarvo& doc) {
-  bool primera = true;
-  ListaCadenas fila;
-  for (ObjetoBase* planta : hijos(edificio))
-    for (ObjetoBase* o : hijos(planta)) {
-      auto* espacio = dynamic_cast<Espacio*>(o);
-      if (!espacio) continue;
-      bool clase = true;
-      espacio->DamePropiedad("Clase higrometría", clase);
-      if (clase) continue;
-      if (primera) {
-        doc.EscribeAvisoHumedad();
-        doc.IniciaTablaHigrometria();
-        primera = false;
-      }
-      fila.clear();
-      espacio->DameFilaResumen(fila);
-      doc.EscribeFilaHigrometria(fila);
-    }
+  return informes::Cumplimiento(ParaInformes(), ruta.empty() ? RutaInforme("") : ruta, resumido);
 }
 
 // ---------------------------------------------------------------- capacities report
@@ -523,7 +301,7 @@ void ProgramaPrincipal::InformeCapacidades(int tipo) {
     DocumentoPDFTarvo doc;
     if (!doc.AbreEn(ruta)) return;
     CursorEspera(true);
-    doc.EscribePortada(datosGenerales(nombreProyecto, edificio));
+    doc.EscribePortada(DatosGeneralesInforme());
     if (version->DameVersion() == Version::Preprocesador) EscribeProyectosLote(doc);
     ListasCapacidades* listas = subsistemas::DameListasCapacidades();
     MurosEspecialesInforme* muros = listas ? listas->DameMurosEspeciales() : nullptr;

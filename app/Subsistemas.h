@@ -197,6 +197,9 @@ class FabricaResultados {
   // The building's demand chart of these results saved as the JPEG the compliance report
   // places; false when no picture was written (a factory without drawing writes none).
   virtual bool GuardaGraficoEdificio(ResultadosTarvo& /*resultados*/, const std::string& /*ruta*/) { return false; }
+  // The rating label of the view saved as the JPEG the certificate places, as the results
+  // form draws it; false when no picture was written.
+  virtual bool GuardaEtiquetaCalificacion(VistaResultadosTB& /*vista*/, const std::string& /*ruta*/) { return false; }
 };
 
 // The certification chain's part of the systems controller, built with the systems

@@ -12,7 +12,9 @@ suite_lee_capas(${RAIZ}/README.md capas)
 set(faltas "")
 file(GLOB entradas LIST_DIRECTORIES true RELATIVE ${RAIZ} ${RAIZ}/*)
 foreach(e IN LISTS entradas)
-  if(IS_DIRECTORY ${RAIZ}/${e} AND EXISTS ${RAIZ}/${e}/CMakeLists.txt AND NOT e STREQUAL "tests")
+  # Build folders (git-ignored "build*", a copied source tree among them) are no code of ours.
+  if(IS_DIRECTORY ${RAIZ}/${e} AND EXISTS ${RAIZ}/${e}/CMakeLists.txt AND NOT e STREQUAL "tests"
+     AND NOT e MATCHES "^build")
     list(FIND capas ${e} i)
     if(i LESS 0)
       string(APPEND faltas "\n  ${e}/: a folder with code and no layer in README.md's layout table")

@@ -110,6 +110,11 @@ Clave requerida(Clave c) {
   c.requerida = true;
   return c;
 }
+// What a new object of the program holds, where it is not what a reader takes when absent.
+Clave alCrear(Clave c, const char* valor) {
+  c.alCrear = valor;
+  return c;
+}
 
 const char* const kTiposEspacio = "CONDITIONED|UNCONDITIONED|UNHABITED";
 const char* const kTiposHorario = "FRACTION|TEMPERATURE|ON/OFF|MULTIPLIER";
@@ -264,10 +269,11 @@ void planosYSombras(std::vector<Clase>& d) {
       texto("OWNERS"),
   }, true});
   d.push_back({"BUILDING-SHADE", "la sombra", {
-      texto("BULB-TRA"), texto("BULB-REF"), real("TRAN", "", 0, 1, "0"), real("REFL", "", 0, 1, "0.7"),
-      real("X", "m", -kCoordenada, kCoordenada, "0"), real("Y", "m", -kCoordenada, kCoordenada, "0"),
-      real("Z", "m", -kCoordenada, kCoordenada, "0"), positivo("HEIGHT", "m", kLongitud), positivo("WIDTH", "m", kLongitud),
-      real("TILT", "°", 0, 180, "90"), real("AZIMUTH", "°", -360, 360, "0"), referencia("POLYGON", "POLYGON", true),
+      texto("BULB-TRA", "Default.bulb"), texto("BULB-REF", "Default.bulb"), real("TRAN", "", 0, 1, "0"),
+      real("REFL", "", 0, 1, "0.7"), real("X", "m", -kCoordenada, kCoordenada, "0"),
+      real("Y", "m", -kCoordenada, kCoordenada, "0"), real("Z", "m", -kCoordenada, kCoordenada, "0"),
+      positivo("HEIGHT", "m", kLongitud), positivo("WIDTH", "m", kLongitud), real("TILT", "°", 0, 180, "90"),
+      real("AZIMUTH", "°", -360, 360, "0"), referencia("POLYGON", "POLYGON", true),
   }, true});
   d.push_back({"POLYGON", "el polígono", {}, true});
 }
@@ -326,7 +332,7 @@ void edificio(std::vector<Clase>& d) {
       palabra("INTERNAL-PARTITIONS", "CUSTOM|DEFAULT|DEFAULT-ADDED"),
       palabra("TYPE-BUILD", "Unifamiliar|Bloque|Terciario|Vivienda", "Unifamiliar"),
       real("HR", "1/h", 0, kRenovaciones, "1"), siNo("STOP-AFTER-MINIMUM-REQUIREMENTS", "YES"), texto("REFCATASTRAL", "-"),
-      entero("EDIFICIONUEVO", 0, 1), texto("NOMBRE"), texto("LOCALIDAD"), texto("ZONE"), texto("COND-OPER"),
+      entero("EDIFICIONUEVO", 0, 1, "0"), texto("NOMBRE"), texto("LOCALIDAD"), texto("ZONE"), texto("COND-OPER"),
       texto("TYPE-OPER"), real("X-REF", "m", -kCoordenada, kCoordenada), real("Y-REF", "m", -kCoordenada, kCoordenada),
       entero("END-MONTH", 1, 12), entero("END-DAY", 1, 31), real("D-AISLAMIENTO-PERIMETRAL", "m", 0, kLongitud, "0"),
       real("RA-AISLAMIENTO-PERIMETRAL", "m2K/W", 0, 1000, "0"), real("LONGITUD-DE-REFERENCIA", "°", -180, 180),
@@ -334,10 +340,12 @@ void edificio(std::vector<Clase>& d) {
   d.push_back({"BUILDING", "el edificio", {real("ALTITUD", "m", -500, 5000)}});
   d.push_back({"FLOOR", "la planta", {
       real("Z", "m", -kCoordenada, kCoordenada, "0"), referencia("POLYGON", "POLYGON", true),
-      positivo("FLOOR-HEIGHT", "m", kLongitud, "3"), positivo("SPACE-HEIGHT", "m", kLongitud, "0"),
+      positivo("FLOOR-HEIGHT", "m", kLongitud, "3"),
+      // A block without it reads 0 (the next write asks for it); a new floor's spaces are 3 m.
+      alCrear(positivo("SPACE-HEIGHT", "m", kLongitud, "0"), "3"),
       entero("MULTIPLIER", 1, kMultiplicador, "1"), palabra("SHAPE", "POLYGON", "POLYGON"),
-      referencia("PREVIOUS", "FLOOR", true), real("X", "m", -kCoordenada, kCoordenada),
-      real("Y", "m", -kCoordenada, kCoordenada), real("AZIMUTH", "°", -360, 360),
+      referencia("PREVIOUS", "FLOOR", true), real("X", "m", -kCoordenada, kCoordenada, "0"),
+      real("Y", "m", -kCoordenada, kCoordenada, "0"), real("AZIMUTH", "°", -360, 360, "0"),
   }});
   d.push_back({"SPACE", "el espacio", {
       positivo("HEIGHT", "m", kAlturaEspacio), palabra("SHAPE", "POLYGON", "POLYGON"), referencia("POLYGON", "POLYGON", true),
@@ -345,13 +353,16 @@ void edificio(std::vector<Clase>& d) {
       referencia("SYSTEM-CONDITIONS", "SYSTEM-CONDITIONS", false),
       referencia("SPACE-CONDITIONS", "SPACE-CONDITIONS", false), real("FLOOR-WEIGHT", "kg/m2", 0, 1e5, "0"),
       entero("MULTIPLIER", 1, kMultiplicador, "1"), entero("MULTIPLIED", 0, 1, "0"),
-      entero("PILLARS-NUMBERS", 0, 100000, "0"), palabra("INTERIOR-RADIATION", "SIMPLIFIED|CALCULATED|APPROACHED|FIXED"),
-      real("POWER", "W/m2", 0, 100), real("VEEI-OBJ", "W/m2", 0, 20), real("VEEI-REF", "W/m2", 0, 20),
-      real("AIR-CHANGES/HR", "1/h", 0, kRenovaciones), texto("LOCATION"), real("AZIMUTH", "°", -360, 360),
-      real("X", "m", -kCoordenada, kCoordenada), real("Y", "m", -kCoordenada, kCoordenada),
-      real("Z", "m", -kCoordenada, kCoordenada, "0"), real("AREA", "m2", 0, 1e7), real("VOLUME", "m3", 0, 1e8),
-      entero("CLASE-HIGROMETRIA", 1, 5), real("HIGROMETRIA-G", "kg/h", 0, kSin), real("HIGROMETRIA-n", "1/h", 0, kRenovaciones),
-      real("HIGROMETRIA-HR", "%", 0, 100), texto("PDEC"), listaReferencias("VENTILATION-ELEMENT", "VENTILATION-ELEMENT", false, 0, 0),
+      entero("PILLARS-NUMBERS", 0, 100000, "0"),
+      alCrear(palabra("INTERIOR-RADIATION", "SIMPLIFIED|CALCULATED|APPROACHED|FIXED"), "FIXED"),
+      alCrear(real("POWER", "W/m2", 0, 100), "4.4"), alCrear(real("VEEI-OBJ", "W/m2", 0, 20), "7"),
+      alCrear(real("VEEI-REF", "W/m2", 0, 20), "10"), alCrear(real("AIR-CHANGES/HR", "1/h", 0, kRenovaciones), "1"),
+      texto("LOCATION"), real("AZIMUTH", "°", -360, 360, "0"),
+      real("X", "m", -kCoordenada, kCoordenada, "0"), real("Y", "m", -kCoordenada, kCoordenada, "0"),
+      real("Z", "m", -kCoordenada, kCoordenada, "0"), alCrear(real("AREA", "m2", 0, 1e7), "0"),
+      alCrear(real("VOLUME", "m3", 0, 1e8), "0"), alCrear(entero("CLASE-HIGROMETRIA", 1, 5), "3"),
+      alCrear(real("HIGROMETRIA-G", "kg/h", 0, kSin), "10"), alCrear(real("HIGROMETRIA-n", "1/h", 0, kRenovaciones), "2"),
+      alCrear(real("HIGROMETRIA-HR", "%", 0, 100), "65"), texto("PDEC"), listaReferencias("VENTILATION-ELEMENT", "VENTILATION-ELEMENT", false, 0, 0),
       texto("RADIANTE-ELEMENT"), texto("NOMBRE"), listaTextos("DIAS", 0, 7),
   }});
   d.push_back({"EXTERIOR-WALL", "el cerramiento exterior", claveMuro({
@@ -368,8 +379,9 @@ void edificio(std::vector<Clase>& d) {
       real("ABSORPTANCE", "", 0, 1),
   })});
   d.push_back({"TROMBE-WALL", "el muro Trombe", claveMuro({
-      real("ABSORPTANCE", "", 0, 1), real("AIR-FLOW-RATE", "m3/h", 0, 1e6, "0"),
-      referencia("GLASS-TYPE", "GLASS-TYPE", false), palabra("TYPE-TROMBE", "IN-IN|IN-OUT|OUT-IN|OUT-OUT"),
+      // The engine takes no flow when a Trombe wall gives none; a new wall starts at 2 m3/h.
+      real("ABSORPTANCE", "", 0, 1, "0.7"), alCrear(real("AIR-FLOW-RATE", "m3/h", 0, 1e6, "0"), "2"),
+      referencia("GLASS-TYPE", "GLASS-TYPE", false), palabra("TYPE-TROMBE", "IN-IN|IN-OUT|OUT-IN|OUT-OUT", "IN-IN"),
   })});
   d.push_back({"WINDOW", "la ventana", {
       real("X", "m", -kLongitud, kLongitud, "0"), real("Y", "m", -kLongitud, kLongitud, "0"),
@@ -385,8 +397,9 @@ void edificio(std::vector<Clase>& d) {
       real("LEFT-FIN-D", "m", 0, kLongitud, "0"), real("RIGHT-FIN-A", "m", 0, kLongitud, "0"),
       real("RIGHT-FIN-B", "m", -kLongitud, kLongitud, "0"), real("RIGHT-FIN-H", "m", 0, kLongitud, "0"),
       real("RIGHT-FIN-D", "m", 0, kLongitud, "0"), palabra("POSITION-LAMAS", "Ninguno|HORIZONTAL|VERTICAL", "Ninguno"),
-      real("LAMAS-WIDTH", "m", 0, kLongitud), real("LAMAS-DISTANCE", "m", 0, kLongitud), real("LAMAS-ANGLE", "°", -180, 180),
-      real("LAMAS-TRANSMISIVITY", "", 0, 1), real("LAMAS-REFLECTIVITY", "", 0, 1), texto("LINEW"),
+      real("LAMAS-WIDTH", "m", 0, kLongitud, "0"), real("LAMAS-DISTANCE", "m", 0, kLongitud, "0"),
+      real("LAMAS-ANGLE", "°", -180, 180, "0"), real("LAMAS-TRANSMISIVITY", "", 0, 1, "0"),
+      real("LAMAS-REFLECTIVITY", "", 0, 1, "0"), texto("LINEW"),
       referencia("NAME-FRAME", "NAME-FRAME", false), texto("TIPOELEMENTO_CA"),
       listaTextos("CAPACIDADES-ADICIONALES", 0, 0),
   }});
@@ -403,30 +416,37 @@ void edificio(std::vector<Clase>& d) {
 // The operating conditions and the schedules.
 void condiciones(std::vector<Clase>& d) {
   // The operating conditions and the schedules the project carries: its own copy of the
-  // library's, compared with the library's when the calculation runs.
+  // library's, compared with the library's when the calculation runs. The defaults are
+  // what the engine takes for an absent keyword (a space without gains); a new condition
+  // of the program starts from a residential use instead (per person and in %, as the
+  // library writes them), which its reader keeps for an absent keyword.
   d.push_back({"SPACE-CONDITIONS", "las condiciones operacionales del espacio", {
       texto("NAME"), real("TEMPERATURE", "°C", -60, 100, "22"), referencia("PEOPLE-SCHEDULE", "SCHEDULE-PD", true),
-      real("PEOPLE-HG-LAT", "W/m2", 0, kDensidadPotencia, "0"), real("PEOPLE-HG-SENS", "W/m2", 0, kDensidadPotencia, "0"),
-      real("PEOPLE-SPLIT-CR", "", 0, 1), referencia("LIGHTING-SCHEDULE", "SCHEDULE-PD", true),
+      alCrear(real("PEOPLE-HG-LAT", "W/m2", 0, kDensidadPotencia, "0"), "45.42"),
+      alCrear(real("PEOPLE-HG-SENS", "W/m2", 0, kDensidadPotencia, "0"), "90"),
+      alCrear(real("PEOPLE-SPLIT-CR", "", 0, 1), "0.3"), referencia("LIGHTING-SCHEDULE", "SCHEDULE-PD", true),
       positivo("AREA/PERSON", "m2", 1e6), palabra("LIGHTING-TYPE", "SUS-FLUOR|REC-FLUOR-NV|REC-FLUOR-RV|REC-FLUOR-RSV|INCAND", "SUS-FLUOR"),
-      real("LIGHTING-W/AREA", "W/m2", 0, kDensidadPotencia, "0"), real("LIGHTING-SPLIT-CR", "", 0, 1),
+      real("LIGHTING-W/AREA", "W/m2", 0, kDensidadPotencia, "0"), alCrear(real("LIGHTING-SPLIT-CR", "", 0, 1), "0.2"),
       referencia("EQUIP-SCHEDULE", "SCHEDULE-PD", true), real("EQUIP-SENSIBLE", "", 0, 100, "1"),
-      real("EQUIP-LATENT", "", 0, 100, "0"), real("EQUIPMENT-SPLIT-CR", "", 0, 1),
-      real("EQUIPMENT-W/AREA", "W/m2", 0, kDensidadPotencia, "0"), real("FURN-FRACTION", "", 0, 1),
-      real("FURN-WEIGHT", "kg/m2", 0, 10000), real("FRACCION-SOLAR-SUELO", "", 0, 1, "0"),
-      referencia("INF-SCHEDULE", "SCHEDULE-PD", true), real("AIR-CHANGES/HR", "1/h", 0, kRenovaciones, "0"),
-      palabra("INF-METHOD", "AIR-CHANGE|CRACK|CRACK-AIR-CHANGE"), palabra("PEAK-LOAD-TYPE", "CONDITIONED|UNCONDITIONED|CONDITIONED-TI|CONDITIONED-TM|CONDITIONED-TP"),
+      alCrear(real("EQUIP-LATENT", "", 0, 100, "0"), "10"), real("EQUIPMENT-SPLIT-CR", "", 0, 1),
+      real("EQUIPMENT-W/AREA", "W/m2", 0, kDensidadPotencia, "0"), alCrear(real("FURN-FRACTION", "", 0, 1), "0.5"),
+      alCrear(real("FURN-WEIGHT", "kg/m2", 0, 10000), "0"), alCrear(real("FRACCION-SOLAR-SUELO", "", 0, 1, "0"), "0.6"),
+      referencia("INF-SCHEDULE", "SCHEDULE-PD", true), alCrear(real("AIR-CHANGES/HR", "1/h", 0, kRenovaciones, "0"), "0.5"),
+      alCrear(palabra("INF-METHOD", "AIR-CHANGE|CRACK|CRACK-AIR-CHANGE"), "CRACK"),
+      alCrear(palabra("PEAK-LOAD-TYPE", "CONDITIONED|UNCONDITIONED|CONDITIONED-TI|CONDITIONED-TM|CONDITIONED-TP"), "CONDITIONED"),
       real("HEATING-PONDERATION", "", 0, 100, "1"), real("COOLING-PONDERATION", "", 0, 100, "1"),
-      entero("MET-LEVEL", 1, 3, "1"), real("NUMBER-OF-PEOPLE", "", 0, 1e6), texto("PEOPLE-DESCRIPTION"),
-      texto("EQUIPMENT-DESCRIPTION"), real("LIGHTING-HOURS-ON", "h", 0, 24), real("LIGHTING-KW", "kW", 0, 1e6),
-      real("EQUIPMENT-KW", "kW", 0, 1e6), real("INF-FLOW/AREA", "m3/hm2", 0, 1000), real("PEAK-LOAD-TEMP-S", "°C", -50, 100),
-      real("PEAK-LOAD-TEMP-W", "°C", -50, 100), texto("COMENTARIO"), real("EQUIPMENT-SENSIBLE", "", 0, 100),
+      entero("MET-LEVEL", 1, 3, "1"), alCrear(real("NUMBER-OF-PEOPLE", "", 0, 1e6), "1"),
+      alCrear(texto("PEOPLE-DESCRIPTION"), "Definido por usuario"), alCrear(texto("EQUIPMENT-DESCRIPTION"), "Definido por usuario"),
+      alCrear(real("LIGHTING-HOURS-ON", "h", 0, 24), "0"), alCrear(real("LIGHTING-KW", "kW", 0, 1e6), "0.05"),
+      alCrear(real("EQUIPMENT-KW", "kW", 0, 1e6), "0.05"), alCrear(real("INF-FLOW/AREA", "m3/hm2", 0, 1000), "0"),
+      alCrear(real("PEAK-LOAD-TEMP-S", "°C", -50, 100), "30"), alCrear(real("PEAK-LOAD-TEMP-W", "°C", -50, 100), "10"),
+      texto("COMENTARIO"), real("EQUIPMENT-SENSIBLE", "", 0, 100),
   }});
   d.push_back({"SYSTEM-CONDITIONS", "las condiciones de los sistemas", {
       texto("NAME"), palabra("ZONAL-ZONE-METHOD", "ZONAL-MODEL|FULLY-MIXED-FREE-COOLING|FULLY-MIXED-PDEC|SISTEMA-IDEAL-PDEC|"
                                                   "FULLY-MIXED|SISTEMA-IDEAL|FULLY-MIXED-AIR-RADIATOR|SISTEMA-IDEAL-AIR-RADIATOR"),
       referencia("HEAT-TEMP-SCH", "SCHEDULE-PD", true), referencia("COOL-TEMP-SCH", "SCHEDULE-PD", true),
-      palabra("TYPE", kTiposEspacio), real("MAX-HEAT-RATE", "W", -1e20, 1e20, "0"), real("MAX-COOL-RATE", "W", -1e20, 1e20, "0"),
+      alCrear(palabra("TYPE", kTiposEspacio), "CONDITIONED"), real("MAX-HEAT-RATE", "W", -1e20, 1e20, "0"), real("MAX-COOL-RATE", "W", -1e20, 1e20, "0"),
       referencia("HEATING-SCHEDULE", "SCHEDULE-PD", true), referencia("COOLING-SCHEDULE", "SCHEDULE-PD", true),
       real("FLOW/AREA", "m3/hm2", 0, 1e4, "0"), referencia("FAN-SCHEDULE", "SCHEDULE-PD", true),
       referencia("SEASON-SCH", "SCHEDULE-PD", true), real("OUTSIDE-AIR-FLOW", "m3/hm2", 0, 1e4, "0"),
@@ -1143,14 +1163,30 @@ std::string PorDefectoTexto(const std::string& palabra, const std::string& clave
   return c.defecto;
 }
 
-double PorDefecto(const std::string& palabra, const std::string& clave) {
-  const std::string d = PorDefectoTexto(palabra, clave);
+namespace {
+
+double numero(const std::string& d) {
   double v = 0;
   const auto r = std::from_chars(d.data(), d.data() + d.size(), v);
   SUITE_ASERCION(r.ec == std::errc() && r.ptr == d.data() + d.size(),
                  "un valor por defecto que no es un número en el diccionario del proyecto");
   return v;
 }
+
+}  // namespace
+
+double PorDefecto(const std::string& palabra, const std::string& clave) {
+  return numero(PorDefectoTexto(palabra, clave));
+}
+
+std::string InicialTexto(const std::string& palabra, const std::string& clave) {
+  const Clave& c = Declarada(palabra, clave);
+  if (*c.alCrear) return c.alCrear;
+  SUITE_ASERCION(*c.defecto, "una clave sin valor inicial ni por defecto en el diccionario del proyecto");
+  return c.defecto;
+}
+
+double Inicial(const std::string& palabra, const std::string& clave) { return numero(InicialTexto(palabra, clave)); }
 
 namespace {
 
@@ -1338,6 +1374,7 @@ std::string Listado() {
       s += "    " + std::string(c.clave) + "  " + tipo(c);
       if (c.requerida) s += "; requerida";
       if (*c.defecto) s += std::string("; por defecto ") + c.defecto;
+      if (*c.alCrear) s += std::string("; al crearlo en el programa ") + c.alCrear;
       s += "\n";
     }
     if (*k.delMotor) s += "    solo en la entrada del motor: " + std::string(k.delMotor) + "\n";

@@ -35,6 +35,9 @@ struct Clave {
   bool enFichero = false;       // a reference that the same file must hold
   bool requerida = false;
   const char* defecto = "";     // what a reader takes when the keyword is absent
+  // What a new object of the program holds, where it starts from a value of its own
+  // (a new condition's gains, a new floor's space height); "": the default.
+  const char* alCrear = "";
 };
 
 struct Clase {
@@ -66,6 +69,16 @@ const Clave& Declarada(const std::string& palabra, const std::string& clave);
 // default that is no number) is a programming error (a failed assertion).
 double PorDefecto(const std::string& palabra, const std::string& clave);
 std::string PorDefectoTexto(const std::string& palabra, const std::string& clave);
+// What a new object of the program holds for the keyword, and so what the program's own
+// readers keep when the keyword is absent (they leave a value as it was): the declared
+// `alCrear`, else the default; a keyword declared with neither is a programming error.
+double Inicial(const std::string& palabra, const std::string& clave);
+std::string InicialTexto(const std::string& palabra, const std::string& clave);
+// The same, in the type of the field it initialises.
+template <class T>
+T InicialComo(const std::string& palabra, const std::string& clave) {
+  return static_cast<T>(Inicial(palabra, clave));
+}
 
 // The watch over the readers: a reader takes a keyword only through its declaration.
 // With the watch on, a reader asking for a keyword the dictionary does not declare for

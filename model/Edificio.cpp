@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ConfiguracionRegional.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/FabricaHijos.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
@@ -69,7 +70,7 @@ void Edificio::PonValoresIniciales() {
   estadoCondicionEspacios = kPorDefecto;
   tipoOperacion = "Ninguno";
   estadoTipoOperacion = kPorDefecto;
-  tipoEdificio = "Unifamiliar";
+  tipoEdificio = declaracionesbdl::InicialTexto(kParametros, "TYPE-BUILD");
   estadoNombre = kPorDefecto;
   localidad = "Ninguna";
   estadoLocalidad = kPorDefecto;
@@ -85,20 +86,21 @@ void Edificio::PonValoresIniciales() {
   estadoXRef = estadoYRef = kPorDefecto;
   dia = mes = 1;
   estadoDia = estadoMes = kPorDefecto;
-  claseHigrometria = 3;
-  angulo = 0.0f;
+  claseHigrometria = declaracionesbdl::InicialComo<int>(kParametros, "CLASE-HIGROMETRIA");
+  // AZIMUTH and ANGLE fill the one field; both are declared with the same default.
+  angulo = declaracionesbdl::InicialComo<float>(kParametros, "ANGLE");
   estadoAngulo = kPorDefecto;
-  renovaciones = 1.0f;
+  renovaciones = declaracionesbdl::InicialComo<float>(kParametros, "HR");
   estadoRenovaciones = kPorDefecto;
   aislamientoPerimetral = false;
   anchoAislamiento = resistenciaAislamiento = 0.0f;
   estadoAnchoAislamiento = estadoResistenciaAislamiento = kPorDefecto;
-  pararCalculos = "YES";
-  peninsular = true;
+  pararCalculos = declaracionesbdl::InicialTexto(kParametros, "STOP-AFTER-MINIMUM-REQUIREMENTS");
+  peninsular = declaracionesbdl::InicialTexto(kParametros, "ISPENINSULAR") != "NO";
   tipoAmbiente = "1.1 expuesto";
   presionExterior = 0.0f;
-  refCatastral = "-";
-  edificioNuevo = 0;
+  refCatastral = declaracionesbdl::InicialTexto(kParametros, "REFCATASTRAL");
+  edificioNuevo = declaracionesbdl::InicialComo<int>(kParametros, "EDIFICIONUEVO");
 }
 
 // ---------------------------------------------------------------- Named properties

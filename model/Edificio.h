@@ -14,6 +14,8 @@
 class Edificio : public Contenedor {
  public:
   static constexpr std::uint8_t kTipo = 0;
+  // The object kind of its block in the description.
+  static constexpr const char* kParametros = "BUILD-PARAMETERS";
 
   // The building of the run: the first call creates it with the name; later calls
   // return it and ignore the name.

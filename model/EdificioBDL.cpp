@@ -6,6 +6,7 @@
 
 #include "core/BaseDatosSQLite.h"
 #include "core/ConfiguracionRegional.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/Defectos.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -283,7 +284,8 @@ void Edificio::LeeBDL(LeerBDL& l) {
   Defectos::DameInstancia()->AzimutEdificio = anguloEdificio;
   LeeReal(&l, "LATITUDE ", latitud, estadoLatitud);
   LeeReal(&l, "ALTITUDE ", altitud, estadoAltitud);
-  std::string peninsula;
+  // Without the key the site is the declared default's, whatever the building held.
+  std::string peninsula = declaracionesbdl::PorDefectoTexto(kParametros, "ISPENINSULAR");
   int sinEstado = kPorDefecto;
   LeeCadena(&l, "ISPENINSULAR ", peninsula, sinEstado);
   peninsular = peninsula != "NO";
@@ -328,9 +330,10 @@ void Edificio::LeeBDL(LeerBDL& l) {
 
   sinEstado = kPorDefecto;
   LeeCadena(&l, "STOP-AFTER-MINIMUM-REQUIREMENTS ", pararCalculos, sinEstado);
-  refCatastral.assign(1, '-');  // the preset of a block without the key
+  // The presets of a block without the keys.
+  refCatastral = declaracionesbdl::PorDefectoTexto(kParametros, "REFCATASTRAL");
   LeeCadena(&l, "REFCATASTRAL ", refCatastral, sinEstado);
-  edificioNuevo = 0;
+  edificioNuevo = static_cast<int>(declaracionesbdl::PorDefecto(kParametros, "EDIFICIONUEVO"));
   LeeEntero(&l, "EDIFICIONUEVO ", edificioNuevo, sinEstado);
 }
 

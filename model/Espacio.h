@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Contenedor.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/ObjetoBase.h"
 #include "model/Muro.h"
 
@@ -354,46 +355,47 @@ class Espacio : public Contenedor {
   int estadoAltura = estadovalor::kPorDefecto;
   std::string tipoEspacio = "Acondicionado";
   int estadoTipoEspacio = estadovalor::kPorDefecto;
-  int repetidor = 1;
+  // A new space's values are the dictionary's; a block without a keyword leaves its value.
+  int repetidor = declaracionesbdl::InicialComo<int>("SPACE", "MULTIPLIER");
   int estadoRepetidor = estadovalor::kPorDefecto;
-  float plantaPesada = 0.0f;
+  float plantaPesada = declaracionesbdl::InicialComo<float>("SPACE", "FLOOR-WEIGHT");
   int estadoPlantaPesada = estadovalor::kPorDefecto;
   std::string origen = "Ninguno";
   int estadoOrigen = estadovalor::kPorDefecto;
-  int pilares = 0;
+  int pilares = declaracionesbdl::InicialComo<int>("SPACE", "PILLARS-NUMBERS");
   int estadoPilares = estadovalor::kPorDefecto;
-  float x = 0.0f;
+  float x = declaracionesbdl::InicialComo<float>("SPACE", "X");
   int estadoX = estadovalor::kPorDefecto;
-  float y = 0.0f;
+  float y = declaracionesbdl::InicialComo<float>("SPACE", "Y");
   int estadoY = estadovalor::kPorDefecto;
-  float z = 0.0f;
+  float z = declaracionesbdl::InicialComo<float>("SPACE", "Z");
   int estadoZ = estadovalor::kPorDefecto;
-  float azimut = 0.0f;
+  float azimut = declaracionesbdl::InicialComo<float>("SPACE", "AZIMUTH");
   int estadoAzimut = estadovalor::kPorDefecto;
   std::string pdec = "Ninguno";
   int estadoPdec = estadovalor::kPorDefecto;
-  float area = 0.0f;
+  float area = declaracionesbdl::InicialComo<float>("SPACE", "AREA");
   int estadoArea = estadovalor::kPorDefecto;
-  float volumen = 0.0f;
+  float volumen = declaracionesbdl::InicialComo<float>("SPACE", "VOLUME");
   int estadoVolumen = estadovalor::kPorDefecto;
-  float potenciaIluminacion = 4.4f;
+  float potenciaIluminacion = declaracionesbdl::InicialComo<float>("SPACE", "POWER");
   int estadoPotenciaIluminacion = estadovalor::kPorDefecto;
-  float veeiObj = 7.0f;
+  float veeiObj = declaracionesbdl::InicialComo<float>("SPACE", "VEEI-OBJ");
   int estadoVeeiObj = estadovalor::kPorDefecto;
-  float veeiRef = 10.0f;
+  float veeiRef = declaracionesbdl::InicialComo<float>("SPACE", "VEEI-REF");
   int estadoVeeiRef = estadovalor::kPorDefecto;
-  float renovaciones = 1.0f;
+  float renovaciones = declaracionesbdl::InicialComo<float>("SPACE", "AIR-CHANGES/HR");
   int estadoRenovaciones = estadovalor::kPorDefecto;
   std::string condicion = "Ninguno";
   int estadoCondicion = estadovalor::kPorDefecto;
-  std::string radiacion = "FIXED";
+  std::string radiacion = declaracionesbdl::InicialTexto("SPACE", "INTERIOR-RADIATION");
   int estadoRadiacion = estadovalor::kPorDefecto;
-  int claseHigrometria = 3;
+  int claseHigrometria = declaracionesbdl::InicialComo<int>("SPACE", "CLASE-HIGROMETRIA");
   int estadoClaseHigrometria = estadovalor::kPorDefecto;
-  float ritmo = 10.0f;
-  float tasa = 2.0f;
+  float ritmo = declaracionesbdl::InicialComo<float>("SPACE", "HIGROMETRIA-G");
+  float tasa = declaracionesbdl::InicialComo<float>("SPACE", "HIGROMETRIA-n");
   int estadoRitmo = estadovalor::kPorDefecto;  // shared by ritmo and tasa
-  int humedad = 65;
+  int humedad = declaracionesbdl::InicialComo<int>("SPACE", "HIGROMETRIA-HR");
   int estadoHumedad = estadovalor::kPorDefecto;
   std::string cargaPunta;
   int estadoCargaPunta = estadovalor::kPorDefecto;
@@ -405,7 +407,7 @@ class Espacio : public Contenedor {
   // ---- Plain fields.
   std::string sistemaCondiciones;
   std::string spaceCondiciones;
-  int multiplicado = 0;
+  int multiplicado = declaracionesbdl::InicialComo<int>("SPACE", "MULTIPLIED");
   int contorno = 0;  // outline side (from 0) on which the next side element is wanted
   TramoLado tramo = TramoLado::Libre();  // the stretch of that side it stands on
   bool opcionClase = true;

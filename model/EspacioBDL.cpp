@@ -344,7 +344,7 @@ void Espacio::LeeBDL(LeerBDL& l) {
   LeeEntero(&l, "PILLARS-NUMBERS ", pilares, estadoPilares);
   const auto leePosicion = [&](const char* clave, float& valor, int& estado) {
     estado = kPorDefecto;
-    valor = 0.0f;
+    valor = static_cast<float>(declaracionesbdl::PorDefecto("SPACE", clave));
     LeeReal(&l, clave, valor, estado);
   };
   leePosicion("X ", x, estadoX);

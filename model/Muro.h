@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Contenedor.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/ObjetoBase.h"
 #include "core/ListaCadenas.h"
 #include "model/Punto3D.h"

@@ -42,7 +42,7 @@ class ParedContactoTerreno : public Muro {
   // Name, construction, space, area (windows not subtracted).
   void ImprimeElementoPDF(ListaCadenas& celdas) override;
 
-  float profundidad = 0.0f;
+  float profundidad = declaracionesbdl::InicialComo<float>("UNDERGROUND-WALL", "Z-GROUND");
   int colorProfundidad = estadovalor::kPorDefecto;
 
  private:

@@ -54,7 +54,7 @@ class ParedExterior : public Muro {
 
   std::string tipoParamento;
   int colorTipoParamento = estadovalor::kPorDefecto;
-  float absorto = 0.6f;
+  float absorto = declaracionesbdl::InicialComo<float>("EXTERIOR-WALL", "ABSORPTANCE");
   int colorAbsorto = estadovalor::kPorDefecto;
 
  private:

@@ -102,17 +102,17 @@ void ParedInterior::EscribePD2Cerramiento(std::ostream& s) {
   Muro::EscribeBDL(s);
 }
 
+std::string ParedInterior::TipoDelFichero(const std::string& palabra) {
+  if (palabra == "ADIABATIC" || palabra == "ADIABATICO") return "ADIABATICO";
+  if (palabra == "STANDARD" || palabra == "ESTANDAR") return "ESTANDAR";
+  return "MEDIANERA";
+}
+
 void ParedInterior::LeeBDL(LeerBDL& l) {
   ObjetoBase::LeeCadena(&l, "INT-WALL-TYPE ", tipoParamento, colorTipoParamento);
-  if (tipoParamento == "ADIABATIC" || tipoParamento == "ADIABATICO") {
-    tipoParamento = "ADIABATICO";
-    LeeTextoPropio(l, "NEXT-TO ", vecino, colorVecino);
-  } else if (tipoParamento == "STANDARD" || tipoParamento == "ESTANDAR") {
-    tipoParamento = "ESTANDAR";
-    LeeTextoPropio(l, "NEXT-TO ", vecino, colorVecino);
-  } else {
-    tipoParamento = "MEDIANERA";
-  }
+  tipoParamento = TipoDelFichero(tipoParamento);
+  // A party wall has no neighbour.
+  if (tipoParamento != "MEDIANERA") LeeTextoPropio(l, "NEXT-TO ", vecino, colorVecino);
   Muro::LeeBDL(l);
 }
 

@@ -22,6 +22,9 @@ class ParedInterior : public Muro {
   void DameColor(const std::string& propiedad, int& estadoValor) override;
   // The model values are stored as given ("ESTANDAR", "ADIABATICO", "MEDIANERA").
   void PonPropiedad(const std::string& propiedad, const std::string& valor) override;
+  // The model value of a file's INT-WALL-TYPE: STANDARD is "ESTANDAR", ADIABATIC
+  // "ADIABATICO" (each also as the model word itself), any other word "MEDIANERA".
+  static std::string TipoDelFichero(const std::string& palabra);
 
   void LeeBDL(LeerBDL& lector) override;
   void EscribeBDL(std::ostream& salida) override;
@@ -37,7 +40,8 @@ class ParedInterior : public Muro {
   // Name, construction, space, net area, orientation.
   void ImprimeElementoPDF(ListaCadenas& celdas) override;
 
-  std::string tipoParamento = "ESTANDAR";
+  // The file holds the keyword (STANDARD); the model and the form hold the Spanish word.
+  std::string tipoParamento = TipoDelFichero(declaracionesbdl::InicialTexto("INTERIOR-WALL", "INT-WALL-TYPE"));
   int colorTipoParamento = estadovalor::kPorDefecto;
   std::string vecino = "Ninguno";
   int colorVecino = estadovalor::kPorDefecto;

@@ -45,6 +45,12 @@ std::string ParedTrombe::PalabraTipoTrombe(const std::string& t) {
   return {};
 }
 
+std::string ParedTrombe::ModeloTipoTrombe(const std::string& palabra) {
+  for (const auto& d : kDisposiciones)
+    if (palabra == d.palabra) return d.modelo;
+  return palabra;
+}
+
 void ParedTrombe::DamePropiedad(const std::string& p, std::string& v) {
   if (p == "Absortividad") v = fijo2(absorto);
   else if (p == "Caudal aire") v = fijo2(caudalAire);
@@ -124,8 +130,7 @@ void ParedTrombe::LeeBDL(LeerBDL& l) {
   LeeReal(&l, "AIR-FLOW-RATE", caudalAire, colorCaudalAire);
   LeeTextoPropio(l, "GLASS-TYPE", acristalamiento, colorAcristalamiento);
   ObjetoBase::LeeCadena(&l, "TYPE-TROMBE", tipoTrombe, colorTipoTrombe);
-  for (const auto& d : kDisposiciones)
-    if (tipoTrombe == d.palabra) tipoTrombe = d.modelo;
+  tipoTrombe = ModeloTipoTrombe(tipoTrombe);
   Muro::LeeBDL(l);
 }
 

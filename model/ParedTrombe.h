@@ -49,14 +49,16 @@ class ParedTrombe : public Muro {
 
   // The file's keyword of a vent arrangement; empty for any other text.
   static std::string PalabraTipoTrombe(const std::string& tipoTrombe);
+  // The model's arrangement of a file's keyword; any other text as it stands.
+  static std::string ModeloTipoTrombe(const std::string& palabra);
 
-  float caudalAire = 2.0f;
+  float caudalAire = declaracionesbdl::InicialComo<float>("TROMBE-WALL", "AIR-FLOW-RATE");
   int colorCaudalAire = estadovalor::kPorDefecto;
   std::string acristalamiento = "Ninguno";
   int colorAcristalamiento = estadovalor::kPorDefecto;
-  std::string tipoTrombe = "DENTRO-DENTRO";
+  std::string tipoTrombe = ModeloTipoTrombe(declaracionesbdl::InicialTexto("TROMBE-WALL", "TYPE-TROMBE"));
   int colorTipoTrombe = estadovalor::kPorDefecto;
-  float absorto = 0.7f;
+  float absorto = declaracionesbdl::InicialComo<float>("TROMBE-WALL", "ABSORPTANCE");
   int colorAbsorto = estadovalor::kPorDefecto;
 
  private:

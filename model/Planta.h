@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Contenedor.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/ObjetoBase.h"
 
 class Coordenadas;
@@ -132,19 +133,20 @@ class Planta : public Contenedor {
   int estadoPoligono = 0x8000;
   std::string shape = "POLYGON";
   int estadoShape = 0x8000;
-  float z = 0.0f;
+  // A new floor's values are the dictionary's; a block without a keyword leaves its value.
+  float z = declaracionesbdl::InicialComo<float>("FLOOR", "Z");
   int estadoZ = 0x8000;
-  int multiplicador = 1;
+  int multiplicador = declaracionesbdl::InicialComo<int>("FLOOR", "MULTIPLIER");
   int estadoMultiplicador = 0x8000;
-  float alturaPlanta = 3.0f;
+  float alturaPlanta = declaracionesbdl::InicialComo<float>("FLOOR", "FLOOR-HEIGHT");
   int estadoAlturaPlanta = 0x8000;
-  float alturaEspacios = 3.0f;
+  float alturaEspacios = declaracionesbdl::InicialComo<float>("FLOOR", "SPACE-HEIGHT");
   int estadoAlturaEspacios = 0x8000;
-  float x = 0.0f;
+  float x = declaracionesbdl::InicialComo<float>("FLOOR", "X");
   int estadoX = 0x8000;
-  float y = 0.0f;
+  float y = declaracionesbdl::InicialComo<float>("FLOOR", "Y");
   int estadoY = 0x8000;
-  float azimut = 0.0f;
+  float azimut = declaracionesbdl::InicialComo<float>("FLOOR", "AZIMUTH");
   int estadoAzimut = 0x8000;
   bool crear = true;  // not yet added to the 3D scene
   Error* catalogo;    // not owned

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Contenedor.h"
+#include "core/DeclaracionesBDL.h"
 
 class Coordenadas;
 class Error;
@@ -68,21 +69,22 @@ class Sombra : public Contenedor {
 
   // ---- Fields.
   int colorNombre;
-  float x = 0.0f, y = 0.0f, z = 0.0f;
+  // A new obstacle's values are the dictionary's; a block without a keyword leaves its value.
+  float x = declaracionesbdl::InicialComo<float>("BUILDING-SHADE", "X"), y = declaracionesbdl::InicialComo<float>("BUILDING-SHADE", "Y"), z = declaracionesbdl::InicialComo<float>("BUILDING-SHADE", "Z");
   int colorX, colorY, colorZ;
   float altura = 0.0f;
   int colorAltura;
   float anchura = 0.0f;
   int colorAnchura;
-  float inclinacion = 90.0f;
+  float inclinacion = declaracionesbdl::InicialComo<float>("BUILDING-SHADE", "TILT");
   int colorInclinacion;
-  float azimuth = 0.0f;
+  float azimuth = declaracionesbdl::InicialComo<float>("BUILDING-SHADE", "AZIMUTH");
   int colorAzimuth;
-  std::string horarioTransmitancia = "Default.bulb";
-  std::string horarioReflectancia = "Default.bulb";
-  float transmitancia = 0.0f;
+  std::string horarioTransmitancia = declaracionesbdl::InicialTexto("BUILDING-SHADE", "BULB-TRA");
+  std::string horarioReflectancia = declaracionesbdl::InicialTexto("BUILDING-SHADE", "BULB-REF");
+  float transmitancia = declaracionesbdl::InicialComo<float>("BUILDING-SHADE", "TRAN");
   int colorTransmitancia;
-  float reflectancia = 0.7f;
+  float reflectancia = declaracionesbdl::InicialComo<float>("BUILDING-SHADE", "REFL");
   int colorReflectancia;
   bool primeraVez = true;  // not yet in the 3D scene
   std::unique_ptr<Coordenadas> coordenadas;

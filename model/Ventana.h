@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Contenedor.h"
+#include "core/DeclaracionesBDL.h"
 #include "core/ObjetoBase.h"
 
 class Coordenadas;
@@ -128,20 +129,23 @@ class Ventana : public Contenedor {
   // The auxiliary line, by name: the line list owns and deletes its lines, and two
   // windows may name the same line, so no pointer into the list is kept.
   std::string linea;
-  std::string tipoLama = "Ninguno";
-  float retranqueo = 0.0f;
+  // A new window's values are the dictionary's; a block without a keyword leaves its value.
+  std::string tipoLama = declaracionesbdl::InicialTexto("WINDOW", "POSITION-LAMAS");
+  float retranqueo = declaracionesbdl::InicialComo<float>("WINDOW", "SETBACK");
   int colorRetranqueo = estadovalor::kPorDefecto;
-  float longLD = 0.0f, longLA = 0.0f, longLB = 0.0f, longLH = 0.0f;
+  float longLD = declaracionesbdl::InicialComo<float>("WINDOW", "LEFT-FIN-D"), longLA = declaracionesbdl::InicialComo<float>("WINDOW", "LEFT-FIN-A");
+  float longLB = declaracionesbdl::InicialComo<float>("WINDOW", "LEFT-FIN-B"), longLH = declaracionesbdl::InicialComo<float>("WINDOW", "LEFT-FIN-H");
   int colorLD = estadovalor::kPorDefecto, colorLA = estadovalor::kPorDefecto;
   int colorLB = estadovalor::kPorDefecto, colorLH = estadovalor::kPorDefecto;
-  float longOD = 0.0f, longOA = 0.0f, longOB = 0.0f, longOW = 0.0f;
+  float longOD = declaracionesbdl::InicialComo<float>("WINDOW", "OVERHANG-D"), longOA = declaracionesbdl::InicialComo<float>("WINDOW", "OVERHANG-A");
+  float longOB = declaracionesbdl::InicialComo<float>("WINDOW", "OVERHANG-B"), longOW = declaracionesbdl::InicialComo<float>("WINDOW", "OVERHANG-W");
   int colorOD = estadovalor::kPorDefecto, colorOA = estadovalor::kPorDefecto;
   int colorOB = estadovalor::kPorDefecto, colorOW = estadovalor::kPorDefecto;
-  float longRD = 0.0f;
+  float longRD = declaracionesbdl::InicialComo<float>("WINDOW", "RIGHT-FIN-D");
   int colorNombre = estadovalor::kPorDefecto;
-  float X = 0.0f;
+  float X = declaracionesbdl::InicialComo<float>("WINDOW", "X");
   int colorX = estadovalor::kPorDefecto;
-  float Y = 0.0f;
+  float Y = declaracionesbdl::InicialComo<float>("WINDOW", "Y");
   int colorY = estadovalor::kPorDefecto;
   float altura = 0.0f;
   int colorAltura = estadovalor::kPorDefecto;
@@ -163,13 +167,16 @@ class Ventana : public Contenedor {
   int colorConductanciaVerano = estadovalor::kPorDefecto;
   std::string hueco = "Otro";
   int colorHueco = estadovalor::kPorDefecto;
-  float longRA = 0.0f, longRB = 0.0f, longRH = 0.0f;
+  float longRA = declaracionesbdl::InicialComo<float>("WINDOW", "RIGHT-FIN-A"), longRB = declaracionesbdl::InicialComo<float>("WINDOW", "RIGHT-FIN-B");
+  float longRH = declaracionesbdl::InicialComo<float>("WINDOW", "RIGHT-FIN-H");
   int colorRD = estadovalor::kPorDefecto, colorRA = estadovalor::kPorDefecto;
   int colorRB = estadovalor::kPorDefecto, colorRH = estadovalor::kPorDefecto;
-  float angulo = 0.0f;
+  float angulo = declaracionesbdl::InicialComo<float>("WINDOW", "OVERHANG-ANGLE");
   int colorAngulo = estadovalor::kPorDefecto;
-  float anchoLama = 0.0f, distanciaLama = 0.0f, anguloLama = 0.0f;
-  float transmisividadLama = 0.0f, reflectividadLama = 0.0f;
+  float anchoLama = declaracionesbdl::InicialComo<float>("WINDOW", "LAMAS-WIDTH"), distanciaLama = declaracionesbdl::InicialComo<float>("WINDOW", "LAMAS-DISTANCE");
+  float anguloLama = declaracionesbdl::InicialComo<float>("WINDOW", "LAMAS-ANGLE");
+  float transmisividadLama = declaracionesbdl::InicialComo<float>("WINDOW", "LAMAS-TRANSMISIVITY");
+  float reflectividadLama = declaracionesbdl::InicialComo<float>("WINDOW", "LAMAS-REFLECTIVITY");
   int colorTipoLama = estadovalor::kPorDefecto;
   int colorAnchoLama = estadovalor::kPorDefecto, colorDistanciaLama = estadovalor::kPorDefecto;
   int colorAnguloLama = estadovalor::kPorDefecto, colorTransmisividadLama = estadovalor::kPorDefecto;

@@ -50,9 +50,6 @@ class FormularioResultadosTB {
   // Shows the form modally; returns once it is closed.
   virtual void MuestraModal() = 0;
   virtual void TraeAlFrente() = 0;
-  // Saves the rating label as a JPEG at that path (quality 0 to 100, -1 the writer's
-  // default); false when there is none to save.
-  virtual bool GuardaImagen(const std::string& /*ruta*/, int /*calidad*/) { return false; }
 };
 
 // What the rating reads of the project's systems: the systems catalogue and the
@@ -173,8 +170,9 @@ class VistaResultadosTB : public Vista {
   // (tertiary), c2 the C2 used in class F. False for a letter outside "A" to "G".
   bool PosicionFlecha(const std::string& letra, float v, float c2, float& x, float& y, int color[3]) const;
 
-  // The section "Resultados" of a report: the title and the label as "graficoEdi.jpg".
-  void EscribePDFGrafico(DocumentoPDFTarvo& documento);
+  // The section "Resultados" of a report: the title and the label, the picture etiqueta
+  // (as the report's caller drew it; "" none), or why there is no rating.
+  void EscribePDFGrafico(DocumentoPDFTarvo& documento, const std::string& etiqueta) const;
   // The certificate's lines of the energy the systems left unmet and of the substitute
   // system it is charged to, per service, with the warnings.
   void EscribePDFNoCubierta(DocumentoPDFTarvo& documento, bool terciario) const;
@@ -182,11 +180,6 @@ class VistaResultadosTB : public Vista {
   // The electricity factors of the building's site (primary energy, CO2) from the
   // standard energy types; false when the catalogue has no "Electricidad".
   bool DameFactoresElectricidad(float& primaria, float& co2) const;
-
-  // The rating label saved as a JPEG of that name in the temporary folder, at the quality
-  // given (-1: the encoder's own). An earlier picture of that name is removed first, so a
-  // report never shows another one's.
-  void GuardaImagen(const std::string& nombre, int calidad = 100);
 
   // ---- Outputs (VistaResultadosTBSalidas.cpp).
   // The rating tables of the certification report as one flat list: per row its title,

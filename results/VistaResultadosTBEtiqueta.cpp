@@ -70,7 +70,7 @@ bool VistaResultadosTB::PosicionFlecha(const std::string& letra, float v, float 
   return true;
 }
 
-void VistaResultadosTB::EscribePDFGrafico(DocumentoPDFTarvo& documento) {
+void VistaResultadosTB::EscribePDFGrafico(DocumentoPDFTarvo& documento, const std::string& etiqueta) const {
   documento.EscribeTitulo("Resultados", 0);
   if (!Calificado()) {
     // No label to draw: the rating is said not to be there, and why.
@@ -80,9 +80,7 @@ void VistaResultadosTB::EscribePDFGrafico(DocumentoPDFTarvo& documento) {
     documento.BajaLinea();
     return;
   }
-  GuardaImagen("graficoEdi.jpg");
-  const std::string ruta = directorios->DameRutaTemporal("graficoEdi.jpg");
   // At scale 0 the picture would be placed with no size at all; half size, as the
   // certification report prints the same label, fits it across the page.
-  documento.InsertaImagen(ruta, 0.5f);
+  if (!etiqueta.empty()) documento.InsertaImagen(etiqueta, 0.5f);
 }

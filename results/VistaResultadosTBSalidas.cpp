@@ -118,13 +118,6 @@ std::string bloqueTitulo(const char* titulo) {
 const char* const VistaResultadosTB::kCabeceraResumen =
     "Resumen Resultado Brimsel qyt\n-------------------------------\n-------------------------------\n";
 
-void VistaResultadosTB::GuardaImagen(const std::string& nombre, int calidad) {
-  const std::string ruta = directorios->DameRutaTemporal(nombre);
-  std::error_code ec;
-  fs::remove(ruta, ec);
-  if (formulario) formulario->GuardaImagen(ruta, calidad);
-}
-
 bool VistaResultadosTB::DameFactoresElectricidad(float& primaria, float& co2) const {
   return factoresElectricidad(peninsularDelEdificio(peninsular), primaria, co2);
 }

@@ -37,20 +37,20 @@ CondicionOperacion::CondicionOperacion(std::string nombreCondicion) : ObjetoBase
   nombreEspacio = nombre;
   nombreSistema = nombre;
   horarioOcupacion = kNinguno;
-  descripcionOcupacion = "Definido por usuario";
+  descripcionOcupacion = declaracionesbdl::InicialTexto(kEspacio, "PEOPLE-DESCRIPTION");
   horarioIluminacion = kNinguno;
-  tipoIluminacion = "Fluorescente suspendida";
+  tipoIluminacion = EtiquetaLuminaria(declaracionesbdl::InicialTexto(kEspacio, "LIGHTING-TYPE"));
   horarioEquipo = kNinguno;
-  descripcionEquipo = "Definido por usuario";
+  descripcionEquipo = declaracionesbdl::InicialTexto(kEspacio, "EQUIPMENT-DESCRIPTION");
   horarioInfiltracion = kNinguno;
-  // The exact label, so a fresh condition is written as CRACK like its label says.
-  metodoInfiltracion = kConInfiltracion;
+  // The exact label, so a fresh condition is written with the code it was made from.
+  metodoInfiltracion = EtiquetaMetodo(declaracionesbdl::InicialTexto(kEspacio, "INF-METHOD"));
   horarioMaximo = kNinguno;
   horarioMinimo = kNinguno;
   horarioFuncionamiento = kNinguno;
-  tipoEspacio = kAcondicionado;
+  tipoEspacio = TipoEspacioDelCodigo(declaracionesbdl::InicialTexto(kSistema, "TYPE"));
   condicionCTE = "Residencial";
-  cargaPunta = "CONDITIONED";
+  cargaPunta = declaracionesbdl::InicialTexto(kEspacio, "PEAK-LOAD-TYPE");
   for (int& e : estados) e = estadovalor::kPorDefecto;
   utilizado = false;
   horariosAnuales = bdHorariosAnuales::DameInstancia(3);
@@ -81,6 +81,19 @@ std::string CondicionOperacion::CodigoMetodo(const std::string& etiqueta) {
   if (etiqueta == kConInfiltracion) return "CRACK";
   if (etiqueta == kSinInfiltracion) return "AIR-CHANGE";
   return "CRACK-AIR-CHANGE";
+}
+
+std::string CondicionOperacion::EtiquetaMetodo(const std::string& codigo) {
+  if (codigo == "CRACK") return kConInfiltracion;
+  if (codigo == "AIR-CHANGE") return kSinInfiltracion;
+  return "Vent/Inf seg\xfan Ocupaci\xf3n";
+}
+
+std::string CondicionOperacion::TipoEspacioDelCodigo(const std::string& codigo) {
+  if (codigo == "CONDITIONED") return kAcondicionado;
+  if (codigo == "UNCONDITIONED") return "No acondicionado";
+  if (codigo == "UNHABITED") return "No habitable";
+  return kNinguno;
 }
 
 // ---------------------------------------------------------------- window

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/ObjetoBase.h"
 
 class bdHorariosAnuales;
@@ -17,6 +18,9 @@ class bdDescripcionCondicion;
 class CondicionOperacion : public ObjetoBase {
  public:
   static constexpr int kTipo = 36;
+  // The object kinds of its two blocks.
+  static constexpr const char* kEspacio = "SPACE-CONDITIONS";
+  static constexpr const char* kSistema = "SYSTEM-CONDITIONS";
 
   explicit CondicionOperacion(std::string nombre);
   ~CondicionOperacion() override;
@@ -64,6 +68,10 @@ class CondicionOperacion : public ObjetoBase {
   static std::string EtiquetaLuminaria(const std::string& codigo);  // unknown: empty
   static float RepartoLuminaria(const std::string& etiqueta);
   static std::string CodigoMetodo(const std::string& etiqueta);
+  // The label of an INF-METHOD code; any other text: "Vent/Inf según Ocupación".
+  static std::string EtiquetaMetodo(const std::string& codigo);
+  // The space kind of a TYPE code; any other text: "Ninguno".
+  static std::string TipoEspacioDelCodigo(const std::string& codigo);
 
   // ---- Fields (model texts in Windows-1252).
   std::string nombreEspacio;
@@ -71,49 +79,50 @@ class CondicionOperacion : public ObjetoBase {
   std::string nombreV;
   int estadoNombreV = 0;
   float area = 0;
+  // A new condition's values are the dictionary's; a block without a keyword leaves its value.
   std::string horarioOcupacion;
   std::string descripcionOcupacion;
-  float valorOcupacion = 1;
-  float latenteOcupacion = 45.42f;
+  float valorOcupacion = declaracionesbdl::InicialComo<float>(kEspacio, "NUMBER-OF-PEOPLE");
+  float latenteOcupacion = declaracionesbdl::InicialComo<float>(kEspacio, "PEOPLE-HG-LAT");
   float convectivoOcupacion = 40.79f;
   float radianteOcupacion = 31;
   float potenciaOcupacion = 117.21f;
   float splitOcu = 0.4f;
   bool persona = true;
   std::string horarioIluminacion;
-  float valorIluminacion = 0.05f;
+  float valorIluminacion = declaracionesbdl::InicialComo<float>(kEspacio, "LIGHTING-KW");
   std::string tipoIluminacion;
   bool kwIlu = true;
-  float splitIlu = 0.2f;
-  float horasIluminacion = 0;
+  float splitIlu = declaracionesbdl::InicialComo<float>(kEspacio, "LIGHTING-SPLIT-CR");
+  float horasIluminacion = declaracionesbdl::InicialComo<float>(kEspacio, "LIGHTING-HOURS-ON");
   int estadoHorasIluminacion = 0;
   std::string horarioEquipo;
   std::string descripcionEquipo;
-  float valorEquipo = 0.05f;
+  float valorEquipo = declaracionesbdl::InicialComo<float>(kEspacio, "EQUIPMENT-KW");
   float potenciaEquipo = 5;
-  float latenteEquipo = 10;
+  float latenteEquipo = declaracionesbdl::InicialComo<float>(kEspacio, "EQUIP-LATENT");
   float convectivoEquipo = 30;
   float radianteEquipo = 60;
   bool kwEqu = true;
-  float mobiliario = 0.5f;
-  float pesoMobiliario = 0;
+  float mobiliario = declaracionesbdl::InicialComo<float>(kEspacio, "FURN-FRACTION");
+  float pesoMobiliario = declaracionesbdl::InicialComo<float>(kEspacio, "FURN-WEIGHT");
   std::string horarioInfiltracion;
-  float renovacion = 0.5f;
-  float caudalInfiltracion = 0;
+  float renovacion = declaracionesbdl::InicialComo<float>(kEspacio, "AIR-CHANGES/HR");
+  float caudalInfiltracion = declaracionesbdl::InicialComo<float>(kEspacio, "INF-FLOW/AREA");
   std::string metodoInfiltracion;
   bool caudal = true;
-  float fraccionSolar = 0.6f;
+  float fraccionSolar = declaracionesbdl::InicialComo<float>(kEspacio, "FRACCION-SOLAR-SUELO");
   std::string horarioMaximo;
   std::string horarioMinimo;
   std::string horarioFuncionamiento;
   std::string tipoEspacio;
   std::string condicionCTE;
   std::string cargaPunta;
-  float temperaturaInvierno = 10;
-  float temperaturaVerano = 30;
-  float calefaccion = 1;
-  float refrigeracion = 1;
-  int nivel = 1;
+  float temperaturaInvierno = declaracionesbdl::InicialComo<float>(kEspacio, "PEAK-LOAD-TEMP-W");
+  float temperaturaVerano = declaracionesbdl::InicialComo<float>(kEspacio, "PEAK-LOAD-TEMP-S");
+  float calefaccion = declaracionesbdl::InicialComo<float>(kEspacio, "HEATING-PONDERATION");
+  float refrigeracion = declaracionesbdl::InicialComo<float>(kEspacio, "COOLING-PONDERATION");
+  int nivel = declaracionesbdl::InicialComo<int>(kEspacio, "MET-LEVEL");
 
   // State words, one per valued property, in this order.
   enum Estado {

@@ -212,7 +212,8 @@ void CondicionOperacion::LeeBDLOcupacion(LeerBDL& lector) {
   nombreCompleto = nombreV;  // the secondary name: found by its visible name
   LeeCadena(b, "PEOPLE-SCHEDULE ", horarioOcupacion, estados[eHorarioOcupacion]);
   LeeReal(b, "PEOPLE-HG-LAT ", latenteOcupacion, estados[eLatenteOcupacion]);
-  float sensible = 90, reparto = 0.3f;
+  float sensible = declaracionesbdl::InicialComo<float>(kEspacio, "PEOPLE-HG-SENS");
+  float reparto = declaracionesbdl::InicialComo<float>(kEspacio, "PEOPLE-SPLIT-CR");
   LeeReal(b, "PEOPLE-HG-SENS ", sensible, estados[eRadianteOcupacion]);
   LeeReal(b, "PEOPLE-SPLIT-CR ", reparto, estados[eConvectivoOcupacion]);
   LeeCadena(b, "PEOPLE-DESCRIPTION ", descripcionOcupacion, estados[eDescripcionOcupacion]);
@@ -261,12 +262,7 @@ void CondicionOperacion::LeeBDLOcupacion(LeerBDL& lector) {
   LeeReal(b, "AIR-CHANGES/HR ", renovacion, estados[eRenovacion]);
   caudal = estados[eCaudal] != estadovalor::kPorDefecto;
   LeeCadena(b, "INF-METHOD ", metodoInfiltracion, estados[eMetodoInfiltracion]);
-  if (metodoInfiltracion == "CRACK")
-    metodoInfiltracion = "Con Infiltraci\xf3n";
-  else if (metodoInfiltracion == "AIR-CHANGE")
-    metodoInfiltracion = "Sin Infiltraci\xf3n";
-  else
-    metodoInfiltracion = "Vent/Inf seg\xfan Ocupaci\xf3n";
+  metodoInfiltracion = EtiquetaMetodo(metodoInfiltracion);
 
   LeeCadena(b, "PEAK-LOAD-TYPE ", cargaPunta, estados[eCargaPunta]);
   LeeReal(b, "PEAK-LOAD-TEMP-S ", temperaturaVerano, estados[eTemperaturaVerano]);
@@ -290,14 +286,7 @@ void CondicionOperacion::LeeBDLTemperaturas(LeerBDL& lector) {
   // unhabited.
   if (estadoTipo != estadovalor::kLeido) return;
   estados[eTipoEspacio] = estadoTipo;
-  if (codigo == "CONDITIONED")
-    tipoEspacio = "Acondicionado";
-  else if (codigo == "UNCONDITIONED")
-    tipoEspacio = "No acondicionado";
-  else if (codigo == "UNHABITED")
-    tipoEspacio = "No habitable";
-  else
-    tipoEspacio = kNinguno;
+  tipoEspacio = TipoEspacioDelCodigo(codigo);
 }
 
 void CondicionOperacion::Comprueba() {

@@ -1,6 +1,7 @@
 // CalculaProyecto: the calculation of a project without a display, through the main
 // program's own pieces: the start-up, the open and the calculation (app/CalculoProyecto),
-// shown as the window shows it, and, when asked, its reports. A tool of the
+// shown as the window shows it, and, when asked, its reports, written by the report
+// functions of app/InformesCalculo.h as the PDF commands write them. A tool of the
 // repository, not one of the suite's programs: it adds nothing of its own but the
 // progress and the figures it prints.
 //
@@ -42,6 +43,7 @@
 
 #include "app/CalculoProyecto.h"
 #include "app/CerrojoCalculo.h"
+#include "app/InformesCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/VentanaSinPantalla.h"
 #include "core/DeclaracionesBDL.h"
@@ -60,7 +62,6 @@
 #include "platform/Procesos.h"
 #include "platform/Uso.h"
 #include "results/VistaResultadosTB.h"
-#include "results/graficos/EtiquetaCalificacion.h"
 
 namespace fs = std::filesystem;
 
@@ -295,12 +296,14 @@ int entregaCalculo(ProgramaPrincipal& programa, const Peticion& peticion, std::F
   std::string cumplimiento, certificado;
   if (!peticion.pdf.empty()) {
     etapa("informe");
-    cumplimiento = informe(programa.RutaInforme(""), peticion.pdf, [&] { programa.InformeTarvo(); });
+    const std::string escrito = programa.RutaInforme("");
+    cumplimiento = informe(escrito, peticion.pdf, [&] { informes::Cumplimiento(programa.ParaInformes(), escrito); });
     if (cumplimiento.empty()) return 1;
   }
   if (peticion.certificacion && !peticion.pdfCertificacion.empty()) {
     etapa("informe de certificación");
-    certificado = informe(programa.RutaInforme("BRM"), peticion.pdfCertificacion, [&] { programa.InformeCertificacion(); });
+    const std::string escrito = programa.RutaInforme("BRM");
+    certificado = informe(escrito, peticion.pdfCertificacion, [&] { informes::Certificado(programa.ParaInformes(), escrito); });
     if (certificado.empty()) return 1;
   }
 
@@ -503,12 +506,12 @@ int main(int argc, char** argv) {
   procesos::TerminaAlRecibirSenal(1, "CalculaProyecto: detenido por una señal; no se ha escrito ningún informe.\n");
 
   // The report's chart and the rating label are drawn on pictures, with no widget and no
-  // window: the charts need the application object all the same, and no display.
+  // window (the results factory draws them): the charts need the application object all
+  // the same, and no display.
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication aplicacion(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  FormularioEtiqueta::Registra();
 
   // Standard output carries the figures alone: what the programs of the chain print
   // while they run goes to standard error with the progress.

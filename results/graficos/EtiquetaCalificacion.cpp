@@ -40,11 +40,6 @@ bool EtiquetaCalificacion::Guarda(const std::string& ruta, int calidad) const {
   return graficoimagen::GuardaJpeg(lienzo_, ruta, calidad);
 }
 
-void FormularioEtiqueta::Registra() {
-  certificacion::PonCreaFormulario(
-      [](VistaResultadosTB&) { return std::unique_ptr<FormularioResultadosTB>(std::make_unique<FormularioEtiqueta>()); });
-}
-
 void EtiquetaCalificacion::escribe(int x, int y, int alto, int ancho, const QColor& texto, const QColor& fondo,
                                const QString& cadena, Alineacion alineacion, const QFont& fuente) {
   // A text wider than its box is drawn smaller, so that it never runs into the label's

@@ -2,7 +2,7 @@
 // The rating label of the certification results: the class bars A to G, the object's
 // arrow (and the reference's, but for a tertiary building) at its total CO2 emissions, or
 // why there is no rating. Drawn on a picture, without any widget: the results form shows
-// it and the reports print it; a run without a window draws it through FormularioEtiqueta.
+// it and the reports print it (the program's results factory draws theirs).
 #include <memory>
 #include <string>
 
@@ -39,21 +39,4 @@ class EtiquetaCalificacion {
 
   QImage lienzo_;
   QColor lapiz_ = Qt::black;  // the pen's colour as the last operation left it
-};
-
-// The certification results form of a run without a window: the label drawn and saved
-// for the reports, nothing shown.
-class FormularioEtiqueta : public FormularioResultadosTB {
- public:
-  // Every new certification view gets this form.
-  static void Registra();
-
-  void Muestra(VistaResultadosTB& /*vista*/) override {}
-  void DibujaEtiquetas(VistaResultadosTB& vista) override { etiqueta_.Dibuja(vista); }
-  void MuestraModal() override {}
-  void TraeAlFrente() override {}
-  bool GuardaImagen(const std::string& ruta, int calidad) override { return etiqueta_.Guarda(ruta, calidad); }
-
- private:
-  EtiquetaCalificacion etiqueta_;
 };

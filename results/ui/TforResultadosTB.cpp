@@ -418,8 +418,6 @@ void TforResultadosTB::DibujaEtiquetas(VistaResultadosTB& v) {
 
 void TforResultadosTB::actualizaDibujo() { imgDibujo->setPixmap(QPixmap::fromImage(etiqueta_.Imagen())); }
 
-bool TforResultadosTB::GuardaImagen(const std::string& ruta, int calidad) { return etiqueta_.Guarda(ruta, calidad); }
-
 // ---- Indicator grids ------------------------------------------------------------------------
 
 // The indicators' row captions and column headings: the object's block, and the

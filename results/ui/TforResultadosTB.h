@@ -32,7 +32,6 @@ class TforResultadosTB : public QDialog, public FormularioResultadosTB {
   void DibujaEtiquetas(VistaResultadosTB& vista) override;
   void MuestraModal() override;
   void TraeAlFrente() override;
-  bool GuardaImagen(const std::string& ruta, int calidad) override;
 
   void CerrarClick();
   // The pages, the button and the notice follow the window's size.

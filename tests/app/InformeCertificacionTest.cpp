@@ -13,6 +13,7 @@
 #include "HerramientasPDF.h"
 #include "VentanaDoble.h"
 #include "app/FabricaResultadosPrograma.h"
+#include "app/InformesCalculo.h"
 #include "core/SelloCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "model/Espacio.h"
@@ -247,6 +248,38 @@ TEST_F(InformeCertificacionTest, InformeResidencial) {
   // A second report overwrites the same file.
   programa_->InformeCertificacion();
   EXPECT_TRUE(fs::exists(informe()));
+}
+
+// The certificate is a function of the model, the folders and the calculation's value with
+// its rating: written from them alone, it gives the rating's figures, writes no compliance
+// report beside it and touches no window; a value without a rating writes nothing.
+TEST_F(InformeCertificacionTest, ElCertificadoSaleDelModeloYDelResultadoSinVentana) {
+  fabrica_.fija = true;
+  programa_->CalculaCalificacion("Ofi");
+  ASSERT_TRUE(programa_->Resultado().Calificado());
+  DatosInforme d;
+  d.nombreProyecto = "Ofi";
+  d.edificio = programa_->edificio;
+  d.directorios = Directorios::DameInstancia();
+  d.resultado = &programa_->Resultado();
+  d.calificacion = programa_->DameVistaResultadosTB();
+  sumidero_->limpia();
+  const std::string ruta = dir_ + "certificado.pdf";
+  ASSERT_TRUE(informes::Certificado(d, ruta));
+  EXPECT_EQ(herramientaspdf::Info(ruta, "Title"), "Certificación Energética");
+  const std::string texto = herramientaspdf::Texto(ruta);
+  // The rating's values a year: 40 and 50 kWh/m² of heating demand over 100 m².
+  for (const char* t : {"Demanda calefacción", "4000.0", "5000.0", "Emisiones CO2 totales"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t;
+  EXPECT_FALSE(fs::exists(dir_ + "documentos/Ofi.pdf"));
+  EXPECT_TRUE(ventana_.abiertos.empty());
+  EXPECT_TRUE(sumidero_->mensajes.empty()) << sumidero_->mensajes[0].texto;
+
+  d.calificacion = nullptr;
+  fs::remove(ruta);
+  EXPECT_FALSE(informes::Certificado(d, ruta));
+  EXPECT_FALSE(fs::exists(ruta));
+  EXPECT_EQ(cuenta("no tiene calificación"), 1);
 }
 
 TEST_F(InformeCertificacionTest, ResultadosCaducadosNoDanInforme) {

@@ -15,6 +15,7 @@
 #include "VentanaDoble.h"
 #include "app/CodigosResultados.h"
 #include "app/FabricaResultadosPrograma.h"
+#include "app/InformesCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "core/SelloCalculo.h"
@@ -157,6 +158,19 @@ class InformesTest : public EntornoPrograma {
     return v;
   }
 
+  // What a report is written from, gathered by hand from the model, the folders and the
+  // program's value, not through the program.
+  DatosInforme datosSinPrograma() const {
+    DatosInforme d;
+    d.nombreProyecto = "vivienda";
+    d.edificio = Edificio::DameInstanciaExistente();
+    d.gestorBD = p->gestorBD.get();
+    d.directorios = Directorios::DameInstancia();
+    d.resultado = &p->Resultado();
+    d.resultados = p->DameResultadosTarvo();
+    return d;
+  }
+
   VentanaDoble v;
   std::unique_ptr<ProgramaPrincipal> p;
   FabricaResultadosPrograma fabrica;
@@ -297,6 +311,52 @@ TEST_F(InformesTest, HigrometriaSoloDeLosEspaciosSinClase) {
   EXPECT_LT(lista, aviso);
   EXPECT_NE(t.find("P01_E02", aviso), std::string::npos);
   EXPECT_EQ(t.find("P01_E01", aviso), std::string::npos);
+}
+
+// The report is a function of the model, the project's folders and the calculation's
+// value: written from them alone it states the value's verdict and the demands of its
+// results, and touches no window; once the value no longer stands it writes nothing and
+// says why.
+TEST_F(InformesTest, ElInformeSaleDelModeloLasCarpetasYElResultadoSinVentana) {
+  arranca(0);
+  conResultados("CUMPLE");
+  const DatosInforme d = datosSinPrograma();
+  const std::string ruta = dir_ + "obra/solo.pdf";
+  ASSERT_TRUE(informes::Cumplimiento(d, ruta));
+  const std::string t = herramientaspdf::Texto(ruta);
+  EXPECT_NE(t.find("El edificio descrito en este informe CUMPLE"), std::string::npos) << t;
+  // The fixture's demands, kWh/m² a year: the object's 45.50 and 12.25, the reference's
+  // 60.00 and 20.00.
+  for (const char* cifra : {"45.50", "12.25", "60.00", "20.00"}) EXPECT_NE(t.find(cifra), std::string::npos) << cifra;
+  EXPECT_TRUE(v.abiertos.empty());
+  EXPECT_TRUE(v.cursores.empty());
+  EXPECT_TRUE(sumidero_->mensajes.empty());
+
+  p->MarcaSinCalcular();
+  fs::remove(ruta);
+  EXPECT_FALSE(informes::Cumplimiento(d, ruta));
+  EXPECT_FALSE(fs::exists(ruta));
+  EXPECT_EQ(cuenta("Calcule el proyecto de nuevo"), 1);
+}
+
+// The regional texts state the calculation's verdict too, never the demands' own test:
+// demands that comply under a record that says NO CUMPLE give the regional "no cumple".
+TEST_F(InformesTest, ElVeredictoRegionalEsElDelResultado) {
+  arranca(0, 2);
+  conResultados("CUMPLE");
+  ListaCadenas porcentajes;
+  ASSERT_TRUE(p->DameResultadosTarvo()->FormateaValorEdificio(porcentajes));  // the demands comply
+  const std::string ruta = dir_ + "obra/regional.pdf";
+  ASSERT_TRUE(informes::Cumplimiento(datosSinPrograma(), ruta));
+  EXPECT_NE(herramientaspdf::Texto(ruta).find("El proyecto cumple con el artículo 4.1.10"), std::string::npos);
+
+  p->AnotaRegistro("VEREDICTO", "NO CUMPLE");
+  p->MarcaCalculado();
+  ASSERT_FALSE(p->Resultado().Cumple());
+  ASSERT_TRUE(informes::Cumplimiento(datosSinPrograma(), ruta));
+  const std::string t = herramientaspdf::Texto(ruta);
+  EXPECT_NE(t.find("El proyecto no cumple con el artículo 4.1.10"), std::string::npos) << t;
+  EXPECT_EQ(t.find("El proyecto cumple"), std::string::npos);
 }
 
 TEST_F(InformesTest, ElRegistroDelCalculoSoloPuedeQuitarElCumplimiento) {

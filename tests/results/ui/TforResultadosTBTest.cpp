@@ -25,6 +25,7 @@
 #include "../EntornoResultados.h"
 #include "EntornoInforme.h"
 #include "reports/DocumentoPDFTarvo.h"
+#include "results/graficos/EtiquetaCalificacion.h"
 #include "core/Contenedor.h"
 
 namespace {
@@ -528,13 +529,15 @@ TEST_F(TforResultadosTBTest, ResidentialLabelDrawsBarsLimitsAndBothArrows) {
   EXPECT_EQ(form->imgDibujo->pixmap()->toImage().pixel(90, 62), QColor(0, 255, 0).rgb());
 }
 
-TEST_F(TforResultadosTBTest, GuardaImagenWritesAJpegOverAnEarlierOne) {
+// The label the reports place, drawn from the view as the form draws it.
+TEST_F(TforResultadosTBTest, TheLabelIsSavedAsAJpegOverAnEarlierFile) {
   edificio("Unifamiliar");
   vista->totalEmisionesObjeto = {0.15f, 0.0f, "B", 23.44f};
-  vista->DibujaEtiquetas();
+  EtiquetaCalificacion etiqueta;
+  etiqueta.Dibuja(*vista);
   const std::string ruta = dir_ + "temporal/graficoEdi.jpg";
   std::ofstream(ruta, std::ios::binary) << "not a picture";
-  vista->GuardaImagen("graficoEdi.jpg");
+  ASSERT_TRUE(etiqueta.Guarda(ruta, 100));
   QImageReader lector(QString::fromStdString(ruta));
   EXPECT_EQ(lector.format(), "jpeg");
   const QImage leida = lector.read();
@@ -545,15 +548,16 @@ TEST_F(TforResultadosTBTest, GuardaImagenWritesAJpegOverAnEarlierOne) {
   EXPECT_GT(a.green(), 235);
 }
 
-TEST_F(TforResultadosTBTest, GuardaImagenReplacesALinkPlantedAtTheName) {
+TEST_F(TforResultadosTBTest, TheSavedLabelReplacesALinkPlantedAtTheName) {
   edificio("Unifamiliar");
-  vista->DibujaEtiquetas();
+  EtiquetaCalificacion etiqueta;
+  etiqueta.Dibuja(*vista);
   const std::string ruta = dir_ + "temporal/graficoEdi.jpg";
   const std::string ajeno = dir_ + "ajeno.txt";
   std::ofstream(ajeno) << "ajeno";
   std::filesystem::remove(ruta);
   std::filesystem::create_symlink(ajeno, ruta);
-  ASSERT_TRUE(form->GuardaImagen(ruta, 100));
+  ASSERT_TRUE(etiqueta.Guarda(ruta, 100));
   EXPECT_FALSE(std::filesystem::is_symlink(ruta));
   EXPECT_EQ(QImageReader(QString::fromStdString(ruta)).format(), "jpeg");
   std::string contenido;
@@ -564,19 +568,21 @@ TEST_F(TforResultadosTBTest, GuardaImagenReplacesALinkPlantedAtTheName) {
 TEST_F(TforResultadosTBTest, ReportSectionPlacesTheLabel) {
   edificio("Unifamiliar");
   vista->totalEmisionesObjeto = {0.15f, 0.0f, "B", 23.44f};
-  vista->DibujaEtiquetas();
+  const std::string ruta = dir_ + "temporal/graficoEdi.jpg";
+  EtiquetaCalificacion etiqueta;
+  etiqueta.Dibuja(*vista);
+  ASSERT_TRUE(etiqueta.Guarda(ruta, 100));
   auto grabador = std::make_unique<PDFGrabador>();
   PDFGrabador* g = grabador.get();
   DocumentoPDFTarvo documento(std::move(grabador));
   ASSERT_TRUE(documento.Abre("certificado"));
-  vista->EscribePDFGrafico(documento);
+  vista->EscribePDFGrafico(documento, ruta);
   bool titulo = false;
   for (const auto& l : g->de("show_xy")) titulo = titulo || l.texto.find("Resultados") != std::string::npos;
   EXPECT_TRUE(titulo);
   const auto imagenes = g->de("place_image");
   ASSERT_EQ(imagenes.size(), 1u);
   EXPECT_GT(imagenes[0].v[2], 0.0f);  // a visible size
-  EXPECT_FALSE(QImage(QString::fromStdString(dir_ + "temporal/graficoEdi.jpg")).isNull());
   EXPECT_TRUE(documento.Cierra());
 }
 

@@ -9,7 +9,8 @@
 
 #include "app/ComprobacionGeometria.h"
 #include "app/FicheroProyecto.h"
-#include "app/ProgramaPrincipal.h"
+#include "app/AperturaProyecto.h"
+#include "app/SesionProyecto.h"
 #include "app/Subsistemas.h"
 #include "core/DeclaracionesBDL.h"
 #include "core/Directorios.h"
@@ -239,8 +240,8 @@ class ComprobacionModelo {
 
 }  // namespace
 
-std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) {
-  sistemasRechazados_.clear();
+std::string AperturaProyecto::CompruebaDatosLeidos(const std::string& fichero) {
+  s_.sistemasRechazados.clear();
   std::vector<compruebalibreria::Fuente> fuentes(1);
   fuentes[0].fichero = fichero;
   ficheros::leeFichero(fichero, fuentes[0].texto);
@@ -254,7 +255,7 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
   compruebalibreria::Informe informe;
   compruebalibreria::Comprueba(bdLibreria::Programa, fuentes, kEnLibrerias, informe);
   ComprobacionModelo modelo(fuentes, informe.fallos);
-  const unsigned char e = version->DameVersion();
+  const unsigned char e = s_.version->DameVersion();
   if (e == 0 || e == Version::Brimsel || e == 8 || e == 9 || e == 10) {
     modelo.condicionesInstalacion = bdCondicionOperacion::DameInstancia(0);
     // These editions calculate the library's conditions and schedules: where the
@@ -262,7 +263,7 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
     std::string libreria;
     const std::string ruta = RutaLibreriaCondiciones();
     if (!ruta.empty() && ficheros::leeFichero(buscafichero::busca(ruta), libreria))
-      condicionesDistintas_ = declaracionesbdl::Distintas(
+      s_.condicionesDistintas = declaracionesbdl::Distintas(
           fuentes[0].texto, libreria,
           {"SPACE-CONDITIONS", "SYSTEM-CONDITIONS", "SCHEDULE-PD", "WEEK-SCHEDULE-PD", "DAY-SCHEDULE-PD"});
   }
@@ -271,13 +272,13 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
     modelo.especiales = subsistemas::DameListasCapacidades();
     modelo.generaCapacidades = e != Version::Brimsel;
   }
-  if (edificio)
-    for (int i = 0; i < edificio->NumeroHijos(); ++i)
-      if (auto* planta = dynamic_cast<Planta*>(edificio->DameHijo(i)))
+  if (s_.edificio)
+    for (int i = 0; i < s_.edificio->NumeroHijos(); ++i)
+      if (auto* planta = dynamic_cast<Planta*>(s_.edificio->DameHijo(i)))
         for (int j = 0; j < planta->NumeroHijos(); ++j)
           if (auto* espacio = dynamic_cast<Espacio*>(planta->DameHijo(j))) modelo.CompruebaEspacio(*espacio);
 
-  if (edificio) comprobaciongeometria::Comprueba(*edificio, fuentes, informe.fallos);
+  if (s_.edificio) comprobaciongeometria::Comprueba(*s_.edificio, fuentes, informe.fallos);
   modelo.CompruebaPuentes(fuentes[0].texto);
   if (e == Version::Hovnar)
     modelo.CompruebaCondiciones(*bdCondicionOperacion::DameInstancia(kCondicionesPrograma),
@@ -291,13 +292,13 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
   // The editions that calculate the systems read the project's systems file at the open:
   // what it names must be there before the simulator is ever started on it.
   if (conSistemas) {
-    std::string sistemas = sistemasAComprobar_;
+    std::string sistemas = s_.sistemasAComprobar;
     if (sistemas.empty()) sistemas = std::filesystem::path(fichero).replace_extension(".xml").string();
     std::string texto;
     std::error_code ec;
     if (const std::string previo = ficheroproyecto::RechazoSinLeer(sistemas, "fichero de sistemas"); !previo.empty()) {
-      sistemasRechazados_ = previo.substr(0, previo.size() - 1);
-      informe.fallos.push_back(sistemasRechazados_);
+      s_.sistemasRechazados = previo.substr(0, previo.size() - 1);
+      informe.fallos.push_back(s_.sistemasRechazados);
     }
     else if (std::filesystem::is_regular_file(sistemas, ec) && ficheros::leeFichero(sistemas, texto)) {
       compruebasistemas::Contexto contexto;
@@ -306,7 +307,7 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
       contexto.espacios = modelo.espacios;
       contexto.noAcondicionados = modelo.noAcondicionados;
       std::string libreria;
-      if (ficheros::leeFichero(directorios->DameRutaLibreria("BDTablasyEquipos.xml"), libreria))
+      if (ficheros::leeFichero(s_.directorios->DameRutaLibreria("BDTablasyEquipos.xml"), libreria))
         contexto.tiposEnergia = compruebasistemas::TiposEnergia(libreria);
       for (std::string& f : compruebasistemas::Comprueba(sistemas, texto, contexto)) informe.fallos.push_back(std::move(f));
     }
@@ -314,7 +315,7 @@ std::string ProgramaPrincipal::CompruebaDatosLeidos(const std::string& fichero) 
 
   FicheroLog* log = FicheroLog::DameInstancia();
   for (const auto& [tipo, texto] : informe.defectos) log->AnadeError(tipo, texto);
-  defectosLeidos_ = informe.defectos;
+  s_.defectosLeidos = informe.defectos;
   if (informe.fallos.empty()) return {};
   std::string m = "El proyecto " + fichero +
                   " no se puede calcular: nombra elementos que no existen o lleva valores imposibles.\n";
