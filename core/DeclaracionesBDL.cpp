@@ -444,14 +444,15 @@ void condiciones(std::vector<Clase>& d) {
   }});
   d.push_back({"SYSTEM-CONDITIONS", "las condiciones de los sistemas", {
       texto("NAME"), palabra("ZONAL-ZONE-METHOD", "ZONAL-MODEL|FULLY-MIXED-FREE-COOLING|FULLY-MIXED-PDEC|SISTEMA-IDEAL-PDEC|"
-                                                  "FULLY-MIXED|SISTEMA-IDEAL|FULLY-MIXED-AIR-RADIATOR|SISTEMA-IDEAL-AIR-RADIATOR"),
+                                                  "FULLY-MIXED|SISTEMA-IDEAL|FULLY-MIXED-AIR-RADIATOR|SISTEMA-IDEAL-AIR-RADIATOR",
+                                         "SISTEMA-IDEAL"),
       referencia("HEAT-TEMP-SCH", "SCHEDULE-PD", true), referencia("COOL-TEMP-SCH", "SCHEDULE-PD", true),
       alCrear(palabra("TYPE", kTiposEspacio), "CONDITIONED"), real("MAX-HEAT-RATE", "W", -1e20, 1e20, "0"), real("MAX-COOL-RATE", "W", -1e20, 1e20, "0"),
       referencia("HEATING-SCHEDULE", "SCHEDULE-PD", true), referencia("COOLING-SCHEDULE", "SCHEDULE-PD", true),
       real("FLOW/AREA", "m3/hm2", 0, 1e4, "0"), referencia("FAN-SCHEDULE", "SCHEDULE-PD", true),
       referencia("SEASON-SCH", "SCHEDULE-PD", true), real("OUTSIDE-AIR-FLOW", "m3/hm2", 0, 1e4, "0"),
       real("RECOV-TEMP", "°C", -50, 100, "0"), real("RECOV-KW", "kW", 0, 1e6, "0"), real("RECOV-EFF", "", 0, 0.95, "0"),
-      real("THROTTLING-RANGE", "K", 0, 50, "0"), palabra("OA-CONTROL", "TEMP|ENTHALPY"),
+      real("THROTTLING-RANGE", "K", 0, 50, "0"), palabra("OA-CONTROL", "TEMP|ENTHALPY", "TEMP"),
       real("SUMMER-INTERNAL-TEMPERATURE", "°C", -100, 100), real("WINTER-INTERNAL-TEMPERATURE", "°C", -100, 100),
   }});
   d.push_back({"DESCRIPTION-CONDICTION", "la descripción de la condición", {

@@ -43,15 +43,14 @@ MuroTrombe::MuroTrombe(const RegistroTrombe& r) {
   const float caudal = muro.RealEnRango("TROMBE-WALL", "AIR-FLOW-RATE", "el caudal va ");  // m³/h
   caudalMasico = caudal * 1.2f / 3600.0f;
 
-  std::string palabra;
-  if (muro.LeeCadena("TYPE-TROMBE", palabra) == 0) {
-    if (palabra == "IN-OUT")
-      tipoTrombe = 1;
-    else if (palabra == "OUT-IN")
-      tipoTrombe = 2;
-    else if (palabra == "OUT-OUT")
-      tipoTrombe = 3;
-  }
+  // Any other word is IN-IN, as the declared default.
+  const std::string palabra = muro.CadenaDeclarada("TROMBE-WALL", "TYPE-TROMBE");
+  if (palabra == "IN-OUT")
+    tipoTrombe = 1;
+  else if (palabra == "OUT-IN")
+    tipoTrombe = 2;
+  else if (palabra == "OUT-OUT")
+    tipoTrombe = 3;
 
   std::string nombreVidrio;
   entorno::comprobar(muro.LeeCadena("GLASS-TYPE", nombreVidrio) == 0,

@@ -446,6 +446,11 @@ TEST(LecturaDeclarada, DefaultsAndRangesOfTheEngineReadersAreTheDictionarys) {
     };
     for (const auto& c : casos) EXPECT_NEAR(c.leido, PorDefecto(c.clase, c.clave), 1e-4) << c.clase << " " << c.clave;
     EXPECT_EQ(e.tipoEdificio, declaracionesbdl::PorDefectoTexto("BUILD-PARAMETERS", "TYPE-BUILD"));
+    // The words' codes: SISTEMA-IDEAL is the air model 5, IN-IN the vents 0, TEMP no enthalpy control.
+    EXPECT_EQ(declaracionesbdl::PorDefectoTexto("SYSTEM-CONDITIONS", "ZONAL-ZONE-METHOD"), "SISTEMA-IDEAL");
+    EXPECT_EQ(s.tipoZona, 5);
+    EXPECT_EQ(declaracionesbdl::PorDefectoTexto("TROMBE-WALL", "TYPE-TROMBE"), "IN-IN");
+    EXPECT_EQ(t1->tipoTrombe, 0);
     EXPECT_EQ(e.elementos[1]->compruebaRequisitos,
               declaracionesbdl::PorDefectoTexto("EXTERIOR-WALL", "COMPROBAR-REQUISITOS-MINIMOS") == "YES");
   }
