@@ -327,7 +327,8 @@ void edificio(std::vector<Clase>& d) {
   }});
   d.push_back({"BUILD-PARAMETERS", "los datos del edificio", {
       real("LATITUDE", "°", 26, 45), real("ALTITUDE", "m", -500, 5000), siNo("ISPENINSULAR", "YES"),
-      real("AZIMUTH", "°", -360, 360, "0"), entero("CLASE-HIGROMETRIA", 1, 5, "3"), real("ANGLE", "°", -360, 360, "0"),
+      real("AZIMUTH", "°", -360, 360, "0"), alCrear(entero("CLASE-HIGROMETRIA", 1, 5, "5"), "3"),
+      real("ANGLE", "°", -360, 360, "0"),
       listaEnteros("HEATING-PERIOD", 1, 12, 0, 12), listaEnteros("COOLING-PERIOD", 1, 12, 0, 12),
       palabra("INTERNAL-PARTITIONS", "CUSTOM|DEFAULT|DEFAULT-ADDED"),
       palabra("TYPE-BUILD", "Unifamiliar|Bloque|Terciario|Vivienda", "Unifamiliar"),

@@ -395,7 +395,8 @@ void Edificio::leeParametrosEdificio() {
   p.LeeReal("Y-REF", yRef);
 
   bool correcta = true;
-  float hr = 0.0f, gv = 0.0f, nv = 0.0f, clase = 5.0f;
+  float hr = 0.0f, gv = 0.0f, nv = 0.0f;
+  float clase = static_cast<float>(declaracionesbdl::PorDefecto(kParametros, "CLASE-HIGROMETRIA"));
   if (p.LeeReal("HIGROMETRIA-HR ", hr) == 0) {
     correcta = hr > 0.0f;
     if (hr < 1.0f) hr *= 100.0f;

@@ -397,7 +397,7 @@ TEST(LecturaDeclarada, DefaultsAndRangesOfTheEngineReadersAreTheDictionarys) {
                            "\"WUNO\" = WEEK-SCHEDULE-PD\r\n   DAY-SCHEDULES = ( \"DUNO\" )\r\n   ..\r\n"
                            "\"UNO\" = SCHEDULE-PD\r\n   WEEK-SCHEDULES = ( \"WUNO\" )\r\n   MONTH = ( 12 )\r\n"
                            "   DAY = ( 31 )\r\n   ..\r\n";
-  const std::string parametros = "\"P\" = BUILD-PARAMETERS\r\n   CLASE-HIGROMETRIA = 3\r\n   ..\r\n";
+  const std::string parametros = "\"P\" = BUILD-PARAMETERS\r\n   HR = 1\r\n   ..\r\n";
   const std::string sistema =
       objeto("SC", "SYSTEM-CONDITIONS", "   HEATING-SCHEDULE = \"UNO\"\r\n   COOLING-SCHEDULE = \"UNO\"\r\n");
   const std::string trombe = muro("TROMBE-WALL", "T1", "   GLASS-TYPE = \"G1\"\r\n   LOCATION = SPACE-V2\r\n");
@@ -441,6 +441,7 @@ TEST(LecturaDeclarada, DefaultsAndRangesOfTheEngineReadersAreTheDictionarys) {
         {"SYSTEM-CONDITIONS", "THROTTLING-RANGE", s.rangoEstrangulamiento},
         {"BUILD-PARAMETERS", "D-AISLAMIENTO-PERIMETRAL", e.espesorAislamientoPerimetral},
         {"BUILD-PARAMETERS", "RA-AISLAMIENTO-PERIMETRAL", e.resistenciaAislamientoPerimetral},
+        {"BUILD-PARAMETERS", "CLASE-HIGROMETRIA", obra.global->claseHigrometria},
         {"SPACE", "MULTIPLIED", double(e.espacioMultiplicado[0])}, {"SPACE", "FLOOR-WEIGHT", e.pesoForjado},
         {"SPACE", "Z", e.cotaEspacio}, {"TROMBE-WALL", "AIR-FLOW-RATE", t1->caudalMasico * 3600.0 / 1.2},
     };
