@@ -225,11 +225,23 @@ std::string RutaRegistroMotor(const DatosInforme& d) {
 }
 
 bool Veredicto(const DatosInforme& d, bool& cumple) {
-  if (!d.resultado || !d.directorios || !d.resultado->VeredictoVigente(RutaRegistroMotor(d), regional())) {
-    mensajes::muestra("El cálculo de " + d.nombreProyecto +
-                          " no da el veredicto del proyecto tal como está (no se ha calculado desde que se "
-                          "abrió o modificó, o su registro de requisitos mínimos " + RutaRegistroMotor(d) +
-                          " ya no es el del cálculo): no se hace el informe. Calcule el proyecto de nuevo.",
+  const std::string registro = RutaRegistroMotor(d);
+  const std::string sello =
+      d.directorios ? d.directorios->DameRutaResultadosProyecto(d.nombreProyecto + ".sello") : d.nombreProyecto;
+  if (!d.resultado || !d.directorios || !d.resultado->VeredictoDelRegistro(registro, regional())) {
+    mensajes::muestra("El registro del cálculo " + sello +
+                          " no da el veredicto del proyecto tal como está (falta, es de otro estado del "
+                          "proyecto o su registro de requisitos mínimos " + registro +
+                          " no declara ninguno): no se hace el informe. Calcule el proyecto de nuevo.",
+                      "Error", mensajes::Icono::Error);
+    return false;
+  }
+  // A record of this file that was not calculated since it was opened, saved under another
+  // name or edited is not the project as it stands.
+  if (!d.resultado->Vigente()) {
+    mensajes::muestra("Los resultados no son los del proyecto tal como está ahora (sin calcular desde "
+                      "que se abrió, se guardó con otro nombre o se modificó): no se hace el "
+                      "informe. Calcule el proyecto de nuevo.",
                       "Error", mensajes::Icono::Error);
     return false;
   }

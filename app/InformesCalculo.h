@@ -51,9 +51,9 @@ std::vector<std::string> DatosGenerales(const DatosInforme& datos);
 // of the temporary folder.
 std::string RutaRegistroMotor(const DatosInforme& datos);
 
-// The verdict the reports state: the value's, while it stands for the project and (but in
-// the regional texts) its run log is still the one it was made with. False when there is
-// none to state.
+// The verdict the reports and the PDF commands state: the value's, while it stands for the
+// project and (but in the regional texts) its run log is still the one it was made with.
+// False when there is none to state, after saying why.
 bool Veredicto(const DatosInforme& datos, bool& cumple);
 
 // The compliance report written whole at ruta. The summary (resumido) leaves out the

@@ -142,7 +142,7 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // The building's verdict from the calculation's result as it stands: true with cumple
   // set, or false after saying why there is none (no report, no figure is made without
   // it; calculate again).
-  bool VeredictoCalculo(bool& cumple, bool avisa = true);
+  bool VeredictoCalculo(bool& cumple);
   // Writes the building's verdict into the record once the run's results are loaded:
   // the demands' test and the run log's minimum requirements. A log that declared none
   // leaves the record without a verdict.

@@ -9,6 +9,7 @@
 
 #include "app/ComprobacionGeometria.h"
 #include "app/CalculoProyecto.h"
+#include "app/InformesCalculo.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -362,29 +363,8 @@ void ProgramaPrincipal::MarcaSinCalcular() {
   if (vistaResultadosTarvo_) vistaResultadosTarvo_->MarcaSinCalcular();
 }
 
-bool ProgramaPrincipal::VeredictoCalculo(bool& cumple, bool avisa) {
-  const bool hay = Resultado().VeredictoDelRegistro(RutaRegistroMotor(), idioma->DameIdioma() == Idioma::Regional);
-  if (!hay) {
-    if (avisa)
-      mensajes::muestra("El registro del cálculo " + RutaSello() +
-                            " no da el veredicto del proyecto tal como está (falta, es de otro estado del "
-                            "proyecto o su registro de requisitos mínimos " + RutaRegistroMotor() +
-                            " no declara ninguno): no se hace el informe. Calcule el proyecto de nuevo.",
-                        "Error", mensajes::Icono::Error);
-    HabilitaInformes(false);
-    return false;
-  }
-  // A record of this file that this window has not calculated since it was opened,
-  // saved under another name or edited is not the project as it stands.
-  if (!Resultado().Vigente()) {
-    if (avisa)
-      mensajes::muestra("Los resultados no son los del proyecto tal como está ahora (sin calcular desde "
-                        "que se abrió, se guardó con otro nombre o se modificó): no se hace el "
-                        "informe. Calcule el proyecto de nuevo.",
-                        "Error", mensajes::Icono::Error);
-    HabilitaInformes(false);
-    return false;
-  }
-  cumple = Resultado().Cumple();
-  return true;
+bool ProgramaPrincipal::VeredictoCalculo(bool& cumple) {
+  if (informes::Veredicto(ParaInformes(), cumple)) return true;
+  HabilitaInformes(false);
+  return false;
 }

@@ -87,13 +87,10 @@ class ResultadoCalculo {
     return Hay() && sellocalculo::DigestoSiHay(rutaRegistro) == registro_.registro;
   }
   // The verdict is the record's and (but in the regional texts, whose verdict is the
-  // demands' alone) its run log is still the one it came from; Vigente too, it stands for
-  // the project as it is open. The one rule by which every output states a verdict.
+  // demands' alone) its run log is still the one it came from. With Vigente, the one rule
+  // by which every output states a verdict (informes::Veredicto).
   bool VeredictoDelRegistro(const std::string& rutaRegistro, bool regional) const {
     return HayVeredicto() && (regional || ConRegistroMotor(rutaRegistro));
-  }
-  bool VeredictoVigente(const std::string& rutaRegistro, bool regional) const {
-    return Vigente() && VeredictoDelRegistro(rutaRegistro, regional);
   }
   // The record says the building was rated: the class and value of its total CO2
   // emissions ("SIN LETRA" and the value when the scale has no letters).
