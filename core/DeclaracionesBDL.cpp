@@ -732,9 +732,14 @@ bool esVertice(const std::string& k) {
   return k.size() >= 2 && k[0] == 'V' && k.find_first_not_of("0123456789", 1) == std::string::npos && k[1] != '0';
 }
 
-bool enConjunto(const std::string& v, const char* conjunto) {
-  for (const std::string& p : trozos(conjunto, '|'))
-    if (p == v) return true;
+// Without splitting the set: it is looked up for every value and every reference.
+bool enConjunto(std::string_view v, std::string_view conjunto) {
+  for (size_t p = 0; p <= conjunto.size();) {
+    size_t q = conjunto.find('|', p);
+    if (q == std::string_view::npos) q = conjunto.size();
+    if (conjunto.substr(p, q - p) == v) return true;
+    p = q + 1;
+  }
   return false;
 }
 
@@ -748,7 +753,11 @@ class Comprobacion {
 
   std::vector<std::string> Hazla(const Lectura& r) {
     for (const Objeto& o : r.objetos)
-      if (!o.defectos && !o.palabra.empty()) nombres[o.nombre].push_back(&o);
+      if (!o.defectos && !o.palabra.empty()) {
+        // Each kind once: a construction the writer repeats for every wall is one entry.
+        std::vector<std::string_view>& clases = nombres[o.nombre];
+        if (std::find(clases.begin(), clases.end(), o.palabra) == clases.end()) clases.emplace_back(o.palabra);
+      }
     for (const auto& [n, l] : r.sinSentido)
       falla(fichero + ", línea " + std::to_string(n) + ": \"" + texto1252::aUtf8(l) +
             "\" no es ni un objeto (\"nombre\" = TIPO), ni una clave (CLAVE = valor), ni el fin de un objeto (..)");
@@ -990,9 +999,9 @@ class Comprobacion {
     bool delTipo = false;
     std::string otros;
     if (it != nombres.end())
-      for (const Objeto* x : it->second) {
-        if (enConjunto(x->palabra, c.palabras)) delTipo = true;
-        else if (otros.find(x->palabra) == std::string::npos) otros += std::string(otros.empty() ? "" : ", ") + x->palabra;
+      for (const std::string_view palabra : it->second) {
+        if (enConjunto(palabra, c.palabras)) delTipo = true;
+        else if (otros.find(palabra) == std::string::npos) otros += std::string(otros.empty() ? "" : ", ") + std::string(palabra);
       }
     if (delTipo) return true;
     if (!otros.empty()) {
@@ -1135,7 +1144,8 @@ class Comprobacion {
   const std::string& fichero;
   size_t maximo;
   std::vector<std::string> fallos;
-  std::map<std::string, std::vector<const Objeto*>> nombres;
+  // For each name, the kinds of the objects that bear it, in the order first given.
+  std::map<std::string, std::vector<std::string_view>> nombres;
 };
 
 }  // namespace
