@@ -11,6 +11,9 @@
 
 #include "app/FicheroProyecto.h"
 #include "app/SesionProyecto.h"
+#include "app/VistaInformacion.h"
+#include "core/FicheroLog.h"
+#include "core/Texto1252.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/SelloCalculo.h"
@@ -32,7 +35,23 @@ const char* const kSinTitulo = "Defecto";
 
 bool sinTitulo(const std::string& ruta) { return ruta.empty() || ruta == kSinTitulo; }
 
+// A list the window would show, as one message of the message layer.
+void diLista(const std::string& cabecera, const std::vector<std::string>& lineas) {
+  if (lineas.empty()) return;
+  std::string texto = cabecera + ":";
+  for (const std::string& l : lineas) texto += "\n" + texto1252::aUtf8(l);
+  mensajes::muestra(texto, "Información", mensajes::Icono::Informacion);
+}
+
 }  // namespace
+
+void AperturaProyecto::Pasos::MuestraRenombrados(const std::vector<std::string>& lineas) {
+  diLista(VistaInformacion::kRenombrados, lineas);
+}
+
+void AperturaProyecto::Pasos::MuestraErrores() {
+  diLista(VistaInformacion::kMalDefinidos, VistaInformacion::LeeErrores(FicheroLog::DameRuta(), true));
+}
 
 std::string AperturaProyecto::RechazoPrevio(const std::string& fichero) const {
   std::string previo = ficheroproyecto::RechazoSinLeer(fichero, "proyecto");

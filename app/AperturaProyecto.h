@@ -35,13 +35,14 @@ class AperturaProyecto {
     virtual void VaciaVista() {}
     // The result withdrawn from what shows it (the forms marked, the reports greyed).
     virtual void MarcaSinCalcular() {}
-    // The library elements the catalogue no longer has, and the elements the read
-    // renamed (check-log lines).
+    // The library elements the catalogue no longer has (kept, not shown).
     virtual void ListaObsoletos(const std::vector<std::string>& /*nombres*/) {}
-    virtual void MuestraRenombrados(const std::vector<std::string>& /*lineas*/) {}
+    // The elements the read renamed (check-log lines, Windows-1252); without a window,
+    // one message says them.
+    virtual void MuestraRenombrados(const std::vector<std::string>& lineas);
     // After an open that did not read the project (not refused before reading it): the
-    // check log's errors shown.
-    virtual void MuestraErrores() {}
+    // check log's errors; without a window, one message says them.
+    virtual void MuestraErrores();
     // After a whole read, before what follows it: the project's commands enabled.
     virtual void ProyectoLeido() {}
     // The engine's input of the project as read; false when it was not written.

@@ -47,10 +47,6 @@
 
 namespace {
 
-constexpr unsigned char kEstandar = 0;
-constexpr unsigned char kPrograma = 3;
-constexpr unsigned char kVentilacion = 7;
-
 // The toolbar buttons that LevantaBotones releases (not btnCOF nor btnGrabarDiscos).
 const char* const kBotonesLevantados[] = {
     "btnNuevo", "btnAbrir", "btnGuardar", "btnComparar", "btnOpciones", "btnResultados",
@@ -162,62 +158,14 @@ bool ProgramaPrincipal::FormClose() {
 }
 
 void ProgramaPrincipal::LiberaLibrerias() {
-  gestorBD.reset();
-  for (unsigned char k : {kEstandar, static_cast<unsigned char>(2), kPrograma})
-    if (bdPuentesTermicos* p = bdPuentesTermicos::Registrada(k)) p->Libera();
-  puentesEstandar = nullptr;
-  bdPoligonos::DestruyeLista(bdPoligonos::DameInstancia());
-  bdLineas::DameInstancia()->Libera();
-  if (bdPoliLineas* p = bdPoliLineas::Existente()) p->Libera();
-  if (Editor3D* e = subsistemas::DameEditor3D()) e->Cierra();
-  if (EditorPlanos* p = subsistemas::DameEditorPlanos()) p->Cierra();
-  if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
-  FicheroLog::Libera();
-  ficheroLog = nullptr;
-  Defectos::Libera();
-  defectos = nullptr;
-  Error::Libera();
-  error = nullptr;
-  Registro::Libera();
-  registro = nullptr;
-  if (Editor3D* e = subsistemas::DameEditor3D()) e->QuitaEdificio();
-  edificio = nullptr;
-  bdDescripcionCondicion::LiberaInstancia();
-  descripcionesCondicion = nullptr;
-  for (unsigned char k : {kPrograma, kEstandar}) {
-    bdHorariosAnuales::DameInstancia(k)->LiberaInstancia();
-    bdHorariosSemanales::DameInstancia(k)->LiberaInstancia();
-    bdHorariosDiarios::DameInstancia(k)->LiberaInstancia();
-  }
-  horariosAnuales = horariosAnualesPrograma = nullptr;
-  horariosSemanales = horariosSemanalesPrograma = nullptr;
-  horariosDiarios = horariosDiariosPrograma = nullptr;
-  bdCondicionOperacion::DameInstancia(kEstandar)->LiberaInstancia();
-  condiciones = nullptr;
-  const unsigned char e = version->DameVersion();
-  if (e == Version::Brimsel || e == Version::CapacidadesAdicionales) {
-    if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) l->VaciaAlCerrar();
-    bdHorariosAnuales::DameInstancia(kVentilacion)->LiberaInstancia();
-    horariosVentilacion = nullptr;
-  }
+  sesion_.LiberaLibrerias([] {
+    if (Editor3D* e = subsistemas::DameEditor3D()) e->Cierra();
+    if (EditorPlanos* p = subsistemas::DameEditorPlanos()) p->Cierra();
+    if (Editor3D* e = subsistemas::DameEditor3D()) e->QuitaEdificio();
+  });
 }
 
-void ProgramaPrincipal::FormDestroy() {
-  if (version && version->DameVersion() == Version::Hovnar) {
-    bdCondicionOperacion::DameInstancia(kPrograma)->LiberaInstancia();
-    condicionesPrograma = nullptr;
-  }
-  Idioma::Libera();
-  idioma = nullptr;
-  Ciudad::BorraLocalidades();
-  ciudad = nullptr;
-  Cambios::Libera();
-  cambios = nullptr;
-  Directorios::Libera();
-  directorios = nullptr;
-  Version::Libera();
-  version = nullptr;
-}
+void ProgramaPrincipal::FormDestroy() { sesion_.LiberaInstalacion(); }
 
 void ProgramaPrincipal::LimpiaModelo() {
   sesion_.VaciaModelo();

@@ -22,40 +22,15 @@
 #include "app/ResultadoCalculo.h"
 #include "app/SesionProyecto.h"
 
-class BaseDatosSQLite;
-class Ciudad;
-class Cambios;
-class Defectos;
-class Directorios;
+// The model's and the installation's classes come with SesionProyecto.h.
 class DocumentoPDFTarvo;
-class Edificio;
-class Error;
-class FicheroLog;
-class vistaGeneral;
-class GestorBD;
-class Idioma;
-class LeerBDL;
-class LectoresProyecto;
-class ObjetoBase;
-class Registro;
-class Version;
 class VentanaPrograma;
 class ResultadosTarvo;
-class UnionResEspacio;
 class Resultados;
 class ArbolResultados;
-struct NivelesDiseno;
-class Descripcion;
-class FormularioDescripcion;
 class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
 struct NodoResultados;
-class bdCondicionOperacion;
-class bdDescripcionCondicion;
-class bdHorariosAnuales;
-class bdHorariosDiarios;
-class bdHorariosSemanales;
-class bdPuentesTermicos;
 
 // The open asks the window for its steps (AperturaProyecto::Pasos); the program is them.
 class ProgramaPrincipal : private AperturaProyecto::Pasos {

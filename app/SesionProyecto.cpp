@@ -191,6 +191,63 @@ bool SesionProyecto::Arranca(const PasosArranque& pasos) {
   return seguir;
 }
 
+void SesionProyecto::LiberaLibrerias(const std::function<void()>& cierraVistas) {
+  gestorBD.reset();
+  for (unsigned char k : {kEstandar, static_cast<unsigned char>(2), kPrograma})
+    if (bdPuentesTermicos* p = bdPuentesTermicos::Registrada(k)) p->Libera();
+  puentesEstandar = nullptr;
+  bdPoligonos::DestruyeLista(bdPoligonos::DameInstancia());
+  bdLineas::DameInstancia()->Libera();
+  if (bdPoliLineas* p = bdPoliLineas::Existente()) p->Libera();
+  // The views close over the model they show (the 3D window and the plan editor).
+  if (cierraVistas) cierraVistas();
+  if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
+  FicheroLog::Libera();
+  ficheroLog = nullptr;
+  Defectos::Libera();
+  defectos = nullptr;
+  Error::Libera();
+  error = nullptr;
+  Registro::Libera();
+  registro = nullptr;
+  edificio = nullptr;
+  bdDescripcionCondicion::LiberaInstancia();
+  descripcionesCondicion = nullptr;
+  for (unsigned char k : {kPrograma, kEstandar}) {
+    bdHorariosAnuales::DameInstancia(k)->LiberaInstancia();
+    bdHorariosSemanales::DameInstancia(k)->LiberaInstancia();
+    bdHorariosDiarios::DameInstancia(k)->LiberaInstancia();
+  }
+  horariosAnuales = horariosAnualesPrograma = nullptr;
+  horariosSemanales = horariosSemanalesPrograma = nullptr;
+  horariosDiarios = horariosDiariosPrograma = nullptr;
+  bdCondicionOperacion::DameInstancia(kEstandar)->LiberaInstancia();
+  condiciones = nullptr;
+  const unsigned char e = version->DameVersion();
+  if (e == Version::Brimsel || e == Version::CapacidadesAdicionales) {
+    if (ListasCapacidades* l = subsistemas::DameListasCapacidades()) l->VaciaAlCerrar();
+    bdHorariosAnuales::DameInstancia(kVentilacion)->LiberaInstancia();
+    horariosVentilacion = nullptr;
+  }
+}
+
+void SesionProyecto::LiberaInstalacion() {
+  if (version && version->DameVersion() == Version::Hovnar) {
+    bdCondicionOperacion::DameInstancia(kPrograma)->LiberaInstancia();
+    condicionesPrograma = nullptr;
+  }
+  Idioma::Libera();
+  idioma = nullptr;
+  Ciudad::BorraLocalidades();
+  ciudad = nullptr;
+  Cambios::Libera();
+  cambios = nullptr;
+  Directorios::Libera();
+  directorios = nullptr;
+  Version::Libera();
+  version = nullptr;
+}
+
 void SesionProyecto::CargaPuentes() {
   puentesEstandar = bdPuentesTermicos::DameLista(kEstandar);
   const std::string ruta = Directorios::DameInstancia()->DameRutaLibreria("Puentes.inp");

@@ -87,6 +87,15 @@ class SesionProyecto {
   // last dot): nombreProyecto, nombreObjeto (+ "O"), nombreReferencia (+ "R"), and the
   // folders of its results.
   void PonNombres(const std::string& fichero);
+  // The close's release of the libraries (only when a project was created or opened):
+  // the construction database, the thermal bridges, the polygons, lines and shades, the
+  // check log, the defaults, the message catalogue, the registry settings, the schedules
+  // and conditions and the edition's lists; cierraVistas closes what shows the model
+  // first (the 3D window, the plan editor).
+  void LiberaLibrerias(const std::function<void()>& cierraVistas = {});
+  // The last process-wide objects released: the edition's conditions, the language, the
+  // localities, the change flags, the folders and the edition.
+  void LiberaInstalacion();
   // The model emptied for a close, a new or an opened project: the building, the
   // project's catalogues, lines, shades, polygons and plans, the defaults, the edition's
   // project lists, the record held and what the last read left.

@@ -34,9 +34,13 @@ void VistaInformacion::MuestraVentana() {
   ventana_.MuestraListaInformacion(formulario->titulo, formulario->cabecera, formulario->lista);
 }
 
+const char* const VistaInformacion::kMalDefinidos = "Los siguientes elementos están mal definidos";
+const char* const VistaInformacion::kRenombrados =
+    "Los siguientes elementos tienen un nombre que ya tenía otro y se han cargado con un nombre nuevo";
+
 void VistaInformacion::PonTextosMalDefinidos() {
   formulario->titulo = "Información";
-  formulario->cabecera = "Los siguientes elementos están mal definidos";
+  formulario->cabecera = kMalDefinidos;
 }
 
 void VistaInformacion::PonTextosExportacion() {
@@ -53,8 +57,7 @@ void VistaInformacion::PonTextosObsoletos() {
 
 void VistaInformacion::PonTextosRenombrados() {
   formulario->titulo = "Información";
-  formulario->cabecera =
-      "Los siguientes elementos tienen un nombre que ya tenía otro y se han cargado con un nombre nuevo";
+  formulario->cabecera = kRenombrados;
 }
 
 void VistaInformacion::ponLista(const std::vector<std::string>& lineas) {

@@ -33,6 +33,9 @@ class VistaInformacion : public Vista {
   void Mostrar() override;
   void MuestraVentana();
 
+  // The headings of the ill-defined and the renamed elements' lists.
+  static const char* const kMalDefinidos;
+  static const char* const kRenombrados;
   void PonTextosMalDefinidos();
   void PonTextosExportacion();
   void PonTextosObsoletos();

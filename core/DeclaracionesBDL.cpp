@@ -132,7 +132,8 @@ std::vector<Clave> claveMuro(std::vector<Clave> propias) {
       real("Z", "m", -kCoordenada, kCoordenada),
       real("AZIMUTH", "°", -360, 360),
       real("TILT", "°", 0, 180),
-      positivo("HEIGHT", "m", kLongitud),
+      // A wall stands in one space, at most as tall as the tallest.
+      positivo("HEIGHT", "m", kAlturaEspacio),
       positivo("WIDTH", "m", kLongitud),
       texto("TIPOELEMENTO_CA"),
       listaReferencias("VENTILATION-ELEMENT", "VENTILATION-ELEMENT", false, 0, 0),
@@ -269,7 +270,8 @@ void planosYSombras(std::vector<Clase>& d) {
       texto("OWNERS"),
   }, true});
   d.push_back({"BUILDING-SHADE", "la sombra", {
-      texto("BULB-TRA", "Default.bulb"), texto("BULB-REF", "Default.bulb"), real("TRAN", "", 0, 1, "0"),
+      // The engine takes "default.bulb" for an absent schedule; a new shade names "Default.bulb".
+      alCrear(texto("BULB-TRA"), "Default.bulb"), alCrear(texto("BULB-REF"), "Default.bulb"), real("TRAN", "", 0, 1, "0"),
       real("REFL", "", 0, 1, "0.7"), real("X", "m", -kCoordenada, kCoordenada, "0"),
       real("Y", "m", -kCoordenada, kCoordenada, "0"), real("Z", "m", -kCoordenada, kCoordenada, "0"),
       positivo("HEIGHT", "m", kLongitud), positivo("WIDTH", "m", kLongitud), real("TILT", "°", 0, 180, "90"),
@@ -333,8 +335,9 @@ void edificio(std::vector<Clase>& d) {
       palabra("TYPE-BUILD", "Unifamiliar|Bloque|Terciario|Vivienda", "Unifamiliar"),
       real("HR", "1/h", 0, kRenovaciones, "1"), siNo("STOP-AFTER-MINIMUM-REQUIREMENTS", "YES"), texto("REFCATASTRAL", "-"),
       entero("EDIFICIONUEVO", 0, 1, "0"), texto("NOMBRE"), texto("LOCALIDAD"), texto("ZONE"), texto("COND-OPER"),
-      texto("TYPE-OPER"), real("X-REF", "m", -kCoordenada, kCoordenada), real("Y-REF", "m", -kCoordenada, kCoordenada),
-      entero("END-MONTH", 1, 12), entero("END-DAY", 1, 31), real("D-AISLAMIENTO-PERIMETRAL", "m", 0, kLongitud),
+      texto("TYPE-OPER"), real("X-REF", "m", -kCoordenada, kCoordenada, "0"),
+      real("Y-REF", "m", -kCoordenada, kCoordenada, "0"), alCrear(entero("END-MONTH", 1, 12), "1"),
+      alCrear(entero("END-DAY", 1, 31), "1"), real("D-AISLAMIENTO-PERIMETRAL", "m", 0, kLongitud),
       real("RA-AISLAMIENTO-PERIMETRAL", "m2K/W", 0, 1000), real("LONGITUD-DE-REFERENCIA", "°", -180, 180),
   }});
   d.push_back({"BUILDING", "el edificio", {real("ALTITUD", "m", -500, 5000)}});
@@ -480,11 +483,13 @@ void especiales(std::vector<Clase>& d) {
   d.push_back({"SPC-UNION", "la unión de espacios", {
       texto("UNION-TYPE"), listaReferencias("MEMBER-SPACES", "SPACE", true, 1, 0),
   }});
+  // What a new element of the program starts from (a door of 2 by 1 m).
   d.push_back({"VENTILATION-ELEMENT", "el elemento de ventilación", {
-      texto("TYPE"), real("Y", "m", -kLongitud, kLongitud), positivo("HEIGHT", "m", kLongitud),
-      positivo("WIDTH", "m", kLongitud), real("DISCHARGE-COEF", "", 0, 1), real("AREA-FACTOR", "", 0, 1),
-      real("LENGTH", "m", 0, kLongitud), real("AREA", "m2", 0, 1e7), real("COEF-C", "", 0, kSin), real("COEF-N", "", 0, 1),
-      texto("FLOW-SCH"),
+      alCrear(texto("TYPE"), "OPENDOOR"), alCrear(real("Y", "m", -kLongitud, kLongitud), "0"),
+      alCrear(positivo("HEIGHT", "m", kLongitud), "2"), alCrear(positivo("WIDTH", "m", kLongitud), "1"),
+      alCrear(real("DISCHARGE-COEF", "", 0, 1), "0.6"), alCrear(real("AREA-FACTOR", "", 0, 1), "0.9"),
+      alCrear(real("LENGTH", "m", 0, kLongitud), "1.2"), alCrear(real("AREA", "m2", 0, 1e7), "0.25"),
+      alCrear(real("COEF-C", "", 0, kSin), "0.6"), alCrear(real("COEF-N", "", 0, 1), "0.5"), texto("FLOW-SCH"),
   }});
   d.push_back({"SPACE-VENTILATION", "la ventilación del muro especial", {
       listaTextos("AIR-FLOW-FROM", 0, 0), listaTextos("AIR-FLOW-RATE", 0, 0), listaTextos("AIR-FLOW-TEMP", 0, 0),
@@ -526,7 +531,8 @@ void especiales(std::vector<Clase>& d) {
     d.push_back(c);
   }
   d.push_back({"RADIANTE-ELEMENT", "el elemento radiante", {
-      real("TEMP-SUPERFICIAL", "°C", -50, 200), real("TEMP-EXTERIOR", "°C", -50, 200), real("DEMANDA", "W", -kSin, kSin),
+      alCrear(real("TEMP-SUPERFICIAL", "°C", -50, 200), "15"), alCrear(real("TEMP-EXTERIOR", "°C", -50, 200), "20"),
+      alCrear(real("DEMANDA", "W", -kSin, kSin), "100"),
   }});
 }
 

@@ -93,7 +93,8 @@ float ObjetoBase::ConvierteReal(std::string texto, float minimo, float maximo, f
   // Limits are floats: compare at the precision the value is stored in, so that the
   // typed maximum itself is accepted. A text that is no number already fell back.
   const float almacenado = static_cast<float>(valor);
-  if (errorLectura) {
+  // An empty text is the default itself, which may lie outside (a window not yet sized).
+  if (errorLectura || texto.empty()) {
   } else if (almacenado > maximo || almacenado < minimo) {
     const bool encima = almacenado > maximo;
     rechaza(encima ? numeroc::formato("%f > %f (máximo), valor por defecto: %f", valor,

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -62,9 +63,23 @@ void AlmacenTemporal::falla(const char* que) const {
 
 std::int64_t AlmacenTemporal::Guarda(const void* datos, size_t n) {
   const std::int64_t lugar = fin_;
-  Escribe(lugar, datos, n);
-  fin_ = lugar + static_cast<std::int64_t>(n);
+  const auto* p = static_cast<const char*>(datos);
+  while (n > 0) {
+    if (cola_.capacity() < kBloque) cola_.reserve(kBloque);
+    const size_t k = std::min(n, kBloque - cola_.size());
+    cola_.insert(cola_.end(), p, p + k);
+    p += k;
+    n -= k;
+    fin_ += std::int64_t(k);
+    if (cola_.size() == kBloque) vaciaCola();
+  }
   return lugar;
+}
+
+void AlmacenTemporal::vaciaCola() {
+  escribeFichero(inicioCola_, cola_.data(), cola_.size());
+  inicioCola_ += std::int64_t(cola_.size());
+  cola_.clear();
 }
 
 // pread and pwrite may move fewer bytes than asked: the rest is asked again.
@@ -82,16 +97,45 @@ void AlmacenTemporal::entero(Operacion operacion, std::int64_t lugar, size_t n, 
   }
 }
 
-void AlmacenTemporal::Lee(std::int64_t lugar, void* datos, size_t n) const {
+void AlmacenTemporal::leeFichero(std::int64_t lugar, void* datos, size_t n) const {
   auto* p = static_cast<char*>(datos);
   entero([&](size_t desde, size_t cuanto, off_t donde) { return pread(fd_, p + desde, cuanto, donde); }, lugar, n, EIO,
          "no se puede leer");
 }
 
-void AlmacenTemporal::Escribe(std::int64_t lugar, const void* datos, size_t n) {
+void AlmacenTemporal::escribeFichero(std::int64_t lugar, const void* datos, size_t n) {
   const auto* p = static_cast<const char*>(datos);
   entero([&](size_t desde, size_t cuanto, off_t donde) { return pwrite(fd_, p + desde, cuanto, donde); }, lugar, n,
          ENOSPC, "no se puede escribir");
+}
+
+// The bytes before the block still in hand come from the file, the rest from the block.
+void AlmacenTemporal::Lee(std::int64_t lugar, void* datos, size_t n) const {
+  if (n == 0) return;
+  if (lugar < 0 || std::int64_t(n) > fin_ - lugar) {
+    errno = EIO;
+    falla("no se puede leer");
+  }
+  auto* p = static_cast<char*>(datos);
+  const size_t enFichero = lugar < inicioCola_ ? size_t(std::min<std::int64_t>(inicioCola_ - lugar, std::int64_t(n))) : 0;
+  leeFichero(lugar, p, enFichero);
+  if (enFichero < n)
+    std::memcpy(p + enFichero, cola_.data() + (lugar + std::int64_t(enFichero) - inicioCola_), n - enFichero);
+}
+
+void AlmacenTemporal::Escribe(std::int64_t lugar, const void* datos, size_t n) {
+  if (n == 0) return;
+  const auto* p = static_cast<const char*>(datos);
+  if (lugar < 0 || std::int64_t(n) > fin_ - lugar) {
+    // Not within what was appended: straight to the file, the block first.
+    vaciaCola();
+    escribeFichero(lugar, p, n);
+    return;
+  }
+  const size_t enFichero = lugar < inicioCola_ ? size_t(std::min<std::int64_t>(inicioCola_ - lugar, std::int64_t(n))) : 0;
+  escribeFichero(lugar, p, enFichero);
+  if (enFichero < n)
+    std::memcpy(cola_.data() + (lugar + std::int64_t(enFichero) - inicioCola_), p + enFichero, n - enFichero);
 }
 
 namespace {

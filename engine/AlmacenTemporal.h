@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace motor {
 
@@ -24,6 +25,11 @@ class AlmacenTemporal {
   AlmacenTemporal(const AlmacenTemporal&) = delete;
   AlmacenTemporal& operator=(const AlmacenTemporal&) = delete;
 
+  // Appends wait in a block of this size and reach the file a whole block at a time, at
+  // places that are multiples of it: the system's cache then takes them in large pages,
+  // and what a write costs beyond its copy is paid once a block, not once a series.
+  static constexpr size_t kBloque = size_t(4) << 20;
+
   // Appends n bytes; their place in the store.
   std::int64_t Guarda(const void* datos, size_t n);
   void Lee(std::int64_t lugar, void* datos, size_t n) const;
@@ -33,8 +39,14 @@ class AlmacenTemporal {
   [[noreturn]] void falla(const char* que) const;
   template <class Operacion>
   void entero(Operacion operacion, std::int64_t lugar, size_t n, int sinNada, const char* que) const;
+  void leeFichero(std::int64_t lugar, void* datos, size_t n) const;
+  void escribeFichero(std::int64_t lugar, const void* datos, size_t n);
+  void vaciaCola();
   int fd_ = -1;
   std::int64_t fin_ = 0;
+  // The appended bytes from inicioCola_ to fin_, not yet in the file.
+  std::vector<char> cola_;
+  std::int64_t inicioCola_ = 0;
   std::string carpeta_;
 };
 

@@ -141,17 +141,28 @@ void Elemento::SeriesAparcables(std::vector<std::vector<float>*>& series) {
   series.push_back(&flujoPuentes[1]);
 }
 
+namespace {
+
+unsigned bitSerie(size_t i) { return i < 32 ? 1u << i : 0u; }
+
+}  // namespace
+
 void Elemento::AparcaSeries() {
-  if (seriesFuera_ || tieneCamara == 1) return;
+  if (tieneCamara == 1) return;
   std::vector<std::vector<float>*> series;
   SeriesAparcables(series);
   AlmacenTemporal& almacen = AlmacenTemporal::DameInstancia();
   const bool primera = lugaresSeries_.size() != series.size();
-  if (primera) lugaresSeries_.assign(series.size(), {-1, 0});
+  if (primera) {
+    lugaresSeries_.assign(series.size(), {-1, 0});
+    seriesFuera_ = 0;
+  }
   for (size_t i = 0; i < series.size(); ++i) {
+    const unsigned bit = bitSerie(i);
+    if ((seriesFuera_ & bit) != 0) continue;  // not brought back: the store has it as it is
     std::vector<float>& s = *series[i];
     auto& [lugar, n] = lugaresSeries_[i];
-    if (primera || seriesCambiadas_) {
+    if (primera || (seriesCambiadas_ & bit) != 0) {
       const size_t bytes = s.size() * sizeof(float);
       if (lugar >= 0 && s.size() == n)
         almacen.Escribe(lugar, s.data(), bytes);
@@ -160,23 +171,25 @@ void Elemento::AparcaSeries() {
       n = s.size();
     }
     std::vector<float>().swap(s);
+    seriesFuera_ |= bit;
   }
-  seriesFuera_ = true;
-  seriesCambiadas_ = false;
+  seriesCambiadas_ = 0;
 }
 
-void Elemento::TraeSeries() {
-  if (!seriesFuera_) return;
+void Elemento::TraeSeries(unsigned cuales) {
+  if ((seriesFuera_ & cuales) == 0) return;
   std::vector<std::vector<float>*> series;
   SeriesAparcables(series);
   AlmacenTemporal& almacen = AlmacenTemporal::DameInstancia();
   for (size_t i = 0; i < series.size() && i < lugaresSeries_.size(); ++i) {
+    const unsigned bit = bitSerie(i);
+    if ((seriesFuera_ & cuales & bit) == 0) continue;
     const auto [lugar, n] = lugaresSeries_[i];
     // Every value is read below: the room need not be zeroed first.
     series[i]->resize(n);
     if (n > 0) almacen.Lee(lugar, series[i]->data(), n * sizeof(float));
+    seriesFuera_ &= ~bit;
   }
-  seriesFuera_ = false;
 }
 
 void Elemento::SueltaSiCeros(std::vector<float>& serie) {

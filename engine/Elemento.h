@@ -163,16 +163,17 @@ class Elemento {
   // The series the results read again once the hour loop is over (the zone-weighted
   // flux and its bridges' share, a window's weighted sun), held in the run's store from
   // the zones' loads to their results instead of in hand: AparcaSeries writes them there
-  // and frees them; TraeSeries reads them back for one zone's results; VuelveAAparcar
-  // frees them again, writing them anew only when MarcaSeriesCambiadas said they
-  // changed. An element never parked keeps them in hand, and one with an air channel
-  // (which the hour loop weighs) is never parked.
+  // and frees them; TraeSeries reads back those of `cuales` (bits in the order of
+  // SeriesAparcables) for one zone's results; VuelveAAparcar frees them again, writing
+  // anew only those MarcaSeriesCambiadas named. An element never parked keeps them in
+  // hand, and one with an air channel (which the hour loop weighs) is never parked.
+  static constexpr unsigned kSerieFlujo = 1u << 0, kSeriePuentes = 1u << 1, kTodasLasSeries = ~0u;
   void AparcaSeries();
-  void TraeSeries();
+  void TraeSeries(unsigned cuales = kTodasLasSeries);
   void VuelveAAparcar() {
     if (!lugaresSeries_.empty()) AparcaSeries();
   }
-  void MarcaSeriesCambiadas() { seriesCambiadas_ = true; }
+  void MarcaSeriesCambiadas(unsigned cuales = kTodasLasSeries) { seriesCambiadas_ |= cuales; }
   virtual void CompruebaFactorTemperatura(float fRsiMinimo, float hA, float hB);
   virtual void CompruebaULimite(float uLimite, float sinUso1, float sinUso2,
                                 float permeabilidadLimite);
@@ -282,8 +283,8 @@ class Elemento {
   int filasZona = 0;
   // Place in the run's store and length of each parked series (empty: never parked).
   std::vector<std::pair<std::int64_t, size_t>> lugaresSeries_;
-  bool seriesFuera_ = false;  // parked and not in hand
-  bool seriesCambiadas_ = false;
+  unsigned seriesFuera_ = 0;  // parked and not in hand, one bit a series
+  unsigned seriesCambiadas_ = 0;
 };
 
 }  // namespace motor

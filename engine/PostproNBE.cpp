@@ -208,7 +208,7 @@ void PostproNBE::preparaElementos(int z) {
     // Air entering the zone from the element's own channel (vent types IN-IN and OUT-IN).
     const int ventilacion = x.e->DameTipoCamara();
     x.camara = x.e->tieneCamara && (ventilacion == 0 || ventilacion == 2) && x.area > 0.0f;
-    x.e->TraeSeries();
+    x.e->TraeSeries(~Elemento::kSeriePuentes);  // the flux and the sun, never the bridges
     elementosZona_.push_back(x);
   }
 }

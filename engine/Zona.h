@@ -49,15 +49,17 @@ class HistoriaHoras {
   float operator[](size_t h) const { return mano_[h - primera_]; }
   // The hour's place; the hours before it down to kHorasAtras - 1 back lie before it.
   float* desde(size_t h) {
-    if (h - primera_ >= mano_.size()) avanza(h);
+    if (h - primera_ >= mano_.size()) [[unlikely]]
+      avanza(h);
     return mano_.data() + (h - primera_);
   }
   size_t primera() const { return primera_; }  // the first hour in hand
   std::vector<float> enMano() const { return mano_; }
 
  private:
-  // Hour h at the window's place kHorasAtras - 1, the hours before it with it.
-  void avanza(size_t h) {
+  // Hour h at the window's place kHorasAtras - 1, the hours before it with it. Once in
+  // a thousand hours: kept out of the hour's own code.
+  [[gnu::noinline, gnu::cold]] void avanza(size_t h) {
     if (h < primera_ || h + 1 < size_t(kHorasAtras))
       Global2::FallaFatal("La historia horaria de la zona ya no tiene la hora " + std::to_string(h));
     const size_t primera = h + 1 - size_t(kHorasAtras);

@@ -437,7 +437,9 @@ void Zona::CalculaCargaHoraPropia(int h, int nZonas, float** caudales, float* de
   suma(0);
   for (int k : series) suma(k);
   const float p1 = numDenominadores > 1 ? denominadores[1] : 0.0f;
-  std::copy(g.begin(), g.end(), gCorregido.begin());
+  // Past its first three terms the corrected set is the zone's own, copied when the
+  // factors were made: only those three change with the hour.
+  if (gCorregido.size() != g.size()) gCorregido = g;
   gCorregido[0] = g[0] + sumaU + F + H;
   gCorregido[1] = g[1] + p1 * (sumaU + Fprevia) - (1.0f - p1) * H;
   gCorregido[2] = g[2] - p1 * H;

@@ -561,9 +561,10 @@ void Zona::EscribeResultados() {
     }
   }
   tiposComponentes_.clear();
-  // The balance of each hour settled the elements' fluxes: they go back as they are now.
+  // The balance of each hour settled the elements' fluxes and their bridges' shares: they
+  // go back as they are now (the sun is as it was).
   for (Elemento* e : elementos) {
-    e->MarcaSeriesCambiadas();
+    e->MarcaSeriesCambiadas(Elemento::kSerieFlujo | Elemento::kSeriePuentes);
     e->VuelveAAparcar();
   }
   if (fichero.Abierta() && !fichero.Confirma())

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/DeclaracionesBDL.h"
 #include "core/FabricaHijos.h"
@@ -82,9 +83,11 @@ void Edificio::PonValoresIniciales() {
   estadoAltitud = kPorDefecto;
   anguloEdificio = 0.0f;
   estadoAnguloEdificio = kPorDefecto;
-  xRef = yRef = 0.0f;
+  xRef = declaracionesbdl::InicialComo<float>(kParametros, "X-REF");
+  yRef = declaracionesbdl::InicialComo<float>(kParametros, "Y-REF");
   estadoXRef = estadoYRef = kPorDefecto;
-  dia = mes = 1;
+  dia = declaracionesbdl::InicialComo<int>(kParametros, "END-DAY");
+  mes = declaracionesbdl::InicialComo<int>(kParametros, "END-MONTH");
   estadoDia = estadoMes = kPorDefecto;
   claseHigrometria = declaracionesbdl::InicialComo<int>(kParametros, "CLASE-HIGROMETRIA");
   // AZIMUTH and ANGLE fill the one field; both are declared with the same default.
@@ -187,9 +190,11 @@ void Edificio::PonPropiedad(const std::string& p, const std::string& v) {
   } else if (p == "Meteorologico") {
     localidad = Ciudad::DameInstancia()->NombreEnCatalogo(v);
   } else if (p == "Dia") {
-    AsignaEntero(dia, estadoDia, v, 1, 31, 14);
+    const declaracionesbdl::Clave& c = declaracionesbdl::Declarada("BUILD-PARAMETERS", "END-DAY");
+    AsignaEntero(dia, estadoDia, v, int(c.minimo), int(c.maximo), 14);
   } else if (p == "Mes") {
-    AsignaEntero(mes, estadoMes, v, 1, 12, 1);
+    const declaracionesbdl::Clave& c = declaracionesbdl::Declarada("BUILD-PARAMETERS", "END-MONTH");
+    AsignaEntero(mes, estadoMes, v, int(c.minimo), int(c.maximo), 1);
   } else if (p == "Ángulo") {
     AsignaReal(angulo, estadoAngulo, v, 0.0f, 360.0f, 0.0f);
   } else if (p == "Tipo edificio") {

@@ -122,8 +122,9 @@ void Muro::PonPropiedad(const std::string& p, const std::string& v) {
   else if (p == "Poligono") AsignaCadena(poligono, colorPoligono, v, "Ninguno");
   else if (p == "Construcción") AsignaCadena(construccion, colorConstruccion, v, "DEFECTO CERRAMIENTO");
   else if (p == "Origen") AsignaCadena(origen, colorOrigen, v, "Ninguno");
-  else if (p == "Altura") AsignaReal(altura, colorAltura, v, 0.0f, 100.0f, 3.0f);
-  else if (p == "Anchura") AsignaReal(anchura, colorAnchura, v, 0.0f, 8000.0f, 0.0f);
+  // Every wall kind declares the same rectangle.
+  else if (p == "Altura") AsignaDeclarado(altura, colorAltura, v, "EXTERIOR-WALL", "HEIGHT", 3.0f);
+  else if (p == "Anchura") AsignaDeclarado(anchura, colorAnchura, v, "EXTERIOR-WALL", "WIDTH", 0.0f);
   else if (p == "X") AsignaReal(x, colorX, v, 0.0f, 8000.0f, 0.0f);
   else if (p == "Y") AsignaReal(y, colorY, v, 0.0f, 8000.0f, 0.0f);
   else if (p == "Z") AsignaReal(z, colorZ, v, 0.0f, 8000.0f, 0.0f);

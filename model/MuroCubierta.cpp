@@ -42,7 +42,7 @@ void MuroCubierta::CabeceraExterior(std::ostream& s) const {
 
 void MuroCubierta::EscribeBDL(std::ostream& s) {
   CabeceraExterior(s);
-  s << "                  ABSORPTANCE   = " << TextoRealBloque(kAbsortividad) << '\n';
+  s << "                  ABSORPTANCE   = " << TextoRealBloque(Absortividad()) << '\n';
   Muro::EscribeBDL(s);
 }
 

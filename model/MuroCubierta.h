@@ -18,8 +18,9 @@ class PanelCubiertas;
 class MuroCubierta : public Muro {
  public:
   static constexpr int kTipo = 8;
-  // The absorptance written with the exterior-wall form; not a property of the element.
-  static constexpr float kAbsortividad = 0.6f;
+  // The absorptance written with the exterior-wall form (a new exterior wall's); not a
+  // property of the element.
+  static float Absortividad() { return declaracionesbdl::InicialComo<float>("EXTERIOR-WALL", "ABSORPTANCE"); }
 
   explicit MuroCubierta(std::string nombre);
   ~MuroCubierta() override;

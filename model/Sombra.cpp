@@ -125,8 +125,8 @@ void Sombra::PonPropiedad(const std::string& p, float v) {
   else if (p == "Azimuth") azimuth = v;
   else if (p == "Altura" || p == "Anchura") {
     int estado = kPorDefecto;
-    AsignaReal(p == "Altura" ? altura : anchura, estado, ConfiguracionRegional::RealATexto(v, 15), 0.001f, 999999.0f,
-               5.0f);
+    AsignaDeclarado(p == "Altura" ? altura : anchura, estado, ConfiguracionRegional::RealATexto(v, 15), "BUILDING-SHADE",
+                    p == "Altura" ? "HEIGHT" : "WIDTH", 5.0f);
   }
 }
 
@@ -197,15 +197,17 @@ void Sombra::Actualiza() {
     nombre = nuevo;
     colorNombre = kTecleado;
   }
-  AsignaReal(x, colorX, d->DameTexto("edX"), -500.0f, 500.0f, 0.0f);
-  AsignaReal(y, colorY, d->DameTexto("edY"), -500.0f, 500.0f, 0.0f);
-  AsignaReal(z, colorZ, d->DameTexto("edZ"), -500.0f, 500.0f, 0.0f);
-  AsignaReal(altura, colorAltura, d->DameTexto("edAltura"), 0.0f, 500.0f, 5.0f);
-  AsignaReal(anchura, colorAnchura, d->DameTexto("edAnchura"), 0.0f, 500.0f, 5.0f);
-  AsignaReal(inclinacion, colorInclinacion, d->DameTexto("edInclinacion"), -360.0f, 360.0f, 90.0f);
-  AsignaReal(azimuth, colorAzimuth, d->DameTexto("edAzimuth"), -360.0f, 360.0f, 0.0f);
-  AsignaReal(reflectancia, colorReflectancia, d->DameTexto("edtReflec"), -500.0f, 500.0f, 0.7f);
-  AsignaReal(transmitancia, colorTransmitancia, d->DameTexto("edtTransmi"), -500.0f, 500.0f, 0.0f);
+  // Each figure within what its keyword of the shade's block declares.
+  const char* const k = "BUILDING-SHADE";
+  AsignaDeclarado(x, colorX, d->DameTexto("edX"), k, "X", 0.0f);
+  AsignaDeclarado(y, colorY, d->DameTexto("edY"), k, "Y", 0.0f);
+  AsignaDeclarado(z, colorZ, d->DameTexto("edZ"), k, "Z", 0.0f);
+  AsignaDeclarado(altura, colorAltura, d->DameTexto("edAltura"), k, "HEIGHT", 5.0f);
+  AsignaDeclarado(anchura, colorAnchura, d->DameTexto("edAnchura"), k, "WIDTH", 5.0f);
+  AsignaDeclarado(inclinacion, colorInclinacion, d->DameTexto("edInclinacion"), k, "TILT", 90.0f);
+  AsignaDeclarado(azimuth, colorAzimuth, d->DameTexto("edAzimuth"), k, "AZIMUTH", 0.0f);
+  AsignaDeclarado(reflectancia, colorReflectancia, d->DameTexto("edtReflec"), k, "REFL", 0.7f);
+  AsignaDeclarado(transmitancia, colorTransmitancia, d->DameTexto("edtTransmi"), k, "TRAN", 0.0f);
   TrasActualiza();
 }
 

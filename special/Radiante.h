@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/ObjetoBase.h"
 
 class Radiante : public ObjetoBase {
@@ -38,10 +39,11 @@ class Radiante : public ObjetoBase {
   void Cuerpo(std::ostream& salida);
 
   int colorNombre = estadovalor::kPorDefecto;
-  float tSuperficial = 15.0f;
+  // A new element's values are the dictionary's; a block without a keyword leaves its value.
+  float tSuperficial = declaracionesbdl::InicialComo<float>("RADIANTE-ELEMENT", "TEMP-SUPERFICIAL");
   int colorTSuperficial = kEstadoInicial;
-  float tExterior = 20.0f;
+  float tExterior = declaracionesbdl::InicialComo<float>("RADIANTE-ELEMENT", "TEMP-EXTERIOR");
   int colorTExterior = kEstadoInicial;
-  float demanda = 100.0f;
+  float demanda = declaracionesbdl::InicialComo<float>("RADIANTE-ELEMENT", "DEMANDA");
   int colorDemanda = kEstadoInicial;
 };

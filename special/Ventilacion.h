@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/ObjetoBase.h"
 
 class Ventilacion : public ObjetoBase {
@@ -45,25 +46,26 @@ class Ventilacion : public ObjetoBase {
   void Cuerpo(std::ostream& salida);
 
   int colorNombre = estadovalor::kPorDefecto;
-  std::string tipoVentilacion = "OPENDOOR";
+  // A new element's values are the dictionary's; a block without a keyword leaves its value.
+  std::string tipoVentilacion = declaracionesbdl::InicialTexto("VENTILATION-ELEMENT", "TYPE");
   int colorTipo = kEstadoInicial;
-  float altura = 2.0f;
+  float altura = declaracionesbdl::InicialComo<float>("VENTILATION-ELEMENT", "HEIGHT");
   int colorAltura = kEstadoInicial;
-  float anchura = 1.0f;
+  float anchura = declaracionesbdl::InicialComo<float>("VENTILATION-ELEMENT", "WIDTH");
   int colorAnchura = kEstadoInicial;
-  float coeDes = 0.6f;
+  float coeDes = declaracionesbdl::InicialComo<float>("VENTILATION-ELEMENT", "DISCHARGE-COEF");
   int colorCoeDes = kEstadoInicial;
-  float facRed = 0.9f;
+  float facRed = declaracionesbdl::InicialComo<float>("VENTILATION-ELEMENT", "AREA-FACTOR");
   int colorFacRed = kEstadoInicial;
-  float altSuelo = 0.0f;
+  float altSuelo = declaracionesbdl::InicialComo<float>("VENTILATION-ELEMENT", "Y");
   int colorAltSuelo = kEstadoInicial;
-  float largo = 1.2f;
+  float largo = declaracionesbdl::InicialComo<float>("VENTILATION-ELEMENT", "LENGTH");
   int colorLargo = kEstadoInicial;
-  float coeN = 0.5f;
+  float coeN = declaracionesbdl::InicialComo<float>("VENTILATION-ELEMENT", "COEF-N");
   int colorCoeN = kEstadoInicial;
-  float coeC = 0.6f;
+  float coeC = declaracionesbdl::InicialComo<float>("VENTILATION-ELEMENT", "COEF-C");
   int colorCoeC = kEstadoInicial;
-  float area = 0.25f;
+  float area = declaracionesbdl::InicialComo<float>("VENTILATION-ELEMENT", "AREA");
   int colorArea = kEstadoInicial;
   std::string horario;
   int colorHorario = kEstadoInicial;

@@ -99,21 +99,30 @@ void VistaParedExterior::EscribeFila(int fila) {
   for (int c = 0; c < 7; ++c) Celda(g, fila, c)->setText(QString());
   Celda(g, fila, 0)->setText(QString::number(fila));
   Celda(g, fila, 1)->setText(f.cbHuecos->currentText());
-  // The scratch object's parser gives the bounds' messages and the default.
+  // The scratch object's parser gives the bounds' messages and the default; the bounds are
+  // the window's keywords'.
   ObjetoBase aux("aux");
   const struct {
     QLineEdit* campo;
-    float minimo, maximo;
-  } campos[5] = {{f.edX, -999, 999}, {f.edY, -999, 999}, {f.edAlto, 0, 999}, {f.edAncho, 0, 999}, {f.edRetran, 0, 999}};
+    const char* clave;
+  } campos[5] = {{f.edX, "X"}, {f.edY, "Y"}, {f.edAlto, "HEIGHT"}, {f.edAncho, "WIDTH"}, {f.edRetran, "SETBACK"}};
   for (int c = 0; c < 5; ++c) {
-    const float v = aux.ConvierteReal(vistas::AModelo(campos[c].campo->text()), campos[c].minimo, campos[c].maximo, 0.0f);
+    float v = 0.0f;
+    int estado = 0;
+    aux.AsignaDeclarado(v, estado, vistas::AModelo(campos[c].campo->text()), "WINDOW", campos[c].clave, 0.0f);
     Celda(g, fila, c + 2)->setText(QString::fromStdString(ConfiguracionRegional::RealATextoFijo(static_cast<double>(v), 2)));
   }
   AlineaFila(fila);
 }
 
 void VistaParedExterior::PasaFilaAHueco(int fila, Ventana& hueco) {
-  for (int c = 0; c < 6; ++c) hueco.PonPropiedad(kPropiedades[c], TextoCelda(formulario->sgHuecos, fila, c + 1));
+  // Only what the row changes: a figure the row already refused is not refused again.
+  for (int c = 0; c < 6; ++c) {
+    const std::string celda = TextoCelda(formulario->sgHuecos, fila, c + 1);
+    std::string actual;
+    hueco.DamePropiedad(kPropiedades[c], actual);
+    if (celda != actual) hueco.PonPropiedad(kPropiedades[c], celda);
+  }
 }
 
 void VistaParedExterior::AnadeHueco(BCBvtkRenderWindow* panel) {

@@ -10,21 +10,15 @@
 #include <vector>
 
 #include "EntornoPrograma.h"
+#include "FicherosPrueba.h"
 #include "app/AperturaProyecto.h"
 #include "app/SesionProyecto.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
-#include "platform/Ficheros.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lee(const std::string& ruta) {
-  std::string texto;
-  ficheros::leeFichero(ruta, texto);
-  return texto;
-}
 
 // The floors of the building, each with the names of its spaces, in the order read.
 std::vector<std::pair<std::string, std::vector<std::string>>> plantas(Edificio& edificio) {
@@ -118,7 +112,7 @@ TEST_F(AperturaProyectoTest, LaViviendaSeAbreSinVentana) {
   EXPECT_EQ(s.nombreObjeto, "viviendaO");
   EXPECT_TRUE(s.datosNoValidos.empty());
   EXPECT_EQ(pasos.hechos, (std::vector<std::string>{"leido", "renueva"}));
-  EXPECT_EQ(lee(dir_ + "obra/vivienda.BAK"), lee(ruta));
+  EXPECT_EQ(prueba::lee(dir_ + "obra/vivienda.BAK"), prueba::lee(ruta));
 }
 
 // A file the dictionary refuses is refused before any reader runs, naming the file and
@@ -126,7 +120,7 @@ TEST_F(AperturaProyectoTest, LaViviendaSeAbreSinVentana) {
 TEST_F(AperturaProyectoTest, UnProyectoQueElDiccionarioRechazaNoSeLee) {
   instala(0, 0);
   const std::string ruta = copiaEjemplo();
-  std::string texto = lee(ruta);
+  std::string texto = prueba::lee(ruta);
   const std::string de = "\"P01_E02\" = SPACE";
   const size_t i = texto.find(de);
   ASSERT_NE(i, std::string::npos);

@@ -214,9 +214,10 @@ TEST(CadenaEjemplo, FullDiskLeavesNoResultsAndNoHalfFiles) {
   ASSERT_TRUE(WIFEXITED(estado));
   const std::string error = leeTexto(err);
   EXPECT_EQ(WEXITSTATUS(estado), 3) << error;
-  // The zones' records, parked in the run's temporary file as their results are
-  // written (286 kB each), are the first past the limit.
-  const std::string mensaje = "El fichero temporal de la carpeta " + tmp.string() + "/ no se puede escribir";
+  // The zones' summary records, written to their places in the summary's temporary
+  // file as their results end (286 kB each), are the first past the limit: the run's
+  // store keeps its first block in hand.
+  const std::string mensaje = "Error abriendo archivo de escritura de datos";
   EXPECT_NE(error.find(mensaje), std::string::npos) << error;
   EXPECT_EQ(lee(out), "");
   for (const fs::path& p : {res / "rr", res / "newBDL.res", res / "newBDL.tbl", tmp / "E001.txt", tmp / "E009.txt"})

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -33,4 +35,38 @@ TEST(AlmacenTemporal, GuardaLeeYCambiaEnSuSitioSinDejarFichero) {
   }
   fs::remove_all(carpeta);
   EXPECT_TERMINA(AlmacenTemporal(carpeta.string()), 3, "El fichero temporal de la carpeta " + carpeta.string());
+}
+
+// Appends wait in a block before they reach the file: a series that straddles the block's
+// edge, or lies wholly in the file or wholly in the block in hand, reads back and changes
+// in place the same.
+TEST(AlmacenTemporal, LoQueCruzaElBloqueSeLeeYSeCambiaIgual) {
+  const fs::path carpeta = fs::temp_directory_path() / "almacen-temporal-bloque";
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  {
+    AlmacenTemporal a(carpeta.string());
+    const size_t bloque = AlmacenTemporal::kBloque / sizeof(std::uint32_t);
+    std::vector<std::uint32_t> x(bloque + bloque / 2 + 3);
+    for (size_t i = 0; i < x.size(); ++i) x[i] = std::uint32_t(i * 2654435761u);
+    const std::vector<std::uint32_t> corta{7u, 8u, 9u};
+    const auto lc = a.Guarda(corta.data(), 12);
+    const auto lx = a.Guarda(x.data(), x.size() * 4);
+    EXPECT_EQ(lx, 12);
+    std::vector<std::uint32_t> y(x.size());
+    a.Lee(lx, y.data(), y.size() * 4);
+    EXPECT_EQ(y, x);
+    // Four values each side of the block's edge, changed and read again.
+    const size_t borde = (AlmacenTemporal::kBloque - 12) / 4;
+    const std::vector<std::uint32_t> nuevos(8, 5u);
+    a.Escribe(lx + std::int64_t(4 * (borde - 4)), nuevos.data(), 32);
+    std::copy(nuevos.begin(), nuevos.end(), x.begin() + std::ptrdiff_t(borde - 4));
+    a.Lee(lx, y.data(), y.size() * 4);
+    EXPECT_EQ(y, x);
+    std::vector<std::uint32_t> c(3);
+    a.Lee(lc, c.data(), 12);
+    EXPECT_EQ(c, corta);
+    EXPECT_TERMINA(a.Lee(lx + std::int64_t(x.size() * 4) - 4, c.data(), 8), 3, "no se puede leer");
+  }
+  fs::remove_all(carpeta);
 }

@@ -275,6 +275,22 @@ TEST_F(ElementoTest, ParkedSeriesComeBackBitForBitAndOnlyMarkedChangesAreWritten
   EXPECT_EQ(e.flujo[1][0], 9.0f);
   EXPECT_EQ(e.flujoPuentes[1], std::vector<float>(24, 0.5f));
 
+  // Only the flux brought back: the bridges stay in the store; only the marked series
+  // is written, the other one's changes in hand go.
+  e.VuelveAAparcar();
+  e.TraeSeries(Elemento::kSerieFlujo);
+  EXPECT_EQ(e.flujo[1][0], 9.0f);
+  EXPECT_TRUE(e.flujoPuentes[1].empty());
+  e.TraeSeries(Elemento::kSeriePuentes);
+  ASSERT_EQ(e.flujoPuentes[1].size(), 24u);
+  e.flujo[1][0] = 4.0f;
+  e.flujoPuentes[1][0] = 7.0f;
+  e.MarcaSeriesCambiadas(Elemento::kSerieFlujo);
+  e.VuelveAAparcar();
+  e.TraeSeries();
+  EXPECT_EQ(e.flujo[1][0], 4.0f);
+  EXPECT_EQ(e.flujoPuentes[1][0], 0.5f);
+
   // An element with an air channel, which the hour loop weighs, keeps its series.
   Elemento camara;
   camara.tieneCamara = 1;

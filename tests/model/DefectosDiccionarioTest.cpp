@@ -186,6 +186,8 @@ TEST_F(DefectosDiccionario, ClavesAusentesTomanLoDeclaradoYUnaRelecturaConservaE
       caso("BUILD-PARAMETERS", "ANGLE", &Edificio::angulo, 13.0f),
       caso("BUILD-PARAMETERS", "CLASE-HIGROMETRIA", &Edificio::claseHigrometria, 5),
       caso("BUILD-PARAMETERS", "HR", &Edificio::renovaciones, 0.7f),
+      caso("BUILD-PARAMETERS", "X-REF", &Edificio::xRef, 4.0f), caso("BUILD-PARAMETERS", "Y-REF", &Edificio::yRef, 5.0f),
+      caso("BUILD-PARAMETERS", "END-MONTH", &Edificio::mes, 6), caso("BUILD-PARAMETERS", "END-DAY", &Edificio::dia, 15),
       caso("BUILD-PARAMETERS", "TYPE-BUILD", &Edificio::tipoEdificio, S("Terciario")),
       caso("BUILD-PARAMETERS", "STOP-AFTER-MINIMUM-REQUIREMENTS", &Edificio::pararCalculos, S("NO")),
       presetado("BUILD-PARAMETERS", "ISPENINSULAR", &Edificio::peninsular, false, "true"),

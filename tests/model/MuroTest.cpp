@@ -143,6 +143,9 @@ TEST(MuroPropiedades, SettersApplyBoundsAndDefaultTexts) {
       {"Z", "8001", 0.0f, kRechazado},        {"Altura", "abc", 3.0f, kRechazado},
       {"Altura", "101", 3.0f, kRechazado},    {"Altura", "2.5", 2.5f, kTecleado},
       {"Anchura", "8000", 8000.0f, kTecleado}, {"Azimuth", "-360", -360.0f, kTecleado},
+      // A rectangle of no height or width is no wall: the declared ranges open at 0.
+      {"Altura", "0", 3.0f, kRechazado},      {"Altura", "100", 100.0f, kTecleado},
+      {"Anchura", "0", 0.0f, kRechazado},     {"Anchura", "10001", 0.0f, kRechazado},
       {"Azimuth", "361", 0.0f, kRechazado},   {"Inclinación", "xyz", 90.0f, kRechazado},
       {"ÁnguloRadianes", "1.5", 1.5f, kTecleado},
   };

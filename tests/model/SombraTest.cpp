@@ -247,6 +247,41 @@ TEST(Sombra, PlanPick) {
   }
 }
 
+// The dialog's figures are held to the shade block's keywords, as the open holds them.
+TEST(Sombra, DialogTakesTheDeclaredRanges) {
+  struct Caso {
+    const char* campo;
+    const char* texto;
+    float Sombra::*valor;
+    float guardado;
+    int estado;
+  };
+  const Caso casos[] = {
+      {"edtReflec", "5", &Sombra::reflectancia, 0.7f, kRechazado},
+      {"edtReflec", "0.2", &Sombra::reflectancia, 0.2f, kTecleado},
+      {"edtTransmi", "-0.1", &Sombra::transmitancia, 0.0f, kRechazado},
+      {"edtTransmi", "1", &Sombra::transmitancia, 1.0f, kTecleado},
+      {"edInclinacion", "200", &Sombra::inclinacion, 90.0f, kRechazado},
+      {"edInclinacion", "180", &Sombra::inclinacion, 180.0f, kTecleado},
+      {"edAltura", "0", &Sombra::altura, 5.0f, kRechazado},
+      {"edAnchura", "600", &Sombra::anchura, 600.0f, kTecleado},
+      {"edX", "-700", &Sombra::x, -700.0f, kTecleado},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " = " + c.texto);
+    Sombras s("sombra-rangos");
+    Sombra* a = Sombras::sombra("S1");
+    a->PonPropiedad("Altura", 5.0f);
+    a->PonPropiedad("Anchura", 4.0f);
+    a->Muestra();
+    s.dialogo.textos[c.campo] = c.texto;
+    a->conErrores = false;
+    a->Actualiza();
+    EXPECT_FLOAT_EQ(a->*(c.valor), c.guardado);
+    EXPECT_EQ(c.estado == kRechazado, a->conErrores);
+  }
+}
+
 TEST(Sombra, DialogFillAndReadBack) {
   Sombras s("sombra-dialogo");
   Sombras::remota("Vecino");
@@ -267,7 +302,7 @@ TEST(Sombra, DialogFillAndReadBack) {
   s.dialogo.textos["edNombre"] = "Vecino";
   s.dialogo.textos["edAnchura"] = "2";
   s.dialogo.textos["edAltura"] = "abc";
-  s.dialogo.textos["edZ"] = "600";
+  s.dialogo.textos["edZ"] = "200000";
   a->Actualiza();
   EXPECT_EQ(a->nombre, "S1");
   EXPECT_TRUE(s.huboMensaje("Vecino"));

@@ -67,6 +67,11 @@ TEST(VentanaPropiedades, TextSetterAppliesBoundsAndDefaults) {
       {"Angulo", "500", 0.0f, kRechazado, true},
       {"Retranqueo", "-0.1", 0.0f, kRechazado, true},
       {"Altura", "abc", 0.0f, kRechazado, true},
+      // A window of no height or width cannot be: the declared ranges open at 0.
+      {"Altura", "0", 0.0f, kRechazado, true},
+      {"Anchura", "0", 0.0f, kRechazado, true},
+      {"Anchura", "1000", 1000.0f, kTecleado, false},
+      {"Altura", "1000.5", 0.0f, kRechazado, true},
       {"longLB", "-2", -2.0f, kTecleado, false},
       {"longRB", "-2", -2.0f, kTecleado, false},
       {"longLA", "-2", 0.0f, kRechazado, true},

@@ -1,6 +1,10 @@
 // Ventilation and radiant elements: their blocks written by hand from the layouts,
 // read back through their catalogues, and the text setters' ranges and defaults.
 #include "PruebaEspecial.h"
+
+#include <memory>
+
+#include "core/DeclaracionesBDL.h"
 #include "special/Radiante.h"
 #include "special/Ventilacion.h"
 
@@ -147,6 +151,48 @@ TEST_F(VentilacionRadiante, RadiantBlockSettersAndCopy) {
   EXPECT_EQ(Texto(copia, "TSuperficial"), "35.50");
   EXPECT_EQ(Texto(copia, "Texterior"), "15.00");
   EXPECT_EQ(Texto(copia, "Demanda"), "250.00");
+}
+
+// A new element read from a block without a keyword holds what the dictionary declares;
+// a block without it read after one that gave it keeps the value given.
+TEST_F(VentilacionRadiante, ClavesAusentesTomanLoDeclaradoYUnaRelecturaConservaElValor) {
+  const struct {
+    const char* clase;
+    const char* clave;
+    const char* propiedad;
+  } casos[] = {
+      {"VENTILATION-ELEMENT", "HEIGHT", "altura"},     {"VENTILATION-ELEMENT", "WIDTH", "anchura"},
+      {"VENTILATION-ELEMENT", "DISCHARGE-COEF", "coeDes"}, {"VENTILATION-ELEMENT", "AREA-FACTOR", "facRed"},
+      {"VENTILATION-ELEMENT", "Y", "altSuelo"},        {"VENTILATION-ELEMENT", "LENGTH", "largo"},
+      {"VENTILATION-ELEMENT", "COEF-N", "coeN"},       {"VENTILATION-ELEMENT", "COEF-C", "coeC"},
+      {"VENTILATION-ELEMENT", "AREA", "area"},         {"RADIANTE-ELEMENT", "TEMP-SUPERFICIAL", "TSuperficial"},
+      {"RADIANTE-ELEMENT", "TEMP-EXTERIOR", "Texterior"}, {"RADIANTE-ELEMENT", "DEMANDA", "Demanda"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.clase) + " " + c.clave);
+    const std::string clase = c.clase;
+    std::unique_ptr<ObjetoBase> o;
+    if (clase == "RADIANTE-ELEMENT")
+      o = std::make_unique<Radiante>("E");
+    else
+      o = std::make_unique<Ventilacion>("E");
+    auto valor = [&] {
+      float v = -1;
+      o->DamePropiedad(c.propiedad, v);
+      return v;
+    };
+    LeerBDL vacio = LeerBDL::DesdeTexto("E = " + clase + "\n     ..\n");
+    o->LeeBDL(vacio);
+    EXPECT_FLOAT_EQ(valor(), static_cast<float>(declaracionesbdl::Inicial(clase, c.clave)));
+    LeerBDL dado = LeerBDL::DesdeTexto("E = " + clase + "\n     " + c.clave + " = 0.125\n     ..\n");
+    o->LeeBDL(dado);
+    o->LeeBDL(vacio);
+    EXPECT_FLOAT_EQ(valor(), 0.125f);
+  }
+  Ventilacion v("E");
+  LeerBDL vacio = LeerBDL::DesdeTexto("E = VENTILATION-ELEMENT\n     ..\n");
+  v.LeeBDL(vacio);
+  EXPECT_EQ(Texto(v, "tipoVentilacion"), declaracionesbdl::InicialTexto("VENTILATION-ELEMENT", "TYPE"));
 }
 
 TEST_F(VentilacionRadiante, TheFactoryBuildsBothKinds) {

@@ -47,6 +47,8 @@ class VistaVentanaTest : public EntornoPrograma {
     c->AsignaPunto(3, 0, 0, 3);
     ventana = new Ventana("P01_E01_PE001_V");
     muro->AnadeHijo(ventana);
+    ventana->PonPropiedad("Altura", std::string("1.2"));
+    ventana->PonPropiedad("Anchura", std::string("1"));
     otra = new Ventana("P01_E01_PE001_V2");
     muro->AnadeHijo(otra);
     for (const char* h : {"H1", "H2"}) bdHuecos::DameLista(3)->CreaHijoConNombre(h, 16, false);
@@ -130,12 +132,14 @@ TEST_F(VistaVentanaTest, AceptarPasaCadaValorPorSuRango) {
       {&TforVentanaVentana::edOD, "longOD", "-1", 0.0f, true},
       {&TforVentanaVentana::edLD, "longLD", "-0.5", 0.0f, true},
       {&TforVentanaVentana::edAnchura, "Anchura", "abc", 0.0f, true},
+      {&TforVentanaVentana::edAnchura, "Anchura", "0", 0.0f, true},  // a window of no width cannot be
       {&TforVentanaVentana::edTransmisividadVerano, "TransmisividadVerano", "1.5", 1.0f, true},
       {&TforVentanaVentana::edConductanciaInvierno, "ConductanciaInvierno", "0.7", 0.7f, false},
       {&TforVentanaVentana::edAngulo, "Angulo", "45", 45.0f, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.clave);
+    ventana->PonPropiedad("Anchura", std::string("1"));  // a refused width took the default, 0
     vista->CargaDatos();
     (forma->*(c.control))->setText(c.texto);
     EXPECT_EQ(vista->Aceptar(), c.rechazado);

@@ -92,7 +92,7 @@ TEST_F(TforVentanaSombraTest, UnValorFueraDeLimitesTomaSuDefectoYLaFormaSeCierra
   forma.SombraEdificioActual = &remota;
   DialogoSombra::PonDialogo(&forma);
   remota.Muestra();
-  forma.edAltura->setText("600");
+  forma.edAltura->setText("20000");
   forma.show();
   forma.btAceptar->click();
   EXPECT_FALSE(forma.isVisible());
