@@ -343,9 +343,10 @@ void edificio(std::vector<Clase>& d) {
   d.push_back({"BUILDING", "el edificio", {real("ALTITUD", "m", -500, 5000)}});
   d.push_back({"FLOOR", "la planta", {
       real("Z", "m", -kCoordenada, kCoordenada, "0"), referencia("POLYGON", "POLYGON", true),
-      positivo("FLOOR-HEIGHT", "m", kLongitud, "3"),
+      // Its spaces take the floor's height: at most the tallest space's.
+      positivo("FLOOR-HEIGHT", "m", kAlturaEspacio, "3"),
       // A block without it reads 0 (the next write asks for it); a new floor's spaces are 3 m.
-      alCrear(positivo("SPACE-HEIGHT", "m", kLongitud, "0"), "3"),
+      alCrear(positivo("SPACE-HEIGHT", "m", kAlturaEspacio, "0"), "3"),
       entero("MULTIPLIER", 1, kMultiplicador, "1"), palabra("SHAPE", "POLYGON", "POLYGON"),
       referencia("PREVIOUS", "FLOOR", true), real("X", "m", -kCoordenada, kCoordenada, "0"),
       real("Y", "m", -kCoordenada, kCoordenada, "0"), real("AZIMUTH", "°", -360, 360, "0"),

@@ -163,6 +163,13 @@ class Espacio : public Contenedor {
   void EliminaVertice(float px, float py, float tolerancia);
   // After vertex i went: the elements of the vanished side go, later sides move down one.
   void ActualizaTrasEliminarVertice(int i);
+  // The side walls of side numero (from 1).
+  std::vector<Muro*> ParedesDelLado(int numero);
+  // Before walls go with their windows the user is asked, the windows named after que
+  // ("Al … se quitan con él estas ventanas:") and before pregunta; true when none has a
+  // window or the user agrees.
+  static bool ConfirmaQuitarVentanas(const std::vector<Muro*>& muros, const std::string& que,
+                                     const std::string& pregunta);
   // Pairs the contour interior walls with the candidate neighbours of the same floor: a
   // shared side is kept here (naming the neighbour) and the neighbour's copy goes; a side
   // that lost its neighbour becomes exterior or ground-contact again.

@@ -10,6 +10,7 @@
 
 #include "core/ConfiguracionRegional.h"
 #include "core/HijosObjeto.h"
+#include "core/Texto1252.h"
 #include "model/Coordenadas.h"
 #include "model/Espacio.h"
 #include "model/Poligono.h"
@@ -379,22 +380,36 @@ void Espacio::EliminaVertice(float px, float py, float tolerancia) {
   ActualizaTrasEliminarVertice(i);
 }
 
+std::vector<Muro*> Espacio::ParedesDelLado(int numero) {
+  std::vector<Muro*> r;
+  for (ObjetoBase* h : hijos::Todos(this))
+    if (auto* m = dynamic_cast<Muro*>(h);
+        m && esParedDeLado(m->DameTipo()) && numeroDeLado(textoDe(m, "Origen")) == numero)
+      r.push_back(m);
+  return r;
+}
+
+bool Espacio::ConfirmaQuitarVentanas(const std::vector<Muro*>& muros, const std::string& que,
+                                     const std::string& pregunta) {
+  std::string nombres;
+  for (Muro* m : muros)
+    for (ObjetoBase* h : m ? hijos::Todos(m) : std::vector<ObjetoBase*>{})
+      if (dynamic_cast<Ventana*>(h))
+        nombres += "\n  " + texto1252::aUtf8(h->DameNombre()) + " (" + texto1252::aUtf8(m->DameNombre()) + ")";
+  if (nombres.empty()) return true;
+  return mensajes::muestra(que + nombres + "\n" + pregunta, "Confirmación", mensajes::Icono::Pregunta,
+                           mensajes::Botones::SiNo) == mensajes::Respuesta::Si;
+}
+
 void Espacio::ActualizaTrasEliminarVertice(int i) {
   // The sides that met at vertex i become one: it keeps number i, so the elements of
-  // side i + 1 (the side that began at vertex i) go, of every kind.
+  // side i + 1 (the side that began at vertex i) go, of every kind, their windows' lines
+  // with them.
   const int desaparecido = i + 1;
-  ListaCadenas nombres;
-  LlenaListaHijos(nombres);
-  for (const std::string& n : nombres) {
-    auto* m = dynamic_cast<Muro*>(BuscaPorNombre(n));
-    if (!m || m->DamePadre() != this || !esParedDeLado(m->DameTipo())) continue;
-    if (numeroDeLado(textoDe(m, "Origen")) != desaparecido) continue;
-    m->Borra3D();
-    QuitaHijo(m);
-  }
+  for (Muro* m : ParedesDelLado(desaparecido)) quitaPared(*m);
 
   // Later sides move down by one, whatever their kind; names stay, so none can collide.
-  nombres.clear();
+  ListaCadenas nombres;
   LlenaListaHijos(nombres);
   for (const std::string& n : nombres) {
     auto* m = dynamic_cast<Muro*>(BuscaPorNombre(n));

@@ -125,11 +125,11 @@ void Muro::PonPropiedad(const std::string& p, const std::string& v) {
   // Every wall kind declares the same rectangle.
   else if (p == "Altura") AsignaDeclarado(altura, colorAltura, v, "EXTERIOR-WALL", "HEIGHT", 3.0f);
   else if (p == "Anchura") AsignaDeclarado(anchura, colorAnchura, v, "EXTERIOR-WALL", "WIDTH", 0.0f);
-  else if (p == "X") AsignaReal(x, colorX, v, 0.0f, 8000.0f, 0.0f);
-  else if (p == "Y") AsignaReal(y, colorY, v, 0.0f, 8000.0f, 0.0f);
-  else if (p == "Z") AsignaReal(z, colorZ, v, 0.0f, 8000.0f, 0.0f);
-  else if (p == "Azimuth") AsignaReal(azimuth, colorAzimuth, v, -360.0f, 360.0f, 0.0f);
-  else if (p == "Inclinación") AsignaReal(inclinacion, colorInclinacion, v, -360.0f, 360.0f, 90.0f);
+  else if (p == "X") AsignaDeclarado(x, colorX, v, "EXTERIOR-WALL", "X", 0.0f);
+  else if (p == "Y") AsignaDeclarado(y, colorY, v, "EXTERIOR-WALL", "Y", 0.0f);
+  else if (p == "Z") AsignaDeclarado(z, colorZ, v, "EXTERIOR-WALL", "Z", 0.0f);
+  else if (p == "Azimuth") AsignaDeclarado(azimuth, colorAzimuth, v, "EXTERIOR-WALL", "AZIMUTH", 0.0f);
+  else if (p == "Inclinación") AsignaDeclarado(inclinacion, colorInclinacion, v, "EXTERIOR-WALL", "TILT", 90.0f);
   else if (p == "ÁnguloRadianes") AsignaReal(anguloRadianes, colorAnguloRadianes, v, -360.0f, 360.0f, 0.0f);
   else if (p == "RoofPond") AsignaCadena(nombreRoofPond, colorRoofPond, v, "Continuo");
   else if (p == "Pdec") {

@@ -157,23 +157,24 @@ void Planta::PonPropiedad(const std::string& p, const std::string& v) {
   } else if (p == "Shape") {
     shape = v;
   } else if (p == "Z") {
-    AsignaReal(z, estadoZ, v, -100.0f, 100.0f, 0.0f);
+    AsignaDeclarado(z, estadoZ, v, "FLOOR", "Z", 0.0f);
     z = redondea2(z);
   } else if (p == "Multiplicador") {
     const auto& m = declaracionesbdl::Declarada("FLOOR", "MULTIPLIER");
     AsignaEntero(multiplicador, estadoMultiplicador, v, int(m.minimo), int(m.maximo), 1);
   } else if (p == "AlturaPlanta") {
-    AsignaReal(alturaPlanta, estadoAlturaPlanta, v, 0.0f, 100.0f, 3.0f);
+    AsignaDeclarado(alturaPlanta, estadoAlturaPlanta, v, "FLOOR", "FLOOR-HEIGHT", 3.0f);
     alturaPlanta = redondea2(alturaPlanta);
     alturaEspacios = alturaPlanta;
   } else if (p == "AlturaEspacios") {
-    AsignaReal(alturaEspacios, estadoAlturaEspacios, v, 0.0f, 100.0f, 3.0f);
+    AsignaDeclarado(alturaEspacios, estadoAlturaEspacios, v, "FLOOR", "SPACE-HEIGHT", 3.0f);
   } else if (p == "X") {
-    AsignaReal(x, estadoX, v, 0.0f, 100.0f, 0.0f);
+    AsignaDeclarado(x, estadoX, v, "FLOOR", "X", 0.0f);
   } else if (p == "Y") {
-    AsignaReal(y, estadoY, v, 0.0f, 100.0f, 0.0f);
+    AsignaDeclarado(y, estadoY, v, "FLOOR", "Y", 0.0f);
   } else if (p == "Azimuth") {
-    AsignaReal(azimut, estadoAzimut, v, 0.0f, 100.0f, 0.0f);
+    // A whole turn either way, as every azimuth of the language (not 0 to 100).
+    AsignaDeclarado(azimut, estadoAzimut, v, "FLOOR", "AZIMUTH", 0.0f);
   } else if (p == "PlantaAnterior") {
     plantaAnterior = v;
   } else if (p == "PlantaSiguiente") {

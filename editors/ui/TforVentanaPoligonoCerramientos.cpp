@@ -38,19 +38,10 @@ void avisaSinConstruccion(const std::vector<ObjetoBase*>& elementos) {
                     "Información", mensajes::Icono::Informacion);
 }
 
-// Before walls go with their windows the user is asked, the windows named; true when
-// none has a window or the user agrees.
+// Before walls go with their windows the user is asked, the windows named.
 bool confirmaQuitarVentanas(const std::vector<Muro*>& muros) {
-  std::string nombres;
-  for (Muro* m : muros)
-    for (ObjetoBase* h : m ? hijos::Todos(m) : std::vector<ObjetoBase*>{})
-      if (dynamic_cast<Ventana*>(h))
-        nombres += "\n  " + texto1252::aUtf8(h->DameNombre()) + " (" + texto1252::aUtf8(m->DameNombre()) + ")";
-  if (nombres.empty()) return true;
-  return mensajes::muestra("Al cambiar el cerramiento se quitan con él estas ventanas:" + nombres +
-                               "\n¿Desea cambiarlo?",
-                           "Confirmación", mensajes::Icono::Pregunta,
-                           mensajes::Botones::SiNo) == mensajes::Respuesta::Si;
+  return Espacio::ConfirmaQuitarVentanas(muros, "Al cambiar el cerramiento se quitan con él estas ventanas:",
+                                         "¿Desea cambiarlo?");
 }
 
 // The side walls of a space on its side lado (from 0).

@@ -11,10 +11,13 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/Defectos.h"
 #include "core/Idioma.h"
+#include "core/HijosObjeto.h"
 #include "core/Texto1252.h"
 #include "editors/ui/PlanoComun.h"
 #include "editors/ui/TforVentanaPoligono.h"
 #include "model/Coordenadas.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
 #include "model/Poligono.h"
 #include "model/ui/MapaBitsImagen.h"
 #include "platform/Mensajes.h"
@@ -169,7 +172,29 @@ void TforVentanaPoligono::VerticesACoordenadas() {
                              real(Celda(2, i + 1), -100000.0f, 1000000.0f, 0.0f), 0.0f);
 }
 
+namespace {
+
+// The space of the floor whose outline is that polygon, if any.
+Espacio* espacioDeContorno(ObjetoBase* planta, const Poligono* p) {
+  if (!planta || !p) return nullptr;
+  for (ObjetoBase* o : hijos::Todos(planta))
+    if (auto* e = dynamic_cast<Espacio*>(o); e && cadena(e, "Poligono") == p->DameNombre()) return e;
+  return nullptr;
+}
+
+}  // namespace
+
 void TforVentanaPoligono::BorraVertice(int fila) {
+  // A space's walls follow their sides: the one of the side that began at the vertex goes,
+  // once the user agrees to lose its windows, and later sides move down one.
+  BuscaModelo();
+  Espacio* espacio = edificio && !plantaActual.empty()
+                         ? espacioDeContorno(edificio->BuscaPorNombre(plantaActual), poligonoActual)
+                         : nullptr;
+  if (espacio && !Espacio::ConfirmaQuitarVentanas(espacio->ParedesDelLado(fila),
+                                                  "Al eliminar el vértice se quitan con su lado estas ventanas:",
+                                                  "¿Desea eliminarlo?"))
+    return;
   const int filas = SG_Capas->rowCount();
   for (int f = fila; f < filas - 1; ++f) {
     PonCelda(1, f, Celda(1, f + 1));
@@ -178,6 +203,7 @@ void TforVentanaPoligono::BorraVertice(int fila) {
   PonFilas(filas - 1);
   --numVertices;
   GuardaVertices();
+  if (espacio) espacio->ActualizaTrasEliminarVertice(fila - 1);
   Redibuja();
 }
 

@@ -139,8 +139,9 @@ TEST(MuroPropiedades, SettersApplyBoundsAndDefaultTexts) {
     int estado;
   };
   const Caso casos[] = {
-      {"X", "-1", 0.0f, kRechazado},          {"Y", "12.5", 12.5f, kTecleado},
-      {"Z", "8001", 0.0f, kRechazado},        {"Altura", "abc", 3.0f, kRechazado},
+      {"X", "-1", -1.0f, kTecleado},          {"Y", "12.5", 12.5f, kTecleado},
+      {"Z", "100001", 0.0f, kRechazado},      {"Altura", "abc", 3.0f, kRechazado},
+      {"Inclinación", "181", 90.0f, kRechazado}, {"Inclinación", "180", 180.0f, kTecleado},
       {"Altura", "101", 3.0f, kRechazado},    {"Altura", "2.5", 2.5f, kTecleado},
       {"Anchura", "8000", 8000.0f, kTecleado}, {"Azimuth", "-360", -360.0f, kTecleado},
       // A rectangle of no height or width is no wall: the declared ranges open at 0.

@@ -277,8 +277,8 @@ TEST_F(PlantaTest, ShortBlockCarriesTheBuildingAngleAndFallsBackToTheSpaceHeight
   edificio.AnadeHijo(p);
   p->AnadeHijo(new EspacioDoble("E1"));
   p->PonPropiedad("Azimuth", "20");
-  p->PonPropiedad("AlturaPlanta", "0");
   p->PonPropiedad("AlturaEspacios", "2.5");
+  p->alturaPlanta = 0.0f;  // no typed height can be 0; the engine's block still falls back
   EXPECT_EQ(escribe(*p, true),
             "\"P01\" = FLOOR\n"
             "      Z             =               0\n"
@@ -314,9 +314,11 @@ TEST_F(PlantaTest, TypedValuesKeepTheirBoundsAndRounding) {
   EXPECT_EQ(z, "-1.23");
 
   EXPECT_TRUE(sumidero.mensajes.empty());
-  p.PonPropiedad("Azimuth", "100");
-  EXPECT_FLOAT_EQ(p.azimut, 100.0f);
+  // The language's ranges: an azimuth of a whole turn either way, a floor of some height
+  // (a floor of height 0 would be written as the open refuses it).
   p.PonPropiedad("Azimuth", "180");
+  EXPECT_FLOAT_EQ(p.azimut, 180.0f);
+  p.PonPropiedad("Azimuth", "400");
   EXPECT_FLOAT_EQ(p.azimut, 0.0f);
   EXPECT_EQ(p.estadoAzimut, 255);
   EXPECT_EQ(sumidero.mensajes.size(), 1u);
@@ -329,6 +331,14 @@ TEST_F(PlantaTest, TypedValuesKeepTheirBoundsAndRounding) {
   ConfiguracionRegional::PonSeparadorDecimal(',');
   p.DamePropiedad("X", texto);
   EXPECT_EQ(texto, "0,00");
+  ConfiguracionRegional::PonSeparadorDecimal('.');
+  p.PonPropiedad("AlturaPlanta", "0");
+  EXPECT_FLOAT_EQ(p.alturaPlanta, 3.0f);
+  EXPECT_EQ(p.estadoAlturaPlanta, 255);
+  p.PonPropiedad("Z", "150");
+  EXPECT_FLOAT_EQ(p.z, 150.0f);
+  p.PonPropiedad("X", "-20");
+  EXPECT_FLOAT_EQ(p.x, -20.0f);
 }
 
 TEST_F(PlantaTest, NamesThatWouldBreakTheDescriptionAreRefused) {

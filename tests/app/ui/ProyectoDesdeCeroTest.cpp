@@ -1163,6 +1163,88 @@ TEST_F(ProyectoDesdeCero, UnaVentanaSeQuedaDondeSeDibujaAlMoverLaParticion) {
   EXPECT_TRUE(otras.empty()) << enLineas(otras);
 }
 
+// A space of five corners, a window on its second side (5 to 10 m along y = 0) and one
+// on its third (x = 10), then the corner at (5, 0) deleted with the pointer's tool: it
+// first names the window that goes with its side and, told "No", changes nothing; told
+// "Sí", that one goes with its line, and the other stays on the wall at x = 10, there
+// after "Crear Muros" too.
+TEST_F(ProyectoDesdeCero, EliminarUnVerticePreguntaPorLasVentanasDeSuLado) {
+  instalaEntregada(0, {});
+  ProgramaEscritorio programa(false);
+  TforVentanaPrincipal& v = programa.Ventana();
+  ASSERT_TRUE(muestra(v));
+  const std::string ruta = dir_ + "datos/vertice.cte";
+  std::vector<std::string> otras;
+  QTimer responde;
+  respondeLoHabitual(responde, ruta, otras);
+  TforVentanaPoligono* editor = empiezaProyecto(v, false, 10, 5);
+  ASSERT_NE(editor, nullptr);
+  const std::string a = dibujaEspacio(*editor, {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {0, 5}, {0, 0}});
+  ObjetoBase* planta = v.Programa().edificio->BuscaPorNombre(editor->plantaActual);
+  ASSERT_NE(planta, nullptr);
+  QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+  QApplication::processEvents();
+  eligeEnLista(editor->cbEspacio, QString::fromStdString(a));
+  QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+  arrastra(editor->Imagen, px(*editor, 7, 0), px(*editor, 8.5, 0));
+  arrastra(editor->Imagen, px(*editor, 10, 1), px(*editor, 10, 2.5));
+  QTest::mouseClick(editor->btnVentana, Qt::LeftButton);
+  ObjetoBase* espacio = planta->BuscaPorNombre(a);
+  const std::vector<Ventana*> ventanas = ventanasDe(espacio);
+  ASSERT_EQ(ventanas.size(), 2u);
+  // Each window by the wall it is on: where that wall's base starts and ends.
+  const auto muros = [&] {
+    std::vector<std::string> r;
+    for (Ventana* w : ventanasDe(espacio)) {
+      auto* muro = dynamic_cast<Muro*>(w->DamePadre());
+      float x0, y0, z0, x1, y1, z1;
+      muro->DameVertice(0, x0, y0, z0);
+      muro->DameVertice(1, x1, y1, z1);
+      std::ostringstream t;
+      t << w->DameNombre() << " (" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")";
+      r.push_back(t.str());
+    }
+    return r;
+  };
+  const std::vector<std::string> antes = muros();
+  Ventana* delLado = dynamic_cast<Ventana*>(ventanas[0]);
+  Ventana* otra = dynamic_cast<Ventana*>(ventanas[1]);
+  if (antes[0].find("(10,0)-(10,5)") != std::string::npos) std::swap(delLado, otra);
+  const std::string nombreDelLado = delLado->DameNombre(), nombreOtra = otra->DameNombre();
+  auto* lineaOtra = dynamic_cast<Linea*>(otra->DameLinea());
+  ASSERT_NE(lineaOtra, nullptr);
+  ASSERT_NE(delLado->DameLinea(), nullptr);
+  const std::string lineaDelLado = delLado->DameLinea()->DameNombre();
+
+  sumidero_->limpia();
+  sumidero_->respuestas = {mensajes::Respuesta::No};
+  QTest::mouseClick(editor->btnBorra, Qt::LeftButton);
+  clic(editor->Imagen, px(*editor, 5, 0));
+  ASSERT_EQ(cuenta("se quitan con su lado estas ventanas"), 1);
+  const std::string pregunta = sumidero_->mensajes.front().texto;
+  EXPECT_NE(pregunta.find(nombreDelLado + " ("), std::string::npos) << pregunta;
+  EXPECT_EQ(pregunta.find(nombreOtra), std::string::npos) << pregunta;
+  EXPECT_EQ(editor->poligonoActual->DameNumeroVertices(), 5);
+  EXPECT_EQ(muros(), antes);
+
+  sumidero_->limpia();
+  clic(editor->Imagen, px(*editor, 5, 0));
+  EXPECT_EQ(cuenta("se quitan con su lado estas ventanas"), 1);
+  EXPECT_EQ(editor->poligonoActual->DameNumeroVertices(), 4);
+  QTest::mouseClick(editor->btnBorra, Qt::LeftButton);
+  for (int veces = 0; veces < 2; ++veces) {
+    const std::vector<std::string> quedan = muros();
+    ASSERT_EQ(quedan.size(), 1u);
+    EXPECT_EQ(quedan[0], nombreOtra + " (10,0)-(10,5)") << veces;
+    EXPECT_NEAR(lineaOtra->p0.x, 10.0, 1e-3) << veces;
+    QTest::mouseClick(editor->btnCrearMuros, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(bdLineas::DameInstancia()->BuscaPorNombre(lineaDelLado), nullptr) << "its line still drawn";
+  responde.stop();
+  EXPECT_TRUE(otras.empty()) << enLineas(otras);
+}
+
 // Two spaces, each with a flat roof ("Definición techo", "Exterior") holding a skylight,
 // then a floor above over the first one only and "Crear Muros" there: it first names the
 // skylight the floor above covers and, told "No", changes nothing; told "Sí", that one
