@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ProgramaPrincipal.h"
+#include "app/CalificacionProyecto.h"
 #include "app/Subsistemas.h"
-#include "app/VentanaPrograma.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
@@ -16,7 +15,7 @@
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
-#include "results/VistaResultadosTB.h"
+#include "results/ResultadosTarvo.h"
 
 namespace fs = std::filesystem;
 
@@ -46,49 +45,51 @@ const char* const kCadenaCertificacion = "CERTIFICACION";
 
 }  // namespace
 
-CalculoProyecto::CalculoProyecto(ProgramaPrincipal& programa) : p_(programa) {}
+CalculoProyecto::CalculoProyecto(Programa& programa) : p_(programa) {}
 
 CalculoProyecto::~CalculoProyecto() = default;
 
 bool CalculoProyecto::Abre(const std::string& ruta) {
   p_.CargaProyecto(ruta);
-  return p_.rutaProyecto == ruta;
+  return p_.ProyectoAbierto().ruta == ruta;
 }
 
 bool CalculoProyecto::Empieza(Arranque arranque) {
   // Held until the results are loaded; another program calculating this project refuses
   // this calculation before any file is touched.
-  cerrojo_.emplace(p_.directorios->DameProyecto());
+  const Abierto a = p_.ProyectoAbierto();
+  cerrojo_.emplace(a.directorios->DameProyecto());
   if (!cerrojo_->Tomado()) {
     mensajes::muestra(cerrojo_->Motivo(), "Información", mensajes::Icono::Aviso);
     return false;
   }
   p_.PreparaCalculo();
-  Directorios* d = p_.directorios;
+  Directorios* d = a.directorios;
   if (arranque == Arranque::DeNuevo) BorraResultados();
   // The certification chain keeps the run log with the results it reuses, and deletes it
   // with them when it runs the engine.
-  if (arranque == Arranque::DeNuevo || p_.version->DameVersion() != Version::Brimsel)
-    borra(d->DameRutaTemporalProyecto(p_.nombreProyecto + ".log"));
+  if (arranque == Arranque::DeNuevo || a.edicion != Version::Brimsel)
+    borra(d->DameRutaTemporalProyecto(a.nombre + ".log"));
   borra(d->DameRutaResultadosProyecto("newbdl.res"));
   p_.RenuevaTemporal();
   p_.LimpiaYMarcaReferencias();
-  p_.motivoCalificacionLote_.clear();
+  p_.PonMotivoCalificacionLote({});
   return true;
 }
 
 void CalculoProyecto::BorraResultados() {
   p_.BorraSello();
-  borra(p_.directorios->DameRutaResultadosProyecto(p_.nombreObjeto + ".res"));
-  borra(p_.directorios->DameRutaResultadosProyecto(p_.nombreReferencia + ".res"));
+  const Abierto a = p_.ProyectoAbierto();
+  borra(a.directorios->DameRutaResultadosProyecto(a.objeto + ".res"));
+  borra(a.directorios->DameRutaResultadosProyecto(a.referencia + ".res"));
 }
 
 void CalculoProyecto::SueltaCerrojo() { cerrojo_.reset(); }
 
 CalculoProyecto::Fin CalculoProyecto::Certificacion(Arranque arranque) {
-  if (arranque == Arranque::Reutiliza && (!p_.CompruebaInstalacionCalculo() || !p_.CompruebaFicheroSistemas()))
+  if (arranque == Arranque::Reutiliza && (!p_.CompruebaInstalacionCalculo() || !p_.CompruebaFicheroSistemas({}, nullptr)))
     return Fin::Rechazado;
-  if (!CalculaSiNecesario(p_.nombreProyecto)) {
+  if (!CalculaSiNecesario(p_.ProyectoAbierto().nombre)) {
     p_.RenuevaResultado(false);
     return Fin::Fallido;
   }
@@ -117,21 +118,22 @@ CalculoProyecto::Fin CalculoProyecto::Cumplimiento() {
 
 CalculoProyecto::Fin CalculoProyecto::DemandaYCargas() {
   BorraResultados();
-  if (!p_.edificio || !p_.CalculaDemanda() || !p_.CalculaCargasPunta()) return Fin::Fallido;
+  if (!p_.ProyectoAbierto().edificio || !p_.CalculaDemanda() || !p_.CalculaCargasPunta()) return Fin::Fallido;
   // The demand and peak-load edition keeps no record of its runs: the change tracker says.
   Cambios::DameInstancia()->PonIndicador("Calculado", true);
   return Fin::Calculado;
 }
 
 void CalculoProyecto::Preprocesador(bool base, bool capacidades) {
-  if (base || capacidades) p_.proyectosLote.clear();
-  if (base) p_.CalculaProyectoLote("Proyecto base", p_.ficheroBase, p_.ficheroComparacion1);
+  const Programa::Lote lote = p_.ProyectosLote();
+  if (base || capacidades) p_.OlvidaProyectosLote();
+  if (base) p_.CalculaProyectoLote("Proyecto base", lote.base, lote.comparacionBase);
   if (capacidades)
-    p_.CalculaProyectoLote("Proyecto con capacidades adicionales", p_.ficheroCapacidades, p_.ficheroComparacion2);
+    p_.CalculaProyectoLote("Proyecto con capacidades adicionales", lote.capacidades, lote.comparacionCapacidades);
 }
 
 CalculoProyecto::Fin CalculoProyecto::CalculaCumplimiento() {
-  const unsigned char lengua = p_.idioma->DameIdioma();
+  const unsigned char lengua = p_.ProyectoAbierto().idioma;
   // The English texts define no calculation for these editions.
   if (lengua == Idioma::Ingles) return Fin::Rechazado;
   if (lengua == Idioma::Espanol && !p_.CompruebaInstalacionCalculo()) return Fin::Rechazado;
@@ -139,7 +141,7 @@ CalculoProyecto::Fin CalculoProyecto::CalculaCumplimiento() {
   if (!p_.CalculaEdificioObjeto()) return Fin::Fallido;
   // Results that do not verify stand for nothing: the commands stay disabled.
   if (!p_.CargaResultadosTarvo()) return Fin::SinResultados;
-  p_.AnotaVeredicto();
+  AnotaVeredicto(p_);
   return Fin::Calculado;
 }
 
@@ -147,13 +149,14 @@ CalculoProyecto::Fin CalculoProyecto::CalculaCumplimiento() {
 
 bool CalculoProyecto::CalculaSiNecesario(const std::string& nombre) {
   sistemas_ = subsistemas::DameControladorSistemas();
-  if (!sistemas_ || !p_.edificio) {
+  edificio_ = p_.ProyectoAbierto().edificio;
+  if (!sistemas_ || !edificio_) {
     mensajes::AvisaNoDisponible("El cálculo de los sistemas");
     return false;
   }
   sistemas_->AsignaSistemasAZonas();
   std::string tipo;
-  p_.edificio->DamePropiedad("Tipo edificio", tipo);
+  edificio_->DamePropiedad("Tipo edificio", tipo);
   residencial_ = tipo != "Terciario";
   if (!CompruebaSistemas(nombre)) return Termina(false);
   ExaminaGuardados(nombre);
@@ -165,11 +168,12 @@ bool CalculoProyecto::CalculaSiNecesario(const std::string& nombre) {
 
 bool CalculoProyecto::CompruebaSistemas(const std::string& nombre) {
   return (!residencial_ || sistemas_->CompruebaSistemaACS()) && sistemas_->CompruebaAmbitoSistemas() &&
-         sistemas_->CompruebaZonasAtendidas() && sistemas_->CompruebaDocumentoSimulador(nombre, *p_.edificio);
+         sistemas_->CompruebaZonasAtendidas() && sistemas_->CompruebaDocumentoSimulador(nombre, *edificio_);
 }
 
 void CalculoProyecto::ExaminaGuardados(const std::string& nombre) {
-  Directorios* d = p_.directorios;
+  const Abierto a = p_.ProyectoAbierto();
+  Directorios* d = a.directorios;
   zonasObjeto_ = existe(d->DameRutaTemporalProyecto(nombre + "ORCC.bin"));
   zonasReferencia_ = existe(d->DameRutaTemporalProyecto(nombre + "RRCC.bin"));
   // A record whose run log declared no verdict is no result: the engine runs again.
@@ -182,8 +186,8 @@ void CalculoProyecto::ExaminaGuardados(const std::string& nombre) {
   };
   // Kept results count only when their record says they are this project's as it is now,
   // and the run log that gives the verdict is there with them, as recorded.
-  const bool alDia = p_.ResultadosPropios() && existe(d->DameRutaResultadosProyecto(p_.nombreObjeto + ".res")) &&
-                     existe(d->DameRutaResultadosProyecto(p_.nombreReferencia + ".res")) &&
+  const bool alDia = p_.ResultadosPropios() && existe(d->DameRutaResultadosProyecto(a.objeto + ".res")) &&
+                     existe(d->DameRutaResultadosProyecto(a.referencia + ".res")) &&
                      existe(d->DameRutaTemporalProyecto(nombre + ".log")) && conVeredicto();
   caducado_ = !alDia || Cambios::DameInstancia()->DameIndicador("Cambios");
 }
@@ -191,7 +195,7 @@ void CalculoProyecto::ExaminaGuardados(const std::string& nombre) {
 // The engine's runs the object building needs, then its results: a house's object and
 // reference together, a tertiary building's object alone.
 bool CalculoProyecto::CalculaDemandasObjeto(const std::string& nombre) {
-  Directorios* d = p_.directorios;
+  Directorios* d = p_.ProyectoAbierto().directorios;
   const std::string informeObjeto = d->DameRutaResultadosProyecto(nombre + "Obj.res");
   if (residencial_) {
     if (!zonasObjeto_ || !zonasReferencia_ || caducado_) {
@@ -200,7 +204,7 @@ bool CalculoProyecto::CalculaDemandasObjeto(const std::string& nombre) {
       if (!p_.CalculaEdificioObjeto()) return false;
     }
     p_.CargaResultadosTarvo();
-    p_.AnotaVeredicto();
+    AnotaVeredicto(p_);
   } else {
     if (!zonasObjeto_ || caducado_) {
       borra(informeObjeto);
@@ -212,22 +216,38 @@ bool CalculoProyecto::CalculaDemandasObjeto(const std::string& nombre) {
 }
 
 bool CalculoProyecto::SimulaSistemasObjeto(const std::string& nombre) {
-  if (residencial_) sistemas_->CreaSistemasAutomaticos(p_.resultadosTarvo_.get());
-  p_.directorioProyecto = directorioDe(p_.rutaProyecto);
-  return sistemas_->EscribeEntradaSimulador(nombre, *p_.edificio, 0, p_.directorioProyecto);
+  if (residencial_) sistemas_->CreaSistemasAutomaticos(p_.DameResultadosTarvo());
+  const std::string directorio = directorioDe(p_.ProyectoAbierto().ruta);
+  p_.PonDirectorioProyecto(directorio);
+  return sistemas_->EscribeEntradaSimulador(nombre, *edificio_, 0, directorio);
 }
 
 // A tertiary building is rated against its reference: without the reference's engine run
 // or systems simulation (each has told the user why) nothing is rated.
 bool CalculoProyecto::CalculaReferenciaTerciario(const std::string& nombre) {
   if (!zonasReferencia_ || caducado_) {
-    borra(p_.directorios->DameRutaResultadosProyecto(nombre + "Ref.res"));
+    borra(p_.ProyectoAbierto().directorios->DameRutaResultadosProyecto(nombre + "Ref.res"));
     if (!p_.CalculaEdificioReferencia()) return false;
   }
   p_.CargaResultadosReferenciaTarvo();
-  p_.AnotaVeredicto();
+  AnotaVeredicto(p_);
   sistemas_->CreaSistemasReferencia();
-  return sistemas_->EscribeEntradaSimuladorReferencia(nombre, *p_.edificio, 0);
+  return sistemas_->EscribeEntradaSimuladorReferencia(nombre, *edificio_, 0);
+}
+
+void CalculoProyecto::AnotaVeredicto(Programa& programa) {
+  ResultadosTarvo* resultados = programa.DameResultadosTarvo();
+  // The regional texts' verdict is the demands' alone: their run log binds nothing.
+  const bool regional = programa.ProyectoAbierto().idioma == Idioma::Regional;
+  const sellocalculo::Registro* registro = programa.RegistroCalculo();
+  if (!resultados || !programa.ResultadosPropios() || !registro ||
+      (!regional && registro->requisitos == registromotor::Veredicto::Ninguno))
+    return;
+  // The run log can only turn a pass of the demands into a fail.
+  ListaCadenas valores;
+  const bool cumple =
+      resultados->FormateaValorEdificio(valores) && (regional || registro->requisitos == registromotor::Veredicto::Cumple);
+  programa.AnotaRegistro("VEREDICTO", cumple ? "CUMPLE" : "NO CUMPLE");
 }
 
 bool CalculoProyecto::Termina(bool objeto) {
@@ -236,9 +256,9 @@ bool CalculoProyecto::Termina(bool objeto) {
 }
 
 bool CalculoProyecto::Califica() {
-  const bool calificado = p_.CalculaCalificacion(p_.nombreProyecto);
+  const bool calificado = p_.CalculaCalificacion(p_.ProyectoAbierto().nombre);
   // The rating says nothing of a simulator report it could not read.
-  if (!calificado && p_.vistaResultadosTB_) p_.motivoCalificacionLote_ = p_.vistaResultadosTB_->MotivoSinResultados();
+  if (!calificado) p_.PonMotivoCalificacionLote(p_.Calificacion().MotivoSinResultados());
   return calificado;
 }
 
@@ -246,7 +266,7 @@ bool CalculoProyecto::Califica() {
 void CalculoProyecto::Registra(bool calificado) {
   if (calificado) {
     // The rating's figures as every output gives them, before the result takes them.
-    if (p_.vistaResultadosTB_) p_.vistaResultadosTB_->Completa();
+    p_.Calificacion().Completa();
     Cambios::DameInstancia()->PonIndicador("Cambios Brimsel", false);
     Cambios::DameInstancia()->PonIndicador("Cambios", false);
   }

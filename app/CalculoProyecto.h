@@ -12,11 +12,81 @@
 
 #include "app/CerrojoCalculo.h"
 
+class CalificacionProyecto;
 class ControladorSistemas;
-class ProgramaPrincipal;
+class Directorios;
+class Edificio;
+class ResultadosTarvo;
+namespace sellocalculo {
+struct Registro;
+}
 
 class CalculoProyecto {
  public:
+  // The project open now, as the chain works on it.
+  struct Abierto {
+    Directorios* directorios = nullptr;
+    Edificio* edificio = nullptr;
+    // Its file, its name, and the names its object and reference results are kept under.
+    std::string ruta, nombre, objeto, referencia;
+    unsigned char edicion = 0, idioma = 0;
+  };
+  // What the chain asks of the program that runs it: the open, the checks and the
+  // preparation of a calculation, the engine runs, the results loads and the rating (each
+  // a piece of its own: EjecucionMotor, CargaResultados, CalificacionProyecto, over the
+  // program's model, folders and names, the program setting its commands from what they
+  // gave), the record of the kept results and the value made from it, and the
+  // additional editions' own runs. Nothing here is a window: the main program's object
+  // is one such program, a run without a window another.
+  class Programa {
+   public:
+    virtual ~Programa() = default;
+    virtual Abierto ProyectoAbierto() const = 0;
+    virtual void CargaProyecto(const std::string& ruta) = 0;
+
+    // Before a calculation: the project's derived data brought up to date and what it is
+    // calculated with said, the temporary folder there, the library's marks made anew.
+    virtual void PreparaCalculo() = 0;
+    virtual void RenuevaTemporal() = 0;
+    virtual void LimpiaYMarcaReferencias() = 0;
+    virtual bool CompruebaInstalacionCalculo() = 0;
+    virtual bool CompruebaFicheroSistemas(const std::string& fichero, std::string* causa) = 0;
+    // The folder the systems simulator and the summary export write beside the project.
+    virtual void PonDirectorioProyecto(const std::string& directorio) = 0;
+
+    virtual bool CalculaEdificioObjeto() = 0;
+    virtual bool CalculaSoloEdificioObjeto() = 0;
+    virtual bool CalculaEdificioReferencia() = 0;
+    virtual bool CargaResultadosTarvo() = 0;
+    virtual bool CargaResultadosObjetoTarvo() = 0;
+    virtual bool CargaResultadosReferenciaTarvo() = 0;
+    virtual ResultadosTarvo* DameResultadosTarvo() const = 0;
+    virtual bool CalculaCalificacion(const std::string& nombre) = 0;
+    virtual CalificacionProyecto Calificacion() = 0;
+
+    virtual bool ResultadosPropios() const = 0;
+    virtual const sellocalculo::Registro* RegistroCalculo() const = 0;
+    virtual void BorraSello() = 0;
+    virtual void AnotaRegistro(const std::string& clave, const std::string& valor) = 0;
+    virtual void RenuevaResultado(bool vigente) = 0;
+    virtual void MarcaCalculado() = 0;
+    virtual void ExportaResumenProyecto() = 0;
+    // Why the last batch calculation gave no results, when its rating knows it.
+    virtual void PonMotivoCalificacionLote(const std::string& motivo) = 0;
+
+    // The demand and peak-load edition's two runs.
+    virtual bool CalculaDemanda() = 0;
+    virtual bool CalculaCargasPunta() = 0;
+    // The preprocessor edition's: its two projects and their comparison files, what the
+    // last calculation gave of them forgotten, and one of them calculated as a batch run.
+    struct Lote {
+      std::string base, capacidades, comparacionBase, comparacionCapacidades;
+    };
+    virtual Lote ProyectosLote() const = 0;
+    virtual void OlvidaProyectosLote() = 0;
+    virtual void CalculaProyectoLote(const std::string& papel, const std::string& ruta, const std::string& resumen) = 0;
+  };
+
   // How far a calculation got.
   enum class Fin {
     Rechazado,     // refused before anything was calculated (another calculation, a check)
@@ -30,7 +100,7 @@ class CalculoProyecto {
   // needs no installation check (its open checked the systems file it was given).
   enum class Arranque { Reutiliza, DeNuevo };
 
-  explicit CalculoProyecto(ProgramaPrincipal& programa);
+  explicit CalculoProyecto(Programa& programa);
   ~CalculoProyecto();
   CalculoProyecto(const CalculoProyecto&) = delete;
   CalculoProyecto& operator=(const CalculoProyecto&) = delete;
@@ -65,6 +135,11 @@ class CalculoProyecto {
   // The lock goes once the results are loaded: a results form left open holds nothing.
   void SueltaCerrojo();
 
+  // The building's verdict written into the program's record once the run's results are
+  // loaded: the demands' test and the run log's minimum requirements. A log that declared
+  // none leaves the record without a verdict.
+  static void AnotaVeredicto(Programa& p);
+
  private:
   // The steps of the certification chain.
   bool CompruebaSistemas(const std::string& nombre);
@@ -77,9 +152,10 @@ class CalculoProyecto {
   void Registra(bool calificado);
   Fin CalculaCumplimiento();
 
-  ProgramaPrincipal& p_;
+  Programa& p_;
   std::optional<CerrojoCalculo> cerrojo_;
   ControladorSistemas* sistemas_ = nullptr;
+  Edificio* edificio_ = nullptr;
   bool residencial_ = true;
   // What the kept results are worth to this calculation: the zone files of each building
   // are there, and the results are stale (not this project's as it is, or edited since).

@@ -67,15 +67,7 @@ void escribeDescripcionCertificado(DocumentoPDFTarvo& documento, Edificio* edifi
     gestorBD->InformeCerramientosPDF(documento, false);
   }
   // A building without windows has no chapter of them.
-  if (gestorBD && gestorBD->ImprimeSemitransparentes()) {
-    documento.EscribeTitulo("Cerramientos semitransparentes", 1);
-    gestorBD->InformeVidriosPDF(documento);
-    gestorBD->InformeMarcosPDF(documento);
-    if (gestorBD->ImprimeHuecos()) {
-      documento.EscribeTitulo("Huecos", 2);
-      gestorBD->InformeHuecosPDF(documento);
-    }
-  }
+  informes::EscribeSemitransparentes(documento, gestorBD, "Huecos");
 
   documento.FinPagina();
   // The project's catalogues (kind 3), each its heading and its elements.

@@ -118,13 +118,7 @@ void escribeDescripcion(DocumentoPDFTarvo& doc, const DatosInforme& d) {
   doc.EscribeCapituloComposicion();
   if (gestorBD) gestorBD->InformeCerramientosPDF(doc, true);
   doc.SaltaFila();
-  doc.EscribeTitulo("Cerramientos semitransparentes", 1);
-  if (gestorBD) {
-    gestorBD->InformeVidriosPDF(doc);
-    gestorBD->InformeMarcosPDF(doc);
-  }
-  doc.EscribeTitulo(regional() ? "Vanos" : "Huecos", 2);
-  if (gestorBD) gestorBD->InformeHuecosPDF(doc);
+  informes::EscribeSemitransparentes(doc, gestorBD, regional() ? "Vanos" : "Huecos");
 
   if (!regional()) escribePuentesTermicos(doc, d.puentes);
 }
@@ -247,6 +241,16 @@ bool Veredicto(const DatosInforme& d, bool& cumple) {
   }
   cumple = d.resultado->Cumple();
   return true;
+}
+
+void EscribeSemitransparentes(DocumentoPDFTarvo& doc, GestorBD* gestorBD, const char* tituloHuecos) {
+  if (!gestorBD || !gestorBD->ImprimeSemitransparentes()) return;
+  doc.EscribeTitulo("Cerramientos semitransparentes", 1);
+  gestorBD->InformeVidriosPDF(doc);
+  gestorBD->InformeMarcosPDF(doc);
+  if (!gestorBD->ImprimeHuecos()) return;
+  doc.EscribeTitulo(tituloHuecos, 2);
+  gestorBD->InformeHuecosPDF(doc);
 }
 
 bool Cumplimiento(const DatosInforme& d, const std::string& ruta, bool resumido) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class DescripcionInformes;
+class DocumentoPDFTarvo;
 class Directorios;
 class Edificio;
 class FabricaResultados;
@@ -65,5 +66,10 @@ bool Cumplimiento(const DatosInforme& datos, const std::string& ruta, bool resum
 // made. The summary (resumido) is the cover, the general data and the rating. False when
 // it was not written, after saying why.
 bool Certificado(const DatosInforme& datos, const std::string& ruta, bool resumido = false);
+
+// The library's glazing chapter of a report's description: its glasses and frames, then
+// its openings under tituloHuecos; each heading only with something under it, so a
+// building without windows has none.
+void EscribeSemitransparentes(DocumentoPDFTarvo& doc, GestorBD* gestorBD, const char* tituloHuecos);
 
 }  // namespace informes

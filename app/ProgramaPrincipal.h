@@ -15,6 +15,7 @@
 
 #include "app/AperturaProyecto.h"
 #include "app/CalculoProyecto.h"
+#include "app/CalificacionProyecto.h"
 #include "app/CargaResultados.h"
 #include "app/EjecucionMotor.h"
 #include "app/InformesCalculo.h"
@@ -33,7 +34,7 @@ class VistaResultadosTB;
 struct NodoResultados;
 
 // The open asks the window for its steps (AperturaProyecto::Pasos); the program is them.
-class ProgramaPrincipal : private AperturaProyecto::Pasos {
+class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProyecto::Pasos {
   // What a calculation works on (the folders, the model, the libraries, the project's
   // names, the record); the names below are its own members, as callers know them.
   SesionProyecto sesion_;
@@ -49,7 +50,7 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // The constructor's steps: process-wide objects taken, defaults initialised, the
   // building "Edificio" created, calculate, results and PDF buttons shown.
   explicit ProgramaPrincipal(VentanaPrograma& ventana);
-  ~ProgramaPrincipal();
+  ~ProgramaPrincipal() override;
   ProgramaPrincipal(const ProgramaPrincipal&) = delete;
   ProgramaPrincipal& operator=(const ProgramaPrincipal&) = delete;
 
@@ -98,8 +99,8 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // (CalculoProyecto), then what it gave shown.
   void btnCalcularClick();
   // The window after a calculation: the rating or the results shown and the commands
-  // enabled, or disabled after a failure. Without a display the views are made all the
-  // same and never shown.
+  // enabled, or disabled after a failure. Nothing the reports print is made here: the
+  // calculation's result and its rating hold it.
   void MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin);
   // The certification chain's calculation step (CalculoProyecto::CalculaSiNecesario).
   bool CalculaSiNecesario(const std::string& nombre);
@@ -107,26 +108,21 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // open file as it was read or last saved, or, while its edits are unsaved, this
   // session's run. Asked of the record as the program holds it (RegistroCalculo), never
   // of the files again.
-  bool ResultadosPropios() const;
+  bool ResultadosPropios() const override;
   // The stamp beside the kept results: "<name>.sello" in the project's results folder.
   std::string RutaSello() const;
   // Stamps the kept results with the project as it is now, after a run that kept them.
   // False when the record cannot be written (said once per calculation or save).
   bool SellaResultados();
-  void BorraSello();
+  void BorraSello() override;
   // The building's verdict from the calculation's result as it stands: true with cumple
   // set, or false after saying why there is none (no report, no figure is made without
   // it; calculate again).
   bool VeredictoCalculo(bool& cumple);
-  // Writes the building's verdict into the record once the run's results are loaded:
-  // the demands' test and the run log's minimum requirements. A log that declared none
-  // leaves the record without a verdict.
-  void AnotaVeredicto();
-  // Writes whether these results were rated into their record: the class and value of the
-  // total CO2 emissions ("SIN LETRA" and the value when the scale has no letters), or
-  // "NINGUNO".
-  void AnotaCalificacion(bool calificado);
-  void AnotaRegistro(const std::string& clave, const std::string& valor);
+  // The building's verdict written into the record, as the calculation writes it once
+  // its results are loaded (CalculoProyecto::AnotaVeredicto).
+  void AnotaVeredicto() { CalculoProyecto::AnotaVeredicto(*this); }
+  void AnotaRegistro(const std::string& clave, const std::string& valor) override;
   // The run log of the project: the temporary folder's "<name>.log".
   std::string RutaRegistroMotor() const;
   // The result of the project's calculation (app/ResultadoCalculo.h): made when a
@@ -134,21 +130,21 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   const ResultadoCalculo& Resultado() const { return registroCalculo_.Resultado(); }
   // Made anew from the record of the project's kept results; vigente after a calculation
   // of this window.
-  void RenuevaResultado(bool vigente);
+  void RenuevaResultado(bool vigente) override;
   // The rating stands for the project as it is, and its form is here: only then do the
   // certificate, the certification results and the batch's summary give it.
   bool CalificacionVigente() const { return vistaResultadosTB_ && Resultado().Vigente() && Resultado().Calificado(); }
   // The certification results form, marked "sin calcular" unless its record stands.
   void MuestraCalificacion();
   // After a calculation that wrote the record: its results are the project's as it stands.
-  void MarcaCalculado();
+  void MarcaCalculado() override;
   // After an edit, "Guardar como" or an open: what is shown is marked "sin calcular" and
   // the PDF commands are greyed until the project is calculated again.
   void MarcaSinCalcular() override;
   // The project's systems file (or the one given, a batch run's) was read at the open,
   // and the project has systems (from it or made since); otherwise says which file and
   // why, puts that cause in `causa` when given, and nothing is calculated.
-  bool CompruebaFicheroSistemas(const std::string& fichero = std::string(), std::string* causa = nullptr);
+  bool CompruebaFicheroSistemas(const std::string& fichero = std::string(), std::string* causa = nullptr) override;
   // The results command: the results of the edition shown when they are up to date.
   void btnResultadosClick();
 
@@ -159,7 +155,7 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // The same check before a calculation: the certification list in the certification
   // edition, the edition's list in the demand-limitation and additional-capacities
   // editions with the Spanish texts; true where no check is made. False cancels it.
-  bool CompruebaInstalacionCalculo();
+  bool CompruebaInstalacionCalculo() override;
 
   // ---- Edition set-up and toolbar state.
   void ConfiguraEdicion(unsigned char codigo);
@@ -224,9 +220,9 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // ---- Calculation runs (ProgramaPrincipalCalculo.cpp): EjecucionMotor's runs over
   // this program's model, folders, descriptions and record; the result commands follow
   // what they gave. True when every program ended with 0 and every result was kept.
-  bool CalculaEdificioObjeto();
-  bool CalculaSoloEdificioObjeto();
-  bool CalculaEdificioReferencia();
+  bool CalculaEdificioObjeto() override;
+  bool CalculaSoloEdificioObjeto() override;
+  bool CalculaEdificioReferencia() override;
   void HabilitaResultados(bool habilitado);
   void HabilitaInformes(bool habilitado);
   void mnuCalculoClick();
@@ -237,17 +233,15 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // from the results subsystem; without it nothing loads.
   // Each true when the results were read and, in the editions that verify them, verified;
   // otherwise the result commands are disabled.
-  bool CargaResultadosTarvo();
-  bool CargaResultadosObjetoTarvo();
-  bool CargaResultadosReferenciaTarvo();
+  bool CargaResultadosTarvo() override;
+  bool CargaResultadosObjetoTarvo() override;
+  bool CargaResultadosReferenciaTarvo() override;
   // The results tree filled and the building's form shown with the verdict of the held
   // result ("SIN CALCULAR" when it holds none).
   void MuestraResultadosTarvo();
   // True when the building was rated; the record of the calculation says so
   // ("CALIFICACION"), with the class and value of its total CO2 emissions.
-  bool CalculaCalificacion(const std::string& nombre);
-  // The rating's warnings (energy its systems leave unmet), each said once.
-  void AvisaCalificacion();
+  bool CalculaCalificacion(const std::string& nombre) override;
   VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
 
   // ---- Certification report (ProgramaPrincipalInformesCertificacion.cpp; written by
@@ -262,7 +256,7 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // The general-data list of the report covers: the project description's, or what the
   // program knows itself (name, locality, type, cadastral reference).
   std::vector<std::string> DatosGeneralesInforme() const;
-  ResultadosTarvo* DameResultadosTarvo() const { return resultadosTarvo_.get(); }
+  ResultadosTarvo* DameResultadosTarvo() const override { return resultadosTarvo_.get(); }
   // ---- Reports (ProgramaPrincipalInformes.cpp).
   // The PDF button. conEmisor is false for a call without a sender: the menu entry
   // "Informe detallado" of the additional-capacities edition.
@@ -335,8 +329,8 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   void CalculaDemandaYCargas();
   // Its window before the runs: the results panel put away, the commands released.
   void PreparaVentanaDemandaYCargas();
-  bool CalculaDemanda();
-  bool CalculaCargasPunta();
+  bool CalculaDemanda() override;
+  bool CalculaCargasPunta() override;
   Resultados* DameResultados() const { return resultados_.get(); }
   // The data of the results tree tvResultados of the demand results.
   ArbolResultados& DameArbolResultados();
@@ -406,7 +400,7 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   void btnAbrirClick();
   // The interactive open and the batch open, with what follows a read. The batch open
   // is true when the project was read whole.
-  void CargaProyecto(const std::string& nombre);
+  void CargaProyecto(const std::string& nombre) override;
   bool CargaProyectoLote(const std::string& nombre, const std::string& ficheroXML, const std::string& resumen);
   // The dialogs' filters by edition and language, and the project's backup name (its
   // last three characters replaced by "BAK").
@@ -483,7 +477,7 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   std::vector<ProyectoLote> proyectosLote;
   // Calculates one project of the preprocessor edition, notes what it gave and writes its
   // certification report when it was rated (else says why not).
-  void CalculaProyectoLote(const std::string& papel, const std::string& ruta, const std::string& resumen);
+  void CalculaProyectoLote(const std::string& papel, const std::string& ruta, const std::string& resumen) override;
   // What the project just calculated gave, from its result: its demands and verdict
   // whenever the result gives a verdict, rated or not; its rating when that stands.
   ProyectoLote DatosProyectoLote(const std::string& papel, const std::string& ruta) const;
@@ -608,7 +602,7 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // Where this project's record is, as the record object takes it.
   RegistroProyecto::Rutas RutasRegistro() const;
   // The record held for this project's results; null when there is none.
-  const sellocalculo::Registro* RegistroCalculo() const;
+  const sellocalculo::Registro* RegistroCalculo() const override;
   // This calculation (or save) has said already that its record could not be written.
   bool registroNoEscritoDicho_ = false;
   // The rating's warnings said since the engine last ran, each after its record's path.
@@ -652,16 +646,22 @@ class ProgramaPrincipal : private AperturaProyecto::Pasos {
   // perimeters, derived before a save, on opening and before a calculation.
   void ActualizaParticiones();
   void AgrupaSoleras();
-  void PreparaCalculo();
-  void RenuevaTemporal();
+  void PreparaCalculo() override;
+  void RenuevaTemporal() override;
   // The preprocessor edition's calculate button: the projects chosen, calculated as
   // batches (CalculoProyecto::Preprocesador), their report, the comparison.
   void CalculaPreprocesador(CalculoProyecto& calculo);
-  void LimpiaYMarcaReferencias();
-  void ExportaResumenProyecto();
+  void LimpiaYMarcaReferencias() override;
+  void ExportaResumenProyecto() override;
 
-  // The calculation's steps are the program's own commands and state.
-  friend class CalculoProyecto;
+  // What the calculation works on and asks of this program (CalculoProyecto::Programa).
+  CalculoProyecto::Abierto ProyectoAbierto() const override;
+  void PonDirectorioProyecto(const std::string& directorio) override { directorioProyecto = directorio; }
+  void PonMotivoCalificacionLote(const std::string& motivo) override { motivoCalificacionLote_ = motivo; }
+  Lote ProyectosLote() const override { return {ficheroBase, ficheroCapacidades, ficheroComparacion1, ficheroComparacion2}; }
+  void OlvidaProyectosLote() override { proyectosLote.clear(); }
+  // The rating over this program's model, held results and record.
+  CalificacionProyecto Calificacion() override;
 
   VentanaPrograma& ventana_;
   std::unique_ptr<ResultadosTarvo> resultadosTarvo_;

@@ -97,6 +97,19 @@ void ProgramaPrincipal::LimpiaYMarcaReferencias() {
 
 void ProgramaPrincipal::ExportaResumenProyecto() { exportaPcal(*this); }
 
+CalculoProyecto::Abierto ProgramaPrincipal::ProyectoAbierto() const {
+  CalculoProyecto::Abierto a;
+  a.directorios = directorios;
+  a.edificio = edificio;
+  a.ruta = rutaProyecto;
+  a.nombre = nombreProyecto;
+  a.objeto = nombreObjeto;
+  a.referencia = nombreReferencia;
+  a.edicion = version ? version->DameVersion() : 0;
+  a.idioma = idioma ? idioma->DameIdioma() : 0;
+  return a;
+}
+
 void ProgramaPrincipal::btnCalcularClick() {
   ventana_.ProcesaMensajes();
   LevantaBotones();
@@ -307,32 +320,6 @@ void ProgramaPrincipal::AnotaRegistro(const std::string& clave, const std::strin
   if (!registroCalculo_.Anota(RutasRegistro(), clave, valor))
     std::fprintf(stderr, "No se ha podido escribir %s en el registro del cálculo %s\n", clave.c_str(),
                  RutaSello().c_str());
-}
-
-void ProgramaPrincipal::AnotaVeredicto() {
-  ListaCadenas valores;
-  // The regional texts' verdict is the demands' alone: their run log binds nothing.
-  const bool regional = idioma->DameIdioma() == Idioma::Regional;
-  const sellocalculo::Registro* registro = RegistroCalculo();
-  if (!resultadosTarvo_ || !ResultadosPropios() || !registro ||
-      (!regional && registro->requisitos == registromotor::Veredicto::Ninguno))
-    return;
-  // The run log can only turn a pass of the demands into a fail.
-  const bool cumple = resultadosTarvo_->FormateaValorEdificio(valores) &&
-                      (regional || registro->requisitos == registromotor::Veredicto::Cumple);
-  AnotaRegistro("VEREDICTO", cumple ? "CUMPLE" : "NO CUMPLE");
-}
-
-void ProgramaPrincipal::AnotaCalificacion(bool calificado) {
-  // Only the record of the very results rated.
-  if (!ResultadosPropios()) return;
-  std::string valor = sellocalculo::kNinguno;
-  if (calificado && vistaResultadosTB_) {
-    const IndicadorTotal& total = vistaResultadosTB_->totalEmisionesObjeto;
-    valor = numeroc::formato("%s %.1f", vistaResultadosTB_->Calificado() ? total.clase.c_str() : "SIN LETRA",
-                             double(total.valor));
-  }
-  AnotaRegistro("CALIFICACION", valor);
 }
 
 void ProgramaPrincipal::RenuevaResultado(bool vigente) {

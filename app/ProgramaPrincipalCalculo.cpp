@@ -18,16 +18,10 @@
 namespace fs = std::filesystem;
 
 EjecucionMotor ProgramaPrincipal::Motor() {
-  EjecucionMotor::Proyecto proyecto;
-  proyecto.edificio = edificio;
-  proyecto.directorios = directorios;
-  proyecto.ruta = rutaProyecto;
-  proyecto.nombre = nombreProyecto;
-  proyecto.objeto = nombreObjeto;
-  proyecto.referencia = nombreReferencia;
-  proyecto.edicion = version ? version->DameVersion() : 0;
-  proyecto.regional = idioma && idioma->DameIdioma() == Idioma::Regional;
-  proyecto.lote = modoLote;
+  const CalculoProyecto::Abierto a = ProyectoAbierto();
+  EjecucionMotor::Proyecto proyecto{a.edificio, a.directorios, a.ruta,    a.nombre,
+                                    a.objeto,   a.referencia,  a.edicion, a.idioma == Idioma::Regional,
+                                    modoLote};
   EjecucionMotor::Pasos pasos;
   pasos.compruebaEntradas = [this] { return CompruebaVidriosTrombe() && CompruebaCondicionesEspacios(false); };
   pasos.escribeEntrada = [this](const std::string& ruta, bool generador) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CalificacionProyecto.h"
 #include "app/CargaResultados.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -67,28 +68,20 @@ bool ProgramaPrincipal::CargaResultadosReferenciaTarvo() {
   return validos;
 }
 
-void ProgramaPrincipal::AvisaCalificacion() {
-  // The open rates the kept results and the calculation rates them again when it reuses
-  // them: what they leave unmet is said once.
-  for (const std::string& aviso : vistaResultadosTB_->AvisosNoCubierta())
-    if (avisosDichos_.insert(RutaSello() + "\n" + aviso).second) mensajes::muestra(aviso, "Aviso", mensajes::Icono::Aviso);
+CalificacionProyecto ProgramaPrincipal::Calificacion() {
+  CalificacionProyecto::Proyecto p;
+  p.fabrica = subsistemas::DameFabricaResultados();
+  p.edificio = edificio;
+  p.demandas = resultadosTarvo_.get();
+  p.propios = ResultadosPropios();
+  p.sello = RutaSello();
+  return CalificacionProyecto(std::move(p), {vistaResultadosTB_, avisosDichos_});
 }
 
 bool ProgramaPrincipal::CalculaCalificacion(const std::string& nombre) {
-  std::string tipo;
-  if (edificio) edificio->DamePropiedad("Tipo edificio", tipo);
-  vistaResultadosTB_.reset();
-  bool calificado = false;
-  if (FabricaResultados* fabrica = subsistemas::DameFabricaResultados()) {
-    vistaResultadosTB_ = fabrica->CreaVistaResultadosTB();
-    // The simulator's reports are rated only with the results they were computed from.
-    if (vistaResultadosTB_ && ResultadosPropios()) {
-      vistaResultadosTB_->PonResultadosDemanda(resultadosTarvo_.get());
-      calificado = tipo != "Terciario" ? vistaResultadosTB_->CalculaResidencial(nombre)
-                                       : vistaResultadosTB_->CalculaTerciario(nombre);
-    }
-  }
-  if (calificado) AvisaCalificacion();
-  AnotaCalificacion(calificado);
+  CalificacionProyecto calificacion = Calificacion();
+  const bool calificado = calificacion.Califica(nombre);
+  // Only the record of the very results rated.
+  if (ResultadosPropios()) AnotaRegistro("CALIFICACION", calificacion.Anotacion(calificado));
   return calificado;
 }

@@ -154,7 +154,7 @@ void fueraDeObjetos(std::vector<Clase>& d) {
   // defaults the project carries (they prevail over the installation's defaults file).
   d.push_back({"", "fuera de un objeto", {
       palabra("CAMBIO", "SI|NO|YES", "NO"), palabra("CAMBIO-BRIMSEL", "SI|NO|YES", "NO"), palabra("TEMPLARY", "USER|LIBRARY|PROYECTO|STANDARD", "USER"),
-      texto("PROGRAM"),
+      texto("PROGRAM", "DEMANDA"),
       real("DEMANDA-MINIMA-CALEFACCION", "kWh/m2", -kSin, kSin), real("DEMANDA-MINIMA-REFRIGERACION", "kWh/m2", -kSin, kSin),
       siNo("STOP-AFTER-MINIMUM-REQUIREMENTS"), real("LONGITUD-DE-REFERENCIA", "°", -180, 180),
       positivo("ROCP", "J/m3K", 1e5, "1212"), positivo("DELTAT", "s", 86400, "3600"), positivo("FURN-CP", "J/kgK", 1e5),
@@ -190,7 +190,7 @@ void fueraDeObjetos(std::vector<Clase>& d) {
       real("TOLERANCIA-PTL", "m", 0, kLongitud), real("TOL-HOR-FRENTE-FORJADO", "°", 0, 360),
       listaTextos("NO-HABITABLES", 0, 0), siNo("AUTOMATIC-SHUTTER"),
       real("SHUTTER-TRANSMITTANCE-MULTIPLIER-SUMMER", "", 0, 1), real("SHUTTER-CONDUCTANCE-FACTOR", "", 0, 1),
-      real("SHUTTER-PERCENTAGE", "", 0, 1), texto("CALCULATION-METHOD"), texto("BUILDING-TYPE"),
+      real("SHUTTER-PERCENTAGE", "", 0, 1), texto("CALCULATION-METHOD", "INDIRECTO"), texto("BUILDING-TYPE", "OBJETO"),
       listaTextos("SISTEMAS-CALEFACCION", 0, 0), listaReales("RENDIMIENTOS-CALEFACCION", "", 0, kSin, 0, 0),
       listaTextos("COMBUSTIBLE-CALEFACCION", 0, 0), listaReales("PODER-CALORIFICO", "", 0, kSin, 0, 0),
       listaTextos("SISTEMAS-REFRIGERACION", 0, 0), listaReales("RENDIMIENTOS-REFRIGERACION", "", 0, kSin, 0, 0),
@@ -329,7 +329,8 @@ void edificio(std::vector<Clase>& d) {
   }});
   d.push_back({"BUILD-PARAMETERS", "los datos del edificio", {
       real("LATITUDE", "°", 26, 45), real("ALTITUDE", "m", -500, 5000), siNo("ISPENINSULAR", "YES"),
-      real("AZIMUTH", "°", -360, 360, "0"), entero("CLASE-HIGROMETRIA", 1, 5, "3"), real("ANGLE", "°", -360, 360, "0"),
+      real("AZIMUTH", "°", -360, 360, "0"), alCrear(entero("CLASE-HIGROMETRIA", 1, 5, "5"), "3"),
+      real("ANGLE", "°", -360, 360, "0"),
       listaEnteros("HEATING-PERIOD", 1, 12, 0, 12), listaEnteros("COOLING-PERIOD", 1, 12, 0, 12),
       palabra("INTERNAL-PARTITIONS", "CUSTOM|DEFAULT|DEFAULT-ADDED"),
       palabra("TYPE-BUILD", "Unifamiliar|Bloque|Terciario|Vivienda", "Unifamiliar"),
@@ -337,8 +338,8 @@ void edificio(std::vector<Clase>& d) {
       entero("EDIFICIONUEVO", 0, 1, "0"), texto("NOMBRE"), texto("LOCALIDAD"), texto("ZONE"), texto("COND-OPER"),
       texto("TYPE-OPER"), real("X-REF", "m", -kCoordenada, kCoordenada, "0"),
       real("Y-REF", "m", -kCoordenada, kCoordenada, "0"), alCrear(entero("END-MONTH", 1, 12), "1"),
-      alCrear(entero("END-DAY", 1, 31), "1"), real("D-AISLAMIENTO-PERIMETRAL", "m", 0, kLongitud),
-      real("RA-AISLAMIENTO-PERIMETRAL", "m2K/W", 0, 1000), real("LONGITUD-DE-REFERENCIA", "°", -180, 180),
+      alCrear(entero("END-DAY", 1, 31), "1"), real("D-AISLAMIENTO-PERIMETRAL", "m", 0, kLongitud, "0"),
+      real("RA-AISLAMIENTO-PERIMETRAL", "m2K/W", 0, 1000, "0"), real("LONGITUD-DE-REFERENCIA", "°", -180, 180),
   }});
   d.push_back({"BUILDING", "el edificio", {real("ALTITUD", "m", -500, 5000)}});
   d.push_back({"FLOOR", "la planta", {
@@ -383,7 +384,8 @@ void edificio(std::vector<Clase>& d) {
       real("ABSORPTANCE", "", 0, 1),
   })});
   d.push_back({"TROMBE-WALL", "el muro Trombe", claveMuro({
-      real("ABSORPTANCE", "", 0, 1, "0.7"), real("AIR-FLOW-RATE", "m3/h", 0, 1e6, "2"),
+      // The engine takes no flow when a Trombe wall gives none; a new wall starts at 2 m3/h.
+      real("ABSORPTANCE", "", 0, 1, "0.7"), alCrear(real("AIR-FLOW-RATE", "m3/h", 0, 1e6, "0"), "2"),
       referencia("GLASS-TYPE", "GLASS-TYPE", false), palabra("TYPE-TROMBE", "IN-IN|IN-OUT|OUT-IN|OUT-OUT", "IN-IN"),
   })});
   d.push_back({"WINDOW", "la ventana", {
@@ -447,14 +449,15 @@ void condiciones(std::vector<Clase>& d) {
   }});
   d.push_back({"SYSTEM-CONDITIONS", "las condiciones de los sistemas", {
       texto("NAME"), palabra("ZONAL-ZONE-METHOD", "ZONAL-MODEL|FULLY-MIXED-FREE-COOLING|FULLY-MIXED-PDEC|SISTEMA-IDEAL-PDEC|"
-                                                  "FULLY-MIXED|SISTEMA-IDEAL|FULLY-MIXED-AIR-RADIATOR|SISTEMA-IDEAL-AIR-RADIATOR"),
+                                                  "FULLY-MIXED|SISTEMA-IDEAL|FULLY-MIXED-AIR-RADIATOR|SISTEMA-IDEAL-AIR-RADIATOR",
+                                         "SISTEMA-IDEAL"),
       referencia("HEAT-TEMP-SCH", "SCHEDULE-PD", true), referencia("COOL-TEMP-SCH", "SCHEDULE-PD", true),
       alCrear(palabra("TYPE", kTiposEspacio), "CONDITIONED"), real("MAX-HEAT-RATE", "W", -1e20, 1e20, "0"), real("MAX-COOL-RATE", "W", -1e20, 1e20, "0"),
       referencia("HEATING-SCHEDULE", "SCHEDULE-PD", true), referencia("COOLING-SCHEDULE", "SCHEDULE-PD", true),
       real("FLOW/AREA", "m3/hm2", 0, 1e4, "0"), referencia("FAN-SCHEDULE", "SCHEDULE-PD", true),
       referencia("SEASON-SCH", "SCHEDULE-PD", true), real("OUTSIDE-AIR-FLOW", "m3/hm2", 0, 1e4, "0"),
       real("RECOV-TEMP", "°C", -50, 100, "0"), real("RECOV-KW", "kW", 0, 1e6, "0"), real("RECOV-EFF", "", 0, 0.95, "0"),
-      real("THROTTLING-RANGE", "K", 0, 50, "0"), palabra("OA-CONTROL", "TEMP|ENTHALPY"),
+      real("THROTTLING-RANGE", "K", 0, 50, "0"), palabra("OA-CONTROL", "TEMP|ENTHALPY", "TEMP"),
       real("SUMMER-INTERNAL-TEMPERATURE", "°C", -100, 100), real("WINTER-INTERNAL-TEMPERATURE", "°C", -100, 100),
   }});
   d.push_back({"DESCRIPTION-CONDICTION", "la descripción de la condición", {
@@ -729,9 +732,14 @@ bool esVertice(const std::string& k) {
   return k.size() >= 2 && k[0] == 'V' && k.find_first_not_of("0123456789", 1) == std::string::npos && k[1] != '0';
 }
 
-bool enConjunto(const std::string& v, const char* conjunto) {
-  for (const std::string& p : trozos(conjunto, '|'))
-    if (p == v) return true;
+// Without splitting the set: it is looked up for every value and every reference.
+bool enConjunto(std::string_view v, std::string_view conjunto) {
+  for (size_t p = 0; p <= conjunto.size();) {
+    size_t q = conjunto.find('|', p);
+    if (q == std::string_view::npos) q = conjunto.size();
+    if (conjunto.substr(p, q - p) == v) return true;
+    p = q + 1;
+  }
   return false;
 }
 
@@ -745,7 +753,11 @@ class Comprobacion {
 
   std::vector<std::string> Hazla(const Lectura& r) {
     for (const Objeto& o : r.objetos)
-      if (!o.defectos && !o.palabra.empty()) nombres[o.nombre].push_back(&o);
+      if (!o.defectos && !o.palabra.empty()) {
+        // Each kind once: a construction the writer repeats for every wall is one entry.
+        std::vector<std::string_view>& clases = nombres[o.nombre];
+        if (std::find(clases.begin(), clases.end(), o.palabra) == clases.end()) clases.emplace_back(o.palabra);
+      }
     for (const auto& [n, l] : r.sinSentido)
       falla(fichero + ", línea " + std::to_string(n) + ": \"" + texto1252::aUtf8(l) +
             "\" no es ni un objeto (\"nombre\" = TIPO), ni una clave (CLAVE = valor), ni el fin de un objeto (..)");
@@ -987,9 +999,9 @@ class Comprobacion {
     bool delTipo = false;
     std::string otros;
     if (it != nombres.end())
-      for (const Objeto* x : it->second) {
-        if (enConjunto(x->palabra, c.palabras)) delTipo = true;
-        else if (otros.find(x->palabra) == std::string::npos) otros += std::string(otros.empty() ? "" : ", ") + x->palabra;
+      for (const std::string_view palabra : it->second) {
+        if (enConjunto(palabra, c.palabras)) delTipo = true;
+        else if (otros.find(palabra) == std::string::npos) otros += std::string(otros.empty() ? "" : ", ") + std::string(palabra);
       }
     if (delTipo) return true;
     if (!otros.empty()) {
@@ -1132,7 +1144,8 @@ class Comprobacion {
   const std::string& fichero;
   size_t maximo;
   std::vector<std::string> fallos;
-  std::map<std::string, std::vector<const Objeto*>> nombres;
+  // For each name, the kinds of the objects that bear it, in the order first given.
+  std::map<std::string, std::vector<std::string_view>> nombres;
 };
 
 }  // namespace

@@ -58,9 +58,18 @@ size_t muestraDe(std::string_view texto) {
 }
 
 const Indice& indiceDe(std::string_view texto) {
-  thread_local Indice indice;
+  // A few texts at once: a check that asks the project, then the library, for each of
+  // its elements would otherwise walk the whole project again for every element.
+  constexpr size_t kIndices = 4;
+  thread_local std::vector<Indice> indices;
+  thread_local size_t siguiente = 0;
   const size_t muestra = muestraDe(texto);
-  if (indice.datos == texto.data() && indice.tamano == texto.size() && indice.muestra == muestra) return indice;
+  for (const Indice& i : indices)
+    if (i.datos == texto.data() && i.tamano == texto.size() && i.muestra == muestra) return i;
+  indices.reserve(kIndices);
+  const bool lleno = indices.size() == kIndices;
+  if (!lleno) indices.emplace_back();
+  Indice& indice = lleno ? indices[siguiente++ % kIndices] : indices.back();
   indice = Indice{texto.data(), texto.size(), muestra, {}};
   size_t inicio = 0;
   int linea = 1;

@@ -80,10 +80,13 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
   } else {
     horarioOcupacion = ceros.data();
   }
-  latenteOcupante = b.RealDeclarado(kCondiciones, "PEOPLE-HG-LAT");
-  sensibleOcupante = b.RealDeclarado(kCondiciones, "PEOPLE-HG-SENS");
+  latenteOcupante = b.RealEnRango(kCondiciones, "PEOPLE-HG-LAT", "el calor latente de los ocupantes va ");
+  sensibleOcupante = b.RealEnRango(kCondiciones, "PEOPLE-HG-SENS", "el calor sensible de los ocupantes va ");
   if (b.LeeReal("PEOPLE-HG-SENS", v) != 0) horarioOcupacion = ceros.data();
-  if (b.LeeReal("PEOPLE-SPLIT-CR", v) == 0) repartoOcupantes = v;
+  if (b.LeeReal("PEOPLE-SPLIT-CR", v) == 0) {
+    b.CompruebaDeclarado(kCondiciones, "PEOPLE-SPLIT-CR", v, "la fracción convectiva va ");
+    repartoOcupantes = v;
+  }
 
   horarioIluminacion = leeHorario(b, "LIGHTING-SCHEDULE", ceros.data());
   // The -KW keys are kilowatts, the hourly series watts.
@@ -91,12 +94,15 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
     potenciaIluminacion = v * 1000.0f;
     iluminacionAbsoluta = 1;
   } else {
-    potenciaIluminacion = b.RealDeclarado(kCondiciones, "LIGHTING-W/AREA");
+    potenciaIluminacion = b.RealEnRango(kCondiciones, "LIGHTING-W/AREA", "la potencia de iluminación va ");
   }
   std::string palabra;
   tipoIluminacion = b.CadenaDeclarada(kCondiciones, "LIGHTING-TYPE").substr(0, 20);
   if (tipoIluminacion == "REC-FLUOR-RV" || tipoIluminacion == "REC-FLUOR-RSV") potenciaIluminacion *= 0.8f;
-  if (b.LeeReal("LIGHTING-SPLIT-CR", v) == 0) repartoIluminacion = v;
+  if (b.LeeReal("LIGHTING-SPLIT-CR", v) == 0) {
+    b.CompruebaDeclarado(kCondiciones, "LIGHTING-SPLIT-CR", v, "la fracción convectiva va ");
+    repartoIluminacion = v;
+  }
 
   horarioEquipos = leeHorario(b, "EQUIP-SCHEDULE", ceros.data());
   float potenciaEquipos = 0.0f;
@@ -104,22 +110,34 @@ CondicionesOperacionales::CondicionesOperacionales(const LeerBDL& b, std::string
     potenciaEquipos = v * 1000.0f;
     equiposAbsolutos = 1;
   } else {
-    potenciaEquipos = b.RealDeclarado(kCondiciones, "EQUIPMENT-W/AREA");
+    potenciaEquipos = b.RealEnRango(kCondiciones, "EQUIPMENT-W/AREA", "la potencia de equipos va ");
   }
   // Written in percent by the main program, read as a fraction: the cap keeps it whole.
-  fraccionSensibleEquipos = b.RealDeclarado(kCondiciones, "EQUIP-SENSIBLE");
+  fraccionSensibleEquipos = b.RealEnRango(kCondiciones, "EQUIP-SENSIBLE", "la fracción sensible va ");
   if (b.LeeReal("EQUIP-SENSIBLE", v) != 0 && b.LeeReal("EQUIPMENT-SENSIBLE", v) == 0) fraccionSensibleEquipos = v;
   if (fraccionSensibleEquipos > 1.0f) fraccionSensibleEquipos = 1.0f;
   if (b.LeeReal("EQUIP-LATENT", v) != 0) fraccionSensibleEquipos = 1.0f;
   fraccionLatenteEquipos = 1.0f - fraccionSensibleEquipos;
-  if (b.LeeReal("EQUIPMENT-SPLIT-CR", v) == 0) repartoEquipos = v;
+  if (b.LeeReal("EQUIPMENT-SPLIT-CR", v) == 0) {
+    b.CompruebaDeclarado(kCondiciones, "EQUIPMENT-SPLIT-CR", v, "la fracción convectiva va ");
+    repartoEquipos = v;
+  }
 
-  ponderacionCalefaccion = b.LeeReal("PEAK-LOAD-SOURCE-W", v) == 0 ? v : b.RealDeclarado(kCondiciones, "HEATING-PONDERATION");
-  ponderacionRefrigeracion =
-      b.LeeReal("PEAK-LOAD-SOURCE-S", v) == 0 ? v : b.RealDeclarado(kCondiciones, "COOLING-PONDERATION");
-  if (b.LeeReal("FURN-FRACTION", v) == 0) fraccionMobiliario = v;
-  if (b.LeeReal("FURN-WEIGHT", v) == 0) pesoMobiliario = v;
-  fraccionSolarSuelo = b.RealDeclarado(kCondiciones, "FRACCION-SOLAR-SUELO");
+  ponderacionCalefaccion = b.LeeReal("PEAK-LOAD-SOURCE-W", v) == 0
+                               ? v
+                               : b.RealEnRango(kCondiciones, "HEATING-PONDERATION", "la ponderación va ");
+  ponderacionRefrigeracion = b.LeeReal("PEAK-LOAD-SOURCE-S", v) == 0
+                                 ? v
+                                 : b.RealEnRango(kCondiciones, "COOLING-PONDERATION", "la ponderación va ");
+  if (b.LeeReal("FURN-FRACTION", v) == 0) {
+    b.CompruebaDeclarado(kCondiciones, "FURN-FRACTION", v, "la fracción del mobiliario va ");
+    fraccionMobiliario = v;
+  }
+  if (b.LeeReal("FURN-WEIGHT", v) == 0) {
+    b.CompruebaDeclarado(kCondiciones, "FURN-WEIGHT", v, "el peso del mobiliario va ");
+    pesoMobiliario = v;
+  }
+  fraccionSolarSuelo = b.RealEnRango(kCondiciones, "FRACCION-SOLAR-SUELO", "la fracción solar del suelo va ");
   if (b.LeeCadena("INF-METHOD", palabra) == 0)
     metodoInfiltracion = palabra == "CRACK" ? 0 : palabra == "CRACK-AIR-CHANGE" ? 1 : 2;
 

@@ -1,5 +1,6 @@
 #include "engine/CondicionesSistemas.h"
 
+#include "core/DeclaracionesBDL.h"
 #include "core/Texto1252.h"
 #include "engine/EntornoMotor.h"
 #include "engine/Global2.h"
@@ -9,6 +10,8 @@
 namespace motor {
 
 namespace {
+
+constexpr const char* kSistemas = "SYSTEM-CONDITIONS";
 
 const char* const kTiposZona[] = {
     "ZONAL-MODEL",  "FULLY-MIXED-FREE-COOLING", "FULLY-MIXED-PDEC",         "SISTEMA-IDEAL-PDEC",
@@ -47,19 +50,19 @@ CondicionesSistemas::CondicionesSistemas(const LeerBDL& b) {
   const LeerBDL* principal = LeerBDL::DamePrincipal();
   const LeerBDL& descripcion = principal ? *principal : b;
 
-  std::string palabra;
-  if (b.LeeCadena("ZONAL-ZONE-METHOD", palabra) == 0) {
-    bool conocido = false;
-    for (int i = 0; i < 8; ++i)
-      if (palabra == kTiposZona[i]) {
-        tipoZona = std::uint8_t(i);
-        conocido = true;
-      }
-    // An unknown word keeps the default air model, and the run log says so.
-    if (!conocido && global)
-      global->EscribeLog(texto1252::desdeUtf8("ZONAL-ZONE-METHOD desconocido: ") + palabra +
-                         texto1252::desdeUtf8(", se toma SISTEMA-IDEAL\n"));
+  // The air model as declared when absent; an unknown word takes that one too, and the run
+  // log says so.
+  const std::string porDefecto = declaracionesbdl::PorDefectoTexto(kSistemas, "ZONAL-ZONE-METHOD");
+  const std::string palabra = b.CadenaDeclarada(kSistemas, "ZONAL-ZONE-METHOD");
+  int indice = -1, indiceDefecto = 0;
+  for (int i = 0; i < 8; ++i) {
+    if (palabra == kTiposZona[i]) indice = i;
+    if (porDefecto == kTiposZona[i]) indiceDefecto = i;
   }
+  if (indice < 0 && global)
+    global->EscribeLog(texto1252::desdeUtf8("ZONAL-ZONE-METHOD desconocido: ") + palabra +
+                       texto1252::desdeUtf8(", se toma ") + porDefecto + "\n");
+  tipoZona = std::uint8_t(indice < 0 ? indiceDefecto : indice);
 
   const float* consignaCal = horario(b, "HEAT-TEMP-SCH");
   const float* consignaRef = horario(b, "COOL-TEMP-SCH");
@@ -68,16 +71,15 @@ CondicionesSistemas::CondicionesSistemas(const LeerBDL& b) {
   const float* ventilador = horario(b, "FAN-SCHEDULE");
   const float* estacion = horario(b, "SEASON-SCH");
 
-  float potenciaMaxCal = 0.0f, potenciaMaxRef = 0.0f, v = 0.0f;
-  b.LeeReal("MAX-HEAT-RATE", potenciaMaxCal);
-  b.LeeReal("MAX-COOL-RATE", potenciaMaxRef);
-  if (b.LeeReal("FLOW/AREA", v) == 0) caudalImpulsion = v / 3000.0f;
-  if (b.LeeReal("OUTSIDE-AIR-FLOW", v) == 0) caudalAireExterior = v / 3000.0f;
-  b.LeeReal("RECOV-TEMP", temperaturaRecuperacion);
-  if (b.LeeReal("RECOV-KW", v) == 0) potenciaRecuperacion = v * 1000.0f;
-  b.LeeReal("RECOV-EFF", eficienciaRecuperacion);
-  b.LeeReal("THROTTLING-RANGE", rangoEstrangulamiento);
-  if (tipoZona == 1 && b.LeeCadena("OA-CONTROL", palabra) == 0) controlEntalpia = palabra == "ENTHALPY";
+  const float potenciaMaxCal = b.RealEnRango(kSistemas, "MAX-HEAT-RATE", "la potencia de calefacción va ");
+  const float potenciaMaxRef = b.RealEnRango(kSistemas, "MAX-COOL-RATE", "la potencia de refrigeración va ");
+  caudalImpulsion = b.RealEnRango(kSistemas, "FLOW/AREA", "el caudal de impulsión va ") / 3000.0f;
+  caudalAireExterior = b.RealEnRango(kSistemas, "OUTSIDE-AIR-FLOW", "el caudal de aire exterior va ") / 3000.0f;
+  temperaturaRecuperacion = b.RealEnRango(kSistemas, "RECOV-TEMP", "la temperatura de recuperación va ");
+  potenciaRecuperacion = b.RealEnRango(kSistemas, "RECOV-KW", "la potencia de recuperación va ") * 1000.0f;
+  eficienciaRecuperacion = b.RealEnRango(kSistemas, "RECOV-EFF", "la eficiencia de recuperación va ");
+  rangoEstrangulamiento = b.RealEnRango(kSistemas, "THROTTLING-RANGE", "el rango de estrangulamiento va ");
+  if (tipoZona == 1) controlEntalpia = b.CadenaDeclarada(kSistemas, "OA-CONTROL") == "ENTHALPY";
 
   float verano = -100.0f, invierno = -100.0f;
   descripcion.LeeReal("SUMMER-INTERNAL-TEMPERATURE", verano);

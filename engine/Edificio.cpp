@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/NumeroC.h"
 #include "core/Texto1252.h"
 #include "engine/CondicionesOperacionales.h"
@@ -29,6 +30,8 @@
 namespace motor {
 
 namespace {
+
+constexpr const char* kParametros = "BUILD-PARAMETERS";
 
 Global2& global() {
   Global2* g = Global2::DameInstancia();
@@ -372,24 +375,28 @@ void Edificio::leeParametrosEdificio() {
   const ValoresPorDefecto& defectos = entorno::defectos();
   g.higrometriaHR = g.higrometriaG = g.higrometriaN = g.claseHigrometria = kNoDado;
   // Without BUILD-PARAMETERS the type and the stop rule take their defaults as well.
-  tipoEdificio = "Unifamiliar";
+  tipoEdificio = declaracionesbdl::PorDefectoTexto(kParametros, "TYPE-BUILD");
   pararTrasRequisitos = defectos.stopAfterMinimumRequirements.substr(0, 9);
   azimutEdificio = xRef = yRef = kNoDado;
   iluminacionNatural = false;
-  espesorAislamientoPerimetral = resistenciaAislamientoPerimetral = 0.0f;
+  espesorAislamientoPerimetral =
+      static_cast<float>(declaracionesbdl::PorDefecto(kParametros, "D-AISLAMIENTO-PERIMETRAL"));
+  resistenciaAislamientoPerimetral =
+      static_cast<float>(declaracionesbdl::PorDefecto(kParametros, "RA-AISLAMIENTO-PERIMETRAL"));
 
   bool encontrado = false;
-  LeerBDL p(bdl, "BUILD-PARAMETERS", encontrado);
+  LeerBDL p(bdl, kParametros, encontrado);
   if (!encontrado) return;
   std::string texto;
-  if (p.LeeCadena("TYPE-BUILD", texto) == 0) tipoEdificio = texto.substr(0, 19);
+  tipoEdificio = p.CadenaDeclarada(kParametros, "TYPE-BUILD").substr(0, 19);
   if (p.LeeCadena("STOP-AFTER-MINIMUM-REQUIREMENTS", texto) == 0) pararTrasRequisitos = texto.substr(0, 9);
   p.LeeReal("AZIMUTH", azimutEdificio);
   p.LeeReal("X-REF", xRef);
   p.LeeReal("Y-REF", yRef);
 
   bool correcta = true;
-  float hr = 0.0f, gv = 0.0f, nv = 0.0f, clase = 5.0f;
+  float hr = 0.0f, gv = 0.0f, nv = 0.0f;
+  float clase = static_cast<float>(declaracionesbdl::PorDefecto(kParametros, "CLASE-HIGROMETRIA"));
   if (p.LeeReal("HIGROMETRIA-HR ", hr) == 0) {
     correcta = hr > 0.0f;
     if (hr < 1.0f) hr *= 100.0f;
@@ -406,8 +413,9 @@ void Edificio::leeParametrosEdificio() {
   g.Comprobar(correcta, texto1252::desdeUtf8("Error en definición de higrometría del edificio."));
 
   if (p.LeeCadena("DAYLIGHTING", texto) == 0) iluminacionNatural = texto == "YES";
-  p.LeeReal("D-AISLAMIENTO-PERIMETRAL", espesorAislamientoPerimetral);
-  p.LeeReal("RA-AISLAMIENTO-PERIMETRAL", resistenciaAislamientoPerimetral);
+  espesorAislamientoPerimetral = p.RealEnRango(kParametros, "D-AISLAMIENTO-PERIMETRAL", "el ancho del aislamiento va ");
+  resistenciaAislamientoPerimetral =
+      p.RealEnRango(kParametros, "RA-AISLAMIENTO-PERIMETRAL", "la resistencia del aislamiento va ");
 }
 
 void Edificio::leeCondiciones() {
@@ -440,8 +448,7 @@ void Edificio::creaZonas() {
     const std::string& nombre = nombresEspacio[size_t(m)];
     LeerBDL espacio(bdl, "SPACE ", nombre);
     g.Comprobar(espacio.DameTexto() != nullptr, "No se encuentra: " + nombre);
-    pesoForjado = 0.0f;
-    espacio.LeeReal("FLOOR-WEIGHT", pesoForjado);
+    pesoForjado = espacio.RealEnRango("SPACE", "FLOOR-WEIGHT", "el peso del forjado va ");
     numeroPilares = defectos.pilaresPorZona;
     espacio.LeeEntero("PILLARS-NUMBER", numeroPilares);
 

@@ -98,8 +98,7 @@ void Edificio::LeeEspacio(const std::string& nombre) {
   lectorEspacio = std::make_unique<LeerBDL>(bdl, "SPACE ", nombre);
   comprueba(lectorEspacio->DameTexto() != nullptr, "No se encuentra: " + nombre);
   const LeerBDL& espacio = *lectorEspacio;
-  int multiplicado = 0;
-  espacio.LeeEntero("MULTIPLIED ", multiplicado);
+  const int multiplicado = espacio.EnteroEnRango("SPACE", "MULTIPLIED ");
   espacioMultiplicado[si] = multiplicado;
   const float multiplicador = espacio.RealDeclarado("SPACE", "MULTIPLIER ");
   multiplicadorEspacio[si] = multiplicador * multiplicadorPlanta;
@@ -109,10 +108,11 @@ void Edificio::LeeEspacio(const std::string& nombre) {
 
   // 4. Height.
   alturaEspacio = alturaPlanta;
-  espacio.LeeReal("HEIGHT ", alturaEspacio);
+  const bool conAltura = espacio.LeeReal("HEIGHT ", alturaEspacio) == 0;
   comprueba(alturaEspacio > 0.0f,
             texto1252::desdeUtf8("Error Grave de Definición Geométrica. La altura del espacio ") + nombre + " es = " +
                 numeroc::formato("%g", double(alturaEspacio)) + " y debe ser >0");
+  if (conAltura) espacio.CompruebaDeclarado("SPACE", "HEIGHT ", alturaEspacio, "la altura del espacio va ");
 
   // 5. Interior radiation: the last space that asks for it.
   std::string valor;
@@ -176,8 +176,7 @@ void Edificio::LeeUbicacionEspacio(const LeerBDL& espacio) {
   espacio.LeeReal("AZIMUTH ", azimutEspacio);
   espacio.LeeReal(" X ", xEspacio);
   espacio.LeeReal(" Y ", yEspacio);
-  cotaEspacio = 0.0f;
-  espacio.LeeReal(" Z ", cotaEspacio);
+  cotaEspacio = espacio.RealDeclarado("SPACE", " Z ");
   ubicacionEspacio = "none";
   espacio.LeeCadena("LOCATION", ubicacionEspacio);
   verticeUbicacion = "V1";

@@ -611,9 +611,8 @@ void Edificio::LeeVentana(int tipoMuro, const std::string& nombre, float acimut,
   const LeerBDL& w = *lectorVentana;
 
   // 1. Keys. A window without its size cannot be placed.
-  float X = 0.0f, Y = 0.0f, alto = 0.0f, ancho = 0.0f;
-  leeNumero(w, "X ", X);
-  leeNumero(w, "Y ", Y);
+  const float X = w.RealEnRango("WINDOW", "X "), Y = w.RealEnRango("WINDOW", "Y ");
+  float alto = 0.0f, ancho = 0.0f;
   const bool conAlto = leeNumero(w, " HEIGHT ", alto), conAncho = leeNumero(w, " WIDTH ", ancho);
   comprueba(conAlto && conAncho, "El elemento " + nombre + texto1252::desdeUtf8(" no está bien definido geométricamente"));
   w.CompruebaDeclarado("WINDOW", " WIDTH ", ancho, "el ancho de una ventana va ");
@@ -637,7 +636,7 @@ void Edificio::LeeVentana(int tipoMuro, const std::string& nombre, float acimut,
                                          "OVERHANG-W ",  "LEFT-FIN-A ",  "LEFT-FIN-B ",  "LEFT-FIN-D ",
                                          "LEFT-FIN-H ",  "RIGHT-FIN-A ", "RIGHT-FIN-B ", "RIGHT-FIN-D ",
                                          "RIGHT-FIN-H ", "SETBACK "};
-  for (int k = 0; k < 14; ++k) leeNumero(w, kDispositivos[k], registro[size_t(k + 2)]);
+  for (int k = 0; k < 14; ++k) registro[size_t(k + 2)] = w.RealEnRango("WINDOW", kDispositivos[k]);
 
   // 3. The window's rectangle in the wall's frame.
   const std::vector<Punto> puntos{puntoMarco(X, Y, modo), puntoMarco(X + ancho, Y, modo),

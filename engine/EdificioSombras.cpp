@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/DeclaracionesBDL.h"
 #include "core/Texto1252.h"
 #include "engine/Edificio.h"
 #include "engine/Global2.h"
@@ -25,10 +26,16 @@ bool leeNumero(const LeerBDL& l, std::string_view clave, float& valor) {
   return true;
 }
 
+// Every obstacle (the fixed and block shades and the virtual surfaces of the engine's own
+// input too) takes what it does not give as a building shade is declared.
+constexpr const char* kSombra = "BUILDING-SHADE";
+float declarado(const char* clave) { return static_cast<float>(declaracionesbdl::PorDefecto(kSombra, clave)); }
+
 // The object's outline: the rectangle of its keys when HEIGHT x WIDTH > 0, else its
-// vertices. The position keys of these objects carry no blanks.
+// vertices (no HEIGHT or WIDTH: 0). The position keys of these objects carry no blanks.
 std::vector<Punto> contorno(const LeerBDL& o, const std::string& nombre) {
-  float alto = 0.0f, ancho = 0.0f, acimut = 0.0f, tilt = 90.0f, x = 0.0f, y = 0.0f, z = 0.0f;
+  float alto = 0.0f, ancho = 0.0f, acimut = declarado("AZIMUTH"), tilt = declarado("TILT"), x = declarado("X"),
+        y = declarado("Y"), z = declarado("Z");
   leeNumero(o, "HEIGHT", alto);
   leeNumero(o, "WIDTH", ancho);
   leeNumero(o, "AZIMUTH", acimut);
@@ -50,6 +57,17 @@ std::vector<Punto> contorno(const LeerBDL& o, const std::string& nombre) {
   std::vector<Punto> p;
   for (const auto& q : v) p.push_back({q[0], q[1], q[2]});
   return p;
+}
+
+// The transmittance and reflectance, found by " TRA" and " REF" (TRAN and REFL as the
+// program writes them, TRA and REF in the engine's own input), within their declared range.
+void propiedadesSombra(const LeerBDL& o, float& tra, float& ref) {
+  tra = declarado("TRAN");
+  ref = declarado("REFL");
+  if (leeNumero(o, " REF", ref)) o.CompruebaDeclarado(kSombra, "REFL", ref, "la reflectancia va ", " REF");
+  if (leeNumero(o, " TRA", tra)) o.CompruebaDeclarado(kSombra, "TRAN", tra, "la transmitancia va ", " TRA");
+  float abs = 0.0f;
+  if (leeNumero(o, " ABS", abs)) ref = 1.0f - abs - tra;
 }
 
 }  // namespace
@@ -78,10 +96,8 @@ void Edificio::LeeSombras(const std::string& clave) {
 void Edificio::LeeSombra(const std::string& clave, const std::string& nombre, float acimut, float x, float y) {
   LeerBDL o(bdl, clave, nombre);
   comprueba(o.DameTexto() != nullptr, "No se encuentra: " + nombre);
-  float ref = 0.7f, tra = 0.0f, abs = 0.0f;
-  leeNumero(o, " REF", ref);
-  leeNumero(o, " TRA", tra);
-  if (leeNumero(o, " ABS", abs)) ref = 1.0f - abs - tra;
+  float ref = 0.0f, tra = 0.0f;
+  propiedadesSombra(o, tra, ref);
   const PropiedadesRadiantes* p =
       nuevasPropiedades(1, leeFicheroBulb(o, "BULB-TRA"), leeFicheroBulb(o, "BULB-REF"), tra, ref);
 
@@ -135,10 +151,8 @@ void Edificio::AjustaRecintos() {
 void Edificio::LeeSuperficieVirtual(const std::string& nombre) {
   LeerBDL o(bdl, "VIRTUAL-SURFACE", nombre);
   comprueba(o.DameTexto() != nullptr, "No se encuentra: " + nombre);
-  float ref = 0.7f, tra = 0.0f, abs = 0.0f;
-  leeNumero(o, " REF", ref);
-  leeNumero(o, " TRA", tra);
-  if (leeNumero(o, " ABS", abs)) ref = 1.0f - abs - tra;
+  float ref = 0.0f, tra = 0.0f;
+  propiedadesSombra(o, tra, ref);
   int puntosRadiantes = 1;
   o.LeeEntero("RADIANT-POINTS", puntosRadiantes);
   const PropiedadesRadiantes* p =

@@ -322,11 +322,8 @@ bool ejecutaPasos(Progreso& form, std::array<std::string, 6>& w, EtapasCalculo& 
   ListaSchedule::PonInstancia(run.horarios.get());
 
   // 14. Method and mode, compared exactly as read.
-  std::string metodo = "INDIRECTO", programa = "DEMANDA";
-  if (run.bdl->LeeCadena("CALCULATION-METHOD", metodo) != 0) metodo = "INDIRECTO";
-  if (run.bdl->LeeCadena("PROGRAM", programa) != 0) programa = "DEMANDA";
-  metodo = metodo.substr(0, 51);
-  programa = programa.substr(0, 51);
+  const std::string metodo = run.bdl->CadenaDeclarada("", "CALCULATION-METHOD").substr(0, 51);
+  const std::string programa = run.bdl->CadenaDeclarada("", "PROGRAM").substr(0, 51);
   global.PonPrograma(programa);
   // The building has zones only for these methods.
   if (metodo != "INDIRECTO" && metodo != "MATRICIAL" && metodo != "DIRECTO")

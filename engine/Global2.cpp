@@ -19,6 +19,7 @@ namespace motor {
 
 namespace {
 
+constexpr const char* kPeriodo = "RUN-PERIOD-PD";
 constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kDiasAcumulados[12] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr size_t kMaxVariables = 250;
@@ -263,7 +264,7 @@ void Global2::LeeParametrosCalculo(const LeerBDL& bdl, const std::string& nombre
   if (bdl.LeeReal("LATITUDE", latitud) != 0) latitud = 40.0f;
   if (bdl.LeeReal("ALTITUDE", altitud) != 0) altitud = -99.0f;
 
-  if (bdl.LeeCadena("BUILDING-TYPE", tipoEdificio) != 0) tipoEdificio = "OBJETO";
+  tipoEdificio = bdl.CadenaDeclarada("", "BUILDING-TYPE");
 
   if (tipoEdificio == "OBJETO") {
     abreInforme(informe, nombreInforme);
@@ -276,14 +277,15 @@ void Global2::LeeParametrosCalculo(const LeerBDL& bdl, const std::string& nombre
   if (bdl.LeeReal("TIME-STEP", pasoTiempo) != 0) pasoTiempo = 3600.0f;
   if (bdl.LeeEntero("NUM-HORAS", numHoras) != 0) numHoras = defectos ? defectos->numHoras : 8760;
 
+  // The run's start is the engine's own (1 January); its end as the run period is declared.
   diaInicial = 1;
   mesInicial = 1;
-  diaFinal = 31;
-  mesFinal = 12;
   if (bdl.LeeEntero("START-DAY", diaInicial) == 0) numHoras = -1;
   if (bdl.LeeEntero("START-MONTH", mesInicial) == 0) numHoras = -1;
-  if (bdl.LeeEntero("END-DAY", diaFinal) == 0) numHoras = -1;
-  if (bdl.LeeEntero("END-MONTH", mesFinal) == 0) numHoras = -1;
+  diaFinal = bdl.EnteroEnRango(kPeriodo, "END-DAY", "el día final va ");
+  mesFinal = bdl.EnteroEnRango(kPeriodo, "END-MONTH", "el mes final va ");
+  int dado = 0;
+  if (bdl.LeeEntero("END-DAY", dado) == 0 || bdl.LeeEntero("END-MONTH", dado) == 0) numHoras = -1;
   compruebaPeriodoCalculo();
 
   diaInicial = DiaDelAnyo(diaInicial, mesInicial);

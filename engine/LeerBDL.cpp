@@ -385,6 +385,24 @@ float LeerBDL::RealDeclarado(std::string_view palabra, std::string_view clave) c
   return v;
 }
 
+int LeerBDL::EnteroDeclarado(std::string_view palabra, std::string_view clave) const {
+  int v = static_cast<int>(declaracionesbdl::PorDefecto(std::string(palabra), std::string(clave)));
+  LeeEntero(clave, v);
+  return v;
+}
+
+float LeerBDL::RealEnRango(std::string_view palabra, std::string_view clave, std::string_view que) const {
+  float v = RealDeclarado(palabra, clave);
+  if (valorDe(clave) != npos) CompruebaDeclarado(palabra, clave, v, que);
+  return v;
+}
+
+int LeerBDL::EnteroEnRango(std::string_view palabra, std::string_view clave, std::string_view que) const {
+  int v = EnteroDeclarado(palabra, clave);
+  if (valorDe(clave) != npos) CompruebaDeclarado(palabra, clave, v, que);
+  return v;
+}
+
 std::string LeerBDL::CadenaDeclarada(std::string_view palabra, std::string_view clave) const {
   std::string v = declaracionesbdl::PorDefectoTexto(std::string(palabra), std::string(clave));
   LeeCadena(clave, v);
@@ -437,9 +455,12 @@ float LeerBDL::item(size_t desde, size_t hasta, std::string_view clave, bool* de
 }
 
 void LeerBDL::CompruebaDeclarado(std::string_view palabra, std::string_view clave, double valor,
-                                 std::string_view que) const {
+                                 std::string_view que, std::string_view busca) const {
   const declaracionesbdl::Clave& c = declaracionesbdl::Declarada(std::string(palabra), std::string(clave));
-  CompruebaRango(clave, valor, c.minimo, c.maximo, std::string(que) + declaracionesbdl::Rango(c), c.minimoAbierto);
+  // The value was read into a float: so are the bounds, or the bound itself (1e20)
+  // would lie outside its own range.
+  CompruebaRango(busca.empty() ? clave : busca, valor, static_cast<float>(c.minimo), static_cast<float>(c.maximo),
+                 std::string(que.empty() ? "debe ser " : que) + declaracionesbdl::Rango(c), c.minimoAbierto);
 }
 
 void LeerBDL::CompruebaRango(std::string_view clave, double valor, double minimo, double maximo,
@@ -493,7 +514,12 @@ std::string LeerBDL::LugarClave(std::string_view clave) const {
 }
 
 void LeerBDL::ValorNoValido(std::string_view clave, std::string_view valor, std::string_view que) const {
+  // The keyword as written: a search text may be the start of it (" TRA" finds TRAN).
   std::string c(recorta(clave));
+  if (const size_t p = buscaClave(clave); p != npos) {
+    const size_t a = texto_.find_first_not_of(' ', p), b = texto_.find_first_of(" =", a);
+    if (a != npos && b != npos && b > a) c = texto_.substr(a, b - a);
+  }
   // The line of the value itself: a key found inside another line's value ("TYPE =
   // SHADING-COEF") reads the value of the line after it.
   const size_t v = valorDe(clave);

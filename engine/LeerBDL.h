@@ -60,7 +60,12 @@ class LeerBDL {
   // The keyword's value, or the default the project language's dictionary declares for
   // it in that kind when the object does not give it (or gives "&D").
   float RealDeclarado(std::string_view palabra, std::string_view clave) const;
+  int EnteroDeclarado(std::string_view palabra, std::string_view clave) const;
   std::string CadenaDeclarada(std::string_view palabra, std::string_view clave) const;
+  // The same, and a value the object gives must lie in the keyword's declared range
+  // (CompruebaDeclarado; que "" says only the range).
+  float RealEnRango(std::string_view palabra, std::string_view clave, std::string_view que = "") const;
+  int EnteroEnRango(std::string_view palabra, std::string_view clave, std::string_view que = "") const;
   int LeeListaReales(std::string_view clave, std::vector<float>& valores) const;
   // "&D" / "&d" read as -1.0.
   int LeeListaRealesDefecto(std::string_view clave, std::vector<float>& valores) const;
@@ -117,7 +122,10 @@ class LeerBDL {
                       bool abierto = false) const;
   // The same with the range the project language's dictionary declares for the keyword
   // of that kind; que begins the message ("el multiplicador va "), the range ends it.
-  void CompruebaDeclarado(std::string_view palabra, std::string_view clave, double valor, std::string_view que) const;
+  // busca: the text the value was found by, when it is not the keyword itself (a shade's
+  // TRAN is found by " TRA").
+  void CompruebaDeclarado(std::string_view palabra, std::string_view clave, double valor, std::string_view que,
+                          std::string_view busca = {}) const;
 
  private:
   LeerBDL() = default;

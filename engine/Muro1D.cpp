@@ -238,10 +238,11 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
   const LeerBDL& bdl = *principal;
 
   bool interior = false;
-  std::unique_ptr<LeerBDL> muro = std::make_unique<LeerBDL>(bdl, "EXTERIOR-WALL", nombre);
-  if (!muro->DameTexto()) muro = std::make_unique<LeerBDL>(bdl, "ROOF", nombre);
+  const char* clase = "EXTERIOR-WALL";
+  std::unique_ptr<LeerBDL> muro = std::make_unique<LeerBDL>(bdl, clase, nombre);
+  if (!muro->DameTexto()) muro = std::make_unique<LeerBDL>(bdl, clase = "ROOF", nombre);
   if (!muro->DameTexto()) {
-    muro = std::make_unique<LeerBDL>(bdl, "INTERIOR-WALL", nombre);
+    muro = std::make_unique<LeerBDL>(bdl, clase = "INTERIOR-WALL", nombre);
     interior = true;
   }
   entorno::comprobar(muro->DameTexto() != nullptr, noSeEncuentra(nombre));
@@ -257,8 +258,7 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
       tipo = palabra;
     else if (interior)
       tipo = "PARTY-WALL";
-    if (muro->LeeCadena("COMPROBAR-REQUISITOS-MINIMOS", palabra) == 0)
-      compruebaRequisitos = palabra == "YES" ? 1 : 0;
+    compruebaRequisitos = muro->CadenaDeclarada(clase, "COMPROBAR-REQUISITOS-MINIMOS") == "YES" ? 1 : 0;
     Global2* g = Global2::DameInstancia();
     if (muro->LeeCadena("OUTSIDE-FILM-CONV-COEF-FUNCTION", palabra) == 0 && g)
       funcionConveccion = g->BuscaFuncion(palabra);
@@ -279,7 +279,7 @@ void Muro1D::leeMuro(const std::string& nombreMuro, const std::vector<std::strin
   entorno::comprobar(construccion.LeeCadena(" TYPE ", tipoConstruccion) == 0, malDefinida);
 
   if (muro->LeeReal(" ABSORPTANCE ", absortanciaA) == 0)
-    muro->CompruebaDeclarado("EXTERIOR-WALL", " ABSORPTANCE ", absortanciaA, "la absortividad va ");
+    muro->CompruebaDeclarado(clase, " ABSORPTANCE ", absortanciaA, "la absortividad va ");
   if (Global2* g = Global2::DameInstancia())
     if (muro->LeeCadena("ABSORPTANCE-FUNCTION", palabra) == 0)
       funcionAbsortancia = g->BuscaFuncion(palabra);

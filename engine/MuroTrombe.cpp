@@ -40,19 +40,17 @@ MuroTrombe::MuroTrombe(const RegistroTrombe& r) {
   resolucion = directo ? "FINITE-DIFFERENCES" : "TRANSFER-FUNCTION";
   modo = (CondicionesPolutantes::DameInstancia() && directo) ? "POLLUTANT" : "THERMAL";
 
-  float caudal = 0.0f;
-  muro.LeeReal("AIR-FLOW-RATE", caudal);  // m³/h
+  const float caudal = muro.RealEnRango("TROMBE-WALL", "AIR-FLOW-RATE", "el caudal va ");  // m³/h
   caudalMasico = caudal * 1.2f / 3600.0f;
 
-  std::string palabra;
-  if (muro.LeeCadena("TYPE-TROMBE", palabra) == 0) {
-    if (palabra == "IN-OUT")
-      tipoTrombe = 1;
-    else if (palabra == "OUT-IN")
-      tipoTrombe = 2;
-    else if (palabra == "OUT-OUT")
-      tipoTrombe = 3;
-  }
+  // Any other word is IN-IN, as the declared default.
+  const std::string palabra = muro.CadenaDeclarada("TROMBE-WALL", "TYPE-TROMBE");
+  if (palabra == "IN-OUT")
+    tipoTrombe = 1;
+  else if (palabra == "OUT-IN")
+    tipoTrombe = 2;
+  else if (palabra == "OUT-OUT")
+    tipoTrombe = 3;
 
   std::string nombreVidrio;
   entorno::comprobar(muro.LeeCadena("GLASS-TYPE", nombreVidrio) == 0,
@@ -86,7 +84,8 @@ MuroTrombe::MuroTrombe(const RegistroTrombe& r) {
   entorno::comprobar(construccion.DameTexto() != nullptr, noSeEncuentra(nombreConstruccion));
   std::string tipoConstruccion;
   entorno::comprobar(construccion.LeeCadena(" TYPE ", tipoConstruccion) == 0, malDefinido);
-  muro.LeeReal(" ABSORPTANCE ", absortanciaA);
+  if (muro.LeeReal(" ABSORPTANCE ", absortanciaA) == 0)
+    muro.CompruebaDeclarado("TROMBE-WALL", " ABSORPTANCE ", absortanciaA, "la absortividad va ");
   emisividadA = emisividadB = 0.9f;
   if (modo == "POLLUTANT") leeRecubrimiento(construccion, bdl);
 

@@ -53,11 +53,8 @@ Underground::Underground(const RegistroTerreno& r) {
 
   bool hayParametros = false;
   LeerBDL parametros(bdl, "BUILD-PARAMETERS", hayParametros);
-  anchoAislamiento = resistenciaAislamiento = 0.0f;
-  if (hayParametros) {
-    parametros.LeeReal("D-AISLAMIENTO-PERIMETRAL", anchoAislamiento);
-    parametros.LeeReal("RA-AISLAMIENTO-PERIMETRAL", resistenciaAislamiento);
-  }
+  anchoAislamiento = parametros.RealDeclarado("BUILD-PARAMETERS", "D-AISLAMIENTO-PERIMETRAL");
+  resistenciaAislamiento = parametros.RealDeclarado("BUILD-PARAMETERS", "RA-AISLAMIENTO-PERIMETRAL");
 
   LeerBDL bloque(bdl, "UNDERGROUND-WALL", nombre);
   entorno::comprobar(bloque.DameTexto() != nullptr, noSeEncuentra(nombre));
@@ -143,7 +140,8 @@ void Underground::leeConstruccion(const LeerBDL& bloque, const LeerBDL& bdl) {
   entorno::comprobar(construccion.DameTexto() != nullptr, noSeEncuentra(nombreConstruccion));
   std::string tipoConstruccion;
   entorno::comprobar(construccion.LeeCadena(" TYPE ", tipoConstruccion) == 0, malDefinido());
-  bloque.LeeReal(" ABSORPTANCE ", absortanciaA);
+  if (bloque.LeeReal(" ABSORPTANCE ", absortanciaA) == 0)
+    bloque.CompruebaDeclarado("UNDERGROUND-WALL", " ABSORPTANCE ", absortanciaA, "la absortividad va ");
   emisividadA = emisividadB = 0.9f;
   if (modo == "POLLUTANT") leeRecubrimiento(construccion, bdl);
 

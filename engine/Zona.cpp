@@ -105,8 +105,7 @@ Zona::Zona(const Directorios* dirs, int c, std::string n, float peso, float a, s
     }
   }
 
-  int m = 1;
-  if (espacio->LeeEntero("MULTIPLIER ", m) == 0) multiplicador = m;
+  multiplicador = espacio->EnteroDeclarado("SPACE", "MULTIPLIER ");
   multiplicadorEspacio = static_cast<float>(multiplicador);
 
   leeHigrometria(*espacio);

@@ -1,6 +1,6 @@
 // CalculaProyecto: the calculation of a project without a display, through the main
 // program's own pieces: the start-up, the open and the calculation (app/CalculoProyecto),
-// shown as the window shows it, and, when asked, its reports, written by the report
+// and, when asked, its reports, written by the report
 // functions of app/InformesCalculo.h as the PDF commands write them. A tool of the
 // repository, not one of the suite's programs: it adds nothing of its own but the
 // progress and the figures it prints.
@@ -351,9 +351,13 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   if (!cerrojo.Tomado()) return falla(cerrojo.Motivo());
 
   etapa("cálculo");
-  if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza))
-    programa.MuestraCalculo(calculo, peticion.certificacion ? calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza)
-                                                            : calculo.Cumplimiento());
+  // What the chain gave is its result: nothing is shown, and the reports print from it.
+  if (calculo.Empieza(CalculoProyecto::Arranque::Reutiliza)) {
+    if (peticion.certificacion)
+      calculo.Certificacion(CalculoProyecto::Arranque::Reutiliza);
+    else
+      calculo.Cumplimiento();
+  }
   return entregaCalculo(programa, peticion, salida);
 }
 

@@ -23,16 +23,7 @@ using Carga = CargaResultados::Carga;
 class CargaResultadosTest : public EjecucionEjemplo {
  protected:
   CargaResultados carga(bool propios, unsigned char edicion = 0) {
-    CargaResultados::Proyecto p;
-    p.fabrica = &fabrica_;
-    p.directorios = Directorios::DameInstancia();
-    p.nombre = "vivienda";
-    p.objeto = "viviendaO";
-    p.referencia = "viviendaR";
-    p.edicion = edicion;
-    p.propios = propios;
-    p.registroMotor = Directorios::DameInstancia()->DameRutaTemporalProyecto("vivienda.log");
-    return CargaResultados(std::move(p), {resultados_, vista_, avisado_});
+    return CargaResultados(ejemplo::Carga(&fabrica_, propios, edicion), {resultados_, vista_, avisado_});
   }
   FabricaResultadosPrograma fabrica_;
   std::unique_ptr<ResultadosTarvo> resultados_;

@@ -20,6 +20,9 @@
 #include "app/Subsistemas.h"
 #include "core/SelloCalculo.h"
 #include "reports/DocumentoPDFTarvo.h"
+#include "core/HijosObjeto.h"
+#include "model/Edificio.h"
+#include "model/Ventana.h"
 
 namespace fs = std::filesystem;
 
@@ -337,6 +340,29 @@ TEST_F(InformesTest, ElInformeSaleDelModeloLasCarpetasYElResultadoSinVentana) {
   EXPECT_FALSE(informes::Cumplimiento(d, ruta));
   EXPECT_FALSE(fs::exists(ruta));
   EXPECT_EQ(cuenta("Calcule el proyecto de nuevo"), 1);
+}
+
+// A building without windows: the report has no glazing chapter, nor a heading of its
+// openings with nothing under it; the opaque ones stay.
+TEST_F(InformesTest, SinVentanasNoHayCapituloDeSemitransparentesNiDeHuecos) {
+  arranca(0);
+  conResultados("CUMPLE");
+  std::vector<ObjetoBase*> ventanas;
+  for (ObjetoBase* planta : hijos::Todos(Edificio::DameInstanciaExistente()))
+    for (ObjetoBase* espacio : hijos::Todos(planta))
+      for (ObjetoBase* muro : hijos::Todos(espacio))
+        for (ObjetoBase* h : hijos::Todos(muro))
+          if (dynamic_cast<Ventana*>(h)) ventanas.push_back(h);
+  ASSERT_FALSE(ventanas.empty());
+  const std::string ruta = dir_ + "obra/sin-ventanas.pdf";
+  ASSERT_TRUE(informes::Cumplimiento(datosSinPrograma(), ruta));
+  EXPECT_NE(herramientaspdf::Texto(ruta).find("Cerramientos semitransparentes"), std::string::npos);
+  for (ObjetoBase* w : ventanas) w->DamePadre()->QuitaHijo(w);
+  ASSERT_TRUE(informes::Cumplimiento(datosSinPrograma(), ruta));
+  const std::string t = herramientaspdf::Texto(ruta);
+  EXPECT_NE(t.find("Cerramientos opacos"), std::string::npos);
+  EXPECT_EQ(t.find("Cerramientos semitransparentes"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Huecos"), std::string::npos) << t;
 }
 
 // The regional texts state the calculation's verdict too, never the demands' own test:

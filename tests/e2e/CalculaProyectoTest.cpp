@@ -143,7 +143,7 @@ class CalculaProyecto : public ::testing::Test {
 Salida* CalculaProyecto::primera_ = nullptr;
 
 // The driver draws its reports' pictures with no widget: it loads nothing of VTK, which
-// only the window's forms need.
+// only the window's forms need, and links none of the window's forms.
 TEST(CalculaProyectoSinVentana, NoCargaVTK) {
   const fs::path donde = fs::path(SUITE_TEST_WORK) / "ldd";
   fs::create_directories(donde.parent_path());
@@ -153,6 +153,12 @@ TEST(CalculaProyectoSinVentana, NoCargaVTK) {
   std::string minusculas = ldd.salida;
   std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(), [](unsigned char c) { return std::tolower(c); });
   EXPECT_EQ(minusculas.find("vtk"), std::string::npos) << ldd.salida;
+  // The window's form libraries are static, so ldd cannot name them: none of their forms
+  // (the Tfor classes) is in the program.
+  const Salida nm = ejecuta(
+      "sh -c \"nm -C --defined-only '" + std::string(CALCULA_PROYECTO_EXE) + "' | grep -c 'Tfor[A-Z]' || true\"", donde);
+  ASSERT_EQ(nm.codigo, 0) << nm.error;
+  EXPECT_EQ(nm.salida, "0\n") << "a form of the window is linked into the driver";
 }
 
 TEST_F(CalculaProyecto, ElEjemploCumpleConSusDemandasYSuInforme) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,8 @@
 
 #include "ObraPrueba.h"
 #include "TerminaMotor.h"
+#include "core/DeclaracionesBDL.h"
+#include "engine/CondicionesSistemas.h"
 #include "engine/Directorios.h"
 #include "engine/CoolPanel.h"
 #include "engine/Edificio.h"
@@ -383,4 +386,146 @@ TEST(EdificioMuros, CoolPanelBecomesItsElement) {
   EXPECT_EQ(p->codigos, (std::vector<int>{-2, -1}));
   EXPECT_NEAR(p->areas[0], 5.0f * 2.5f, 1e-4f);
   EXPECT_FLOAT_EQ(p->coeficientes[1][2], p->areas[0]);
+}
+
+// An engine object takes a keyword it does not give as the project language's dictionary
+// declares it, and a value it gives outside the declared range ends the run, naming the
+// object, the keyword, the value and the range.
+TEST(LecturaDeclarada, DefaultsAndRangesOfTheEngineReadersAreTheDictionarys) {
+  using declaracionesbdl::PorDefecto;
+  const std::string kUno = "\"DUNO\" = DAY-SCHEDULE-PD\r\n   VALUES = ( 1 )\r\n   ..\r\n"
+                           "\"WUNO\" = WEEK-SCHEDULE-PD\r\n   DAY-SCHEDULES = ( \"DUNO\" )\r\n   ..\r\n"
+                           "\"UNO\" = SCHEDULE-PD\r\n   WEEK-SCHEDULES = ( \"WUNO\" )\r\n   MONTH = ( 12 )\r\n"
+                           "   DAY = ( 31 )\r\n   ..\r\n";
+  const std::string parametros = "\"P\" = BUILD-PARAMETERS\r\n   HR = 1\r\n   ..\r\n";
+  const std::string sistema =
+      objeto("SC", "SYSTEM-CONDITIONS", "   HEATING-SCHEDULE = \"UNO\"\r\n   COOLING-SCHEDULE = \"UNO\"\r\n");
+  const std::string trombe = muro("TROMBE-WALL", "T1", "   GLASS-TYPE = \"G1\"\r\n   LOCATION = SPACE-V2\r\n");
+  {
+    // January is a month of both seasons here, so each capacity shows in hour 0.
+    Obra obra("COOLING-PERIOD = ( 1 )\r\n" + kUno + parametros + planta() + espacio("S1") +
+              muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n") +
+              ventana("V1", "   WIDTH = 1\r\n   HEIGHT = 1\r\n") + trombe +
+              objeto("B1", "BUILDING-SHADE", "   HEIGHT = 3\r\n   WIDTH = 4\r\n") + sistema);
+    Edificio& e = obra.construye();
+    ASSERT_EQ(e.numeroElementos, 3);  // the window, the wall, the Trombe wall
+    const std::vector<Punto> hueco = caraEspacio(e, 0);
+    const Edificio::Dispositivos& d = e.dispositivosVentana[0];
+    const std::vector<Punto> sombra = vertices(e.recintoSombras->DameSuperficie(0));
+    const auto* radiantes = e.DamePropiedades(static_cast<const PoliArea*>(e.recintoSombras->DameSuperficie(0)));
+    ASSERT_NE(radiantes, nullptr);
+    const CondicionesSistemas& s = *e.condicionesSistemas[0];
+    const auto* t1 = dynamic_cast<const MuroTrombe*>(e.elementos[2]);
+    ASSERT_NE(t1, nullptr);
+    const struct {
+      const char *clase, *clave;
+      double leido;
+    } casos[] = {
+        {"WINDOW", "X", hueco[0].x}, {"WINDOW", "Y", hueco[0].z},
+        {"WINDOW", "OVERHANG-A", d[2]}, {"WINDOW", "OVERHANG-B", d[3]}, {"WINDOW", "OVERHANG-D", d[4]},
+        {"WINDOW", "OVERHANG-ANGLE", d[5]}, {"WINDOW", "OVERHANG-W", d[6]}, {"WINDOW", "LEFT-FIN-A", d[7]},
+        {"WINDOW", "LEFT-FIN-B", d[8]}, {"WINDOW", "LEFT-FIN-D", d[9]}, {"WINDOW", "LEFT-FIN-H", d[10]},
+        {"WINDOW", "RIGHT-FIN-A", d[11]}, {"WINDOW", "RIGHT-FIN-B", d[12]}, {"WINDOW", "RIGHT-FIN-D", d[13]},
+        {"WINDOW", "RIGHT-FIN-H", d[14]}, {"WINDOW", "SETBACK", d[15]},
+        {"BUILDING-SHADE", "TRAN", radiantes->transmitancia}, {"BUILDING-SHADE", "REFL", radiantes->reflectancia},
+        {"BUILDING-SHADE", "X", sombra[0].x}, {"BUILDING-SHADE", "Y", sombra[0].y},
+        {"BUILDING-SHADE", "Z", sombra[0].z},
+        {"BUILDING-SHADE", "TILT", std::asin((sombra[2].z - sombra[1].z) / 3.0) * 180.0 / M_PI},
+        {"SYSTEM-CONDITIONS", "MAX-HEAT-RATE", s.potenciaCalefaccion[0]},
+        {"SYSTEM-CONDITIONS", "MAX-COOL-RATE", s.potenciaRefrigeracion[0]},
+        {"SYSTEM-CONDITIONS", "FLOW/AREA", s.caudalImpulsion * 3000.0},
+        {"SYSTEM-CONDITIONS", "OUTSIDE-AIR-FLOW", s.caudalAireExterior * 3000.0},
+        {"SYSTEM-CONDITIONS", "RECOV-TEMP", s.temperaturaRecuperacion},
+        {"SYSTEM-CONDITIONS", "RECOV-KW", s.potenciaRecuperacion / 1000.0},
+        {"SYSTEM-CONDITIONS", "RECOV-EFF", s.eficienciaRecuperacion},
+        {"SYSTEM-CONDITIONS", "THROTTLING-RANGE", s.rangoEstrangulamiento},
+        {"BUILD-PARAMETERS", "D-AISLAMIENTO-PERIMETRAL", e.espesorAislamientoPerimetral},
+        {"BUILD-PARAMETERS", "RA-AISLAMIENTO-PERIMETRAL", e.resistenciaAislamientoPerimetral},
+        {"BUILD-PARAMETERS", "CLASE-HIGROMETRIA", obra.global->claseHigrometria},
+        {"SPACE", "MULTIPLIED", double(e.espacioMultiplicado[0])}, {"SPACE", "FLOOR-WEIGHT", e.pesoForjado},
+        {"SPACE", "Z", e.cotaEspacio}, {"TROMBE-WALL", "AIR-FLOW-RATE", t1->caudalMasico * 3600.0 / 1.2},
+    };
+    for (const auto& c : casos) EXPECT_NEAR(c.leido, PorDefecto(c.clase, c.clave), 1e-4) << c.clase << " " << c.clave;
+    EXPECT_EQ(e.tipoEdificio, declaracionesbdl::PorDefectoTexto("BUILD-PARAMETERS", "TYPE-BUILD"));
+    // The words' codes: SISTEMA-IDEAL is the air model 5, IN-IN the vents 0, TEMP no enthalpy control.
+    EXPECT_EQ(declaracionesbdl::PorDefectoTexto("SYSTEM-CONDITIONS", "ZONAL-ZONE-METHOD"), "SISTEMA-IDEAL");
+    EXPECT_EQ(s.tipoZona, 5);
+    EXPECT_EQ(declaracionesbdl::PorDefectoTexto("TROMBE-WALL", "TYPE-TROMBE"), "IN-IN");
+    EXPECT_EQ(t1->tipoTrombe, 0);
+    EXPECT_EQ(e.elementos[1]->compruebaRequisitos,
+              declaracionesbdl::PorDefectoTexto("EXTERIOR-WALL", "COMPROBAR-REQUISITOS-MINIMOS") == "YES");
+  }
+
+  const std::string hueco = muro("EXTERIOR-WALL", "M1", "   LOCATION = SPACE-V1\r\n");
+  const std::string medidas = "   WIDTH = 1\r\n   HEIGHT = 1\r\n";
+  const struct {
+    std::string texto, mensaje;
+  } fuera[] = {
+      {hueco + ventana("V1", medidas + "   SETBACK = -50\r\n"), "objeto \"V1\": SETBACK = -50: debe ser de 0 a 10 m"},
+      {hueco + ventana("V1", medidas + "   OVERHANG-ANGLE = 500\r\n"), "OVERHANG-ANGLE = 500: debe ser de 0 a 180 °"},
+      {hueco + ventana("V1", medidas + "   X = 20000\r\n"), "X = 20000: debe ser de -10000 a 10000 m"},
+      {muro("ROOF", "R1", "   LOCATION = TOP\r\n   ABSORPTANCE = 2\r\n"),
+       "objeto \"R1\": ABSORPTANCE = 2: la absortividad va de 0 a 1"},
+      {muro("UNDERGROUND-WALL", "U1", "   LOCATION = BOTTOM\r\n   ABSORPTANCE = -1\r\n"),
+       "objeto \"U1\": ABSORPTANCE = -1: la absortividad va de 0 a 1"},
+      {muro("TROMBE-WALL", "T1", "   GLASS-TYPE = \"G1\"\r\n   LOCATION = SPACE-V1\r\n   ABSORPTANCE = 1.5\r\n"),
+       "objeto \"T1\": ABSORPTANCE = 1.5: la absortividad va de 0 a 1"},
+      {muro("TROMBE-WALL", "T1", "   GLASS-TYPE = \"G1\"\r\n   LOCATION = SPACE-V1\r\n   AIR-FLOW-RATE = -3\r\n"),
+       "AIR-FLOW-RATE = -3: el caudal va de 0 a 1000000 m3/h"},
+      // Found by " TRA" and " REF", named as written.
+      {objeto("B1", "BUILDING-SHADE", "   HEIGHT = 3\r\n   WIDTH = 4\r\n   TRAN = 5\r\n"),
+       "objeto \"B1\": TRAN = 5: la transmitancia va de 0 a 1"},
+      {objeto("B1", "BUILDING-SHADE", "   HEIGHT = 3\r\n   WIDTH = 4\r\n   REFL = -0.5\r\n"),
+       "REFL = -0.5: la reflectancia va de 0 a 1"},
+      {objeto("CO", "SPACE-CONDITIONS", "   LIGHTING-W/AREA = 5000\r\n"),
+       "objeto \"CO\": LIGHTING-W/AREA = 5000: la potencia de iluminación va de 0 a 1000 W/m2"},
+      {objeto("CO", "SPACE-CONDITIONS", "   PEOPLE-SPLIT-CR = 2\r\n"), "PEOPLE-SPLIT-CR = 2: la fracción convectiva va de 0 a 1"},
+      {objeto("SC", "SYSTEM-CONDITIONS", "   RECOV-EFF = 0.99\r\n"),
+       "objeto \"SC\": RECOV-EFF = 0.99: la eficiencia de recuperación va de 0 a 0.95"},
+      {objeto("SC", "SYSTEM-CONDITIONS", "   FLOW/AREA = -1\r\n"), "FLOW/AREA = -1: el caudal de impulsión va de 0 a 10000"},
+      {objeto("SC", "SYSTEM-CONDITIONS", "   THROTTLING-RANGE = 80\r\n"), "THROTTLING-RANGE = 80: el rango"},
+      {"\"P\" = BUILD-PARAMETERS\r\n   D-AISLAMIENTO-PERIMETRAL = -1\r\n   ..\r\n",
+       "D-AISLAMIENTO-PERIMETRAL = -1: el ancho del aislamiento va de 0 a 10000 m"},
+  };
+  for (const auto& c : fuera) {
+    SCOPED_TRACE(c.mensaje);
+    Obra obra(kUno + planta() + espacio("S1") + c.texto);
+    EXPECT_TERMINA(obra.construye(), 3, c.mensaje);
+  }
+  const struct {
+    std::string claves, mensaje;
+  } espacios[] = {
+      {"   MULTIPLIED = 2\r\n", "objeto \"S1\": MULTIPLIED = 2: debe ser de 0 a 1"},
+      {"   FLOOR-WEIGHT = -5\r\n", "FLOOR-WEIGHT = -5: el peso del forjado va de 0 a 100000 kg/m2"},
+      {"   HEIGHT = 250\r\n", "HEIGHT = 250: la altura del espacio va de más de 0 a 100 m"},
+  };
+  for (const auto& c : espacios) {
+    SCOPED_TRACE(c.mensaje);
+    // The space's own HEIGHT comes first, so the one given here is the one read.
+    Obra obra(planta() + objeto("S1", "SPACE", c.claves + "   POLYGON = \"PQ\"\r\n   HEIGHT = 2.5\r\n" + kCondiciones));
+    EXPECT_TERMINA(obra.construye(), 3, c.mensaje);
+  }
+
+  // The run period, read from the whole description.
+  const fs::path periodo = fs::path(SUITE_TEST_WORK) / "EdificioMuros" / "periodo.inp";
+  fs::create_directories(periodo.parent_path());
+  auto lee = [&](const std::string& claves, Global2& g) {
+    std::ofstream(periodo, std::ios::binary) << "$ prueba\r\nBUILDING-TYPE = REFERENCIA\r\n" << claves;
+    LeerBDL bdl(periodo.string());
+    Global2::PonInstancia(&g);
+    g.LeeParametrosCalculo(bdl, periodo.string());
+  };
+  {
+    Global2 g;
+    lee("START-MONTH = 12\r\n", g);
+    Global2::PonInstancia(nullptr);
+    EXPECT_EQ(g.mesFinal, PorDefecto("RUN-PERIOD-PD", "END-MONTH"));
+    EXPECT_EQ(g.diaFinal, Global2::DiaDelAnyo(int(PorDefecto("RUN-PERIOD-PD", "END-DAY")), g.mesFinal));
+  }
+  for (const auto& [claves, mensaje] : {std::pair{"END-DAY = 32\r\n", "END-DAY = 32: el día final va de 1 a 31"},
+                                        std::pair{"END-MONTH = 13\r\n", "END-MONTH = 13: el mes final va de 1 a 12"}}) {
+    Global2 g;
+    EXPECT_TERMINA(lee(claves, g), 3, mensaje);
+    Global2::PonInstancia(nullptr);
+  }
 }
