@@ -118,7 +118,7 @@ void EjecucionMotor::MuestraFalloReferencia(const std::string& programa, const s
   dicho = texto1252::normalizaFinesDeLinea(dicho);
   while (!dicho.empty() && (dicho.back() == '\n' || dicho.back() == ' ')) dicho.pop_back();
   if (dicho.empty()) {
-    Error::DameInstancia()->MuestraErrorCalculo();
+    Error::DameInstancia()->MuestraErrorCalculo(programa, "de referencia", codigo);
     return;
   }
   mensajes::muestra("No se ha podido calcular el edificio de referencia: " + programa + " sobre " + entrada +
@@ -245,7 +245,9 @@ EjecucionMotor::Fin EjecucionMotor::Objeto() {
     mensajes::muestra(kCalculoDetenido, "Información", mensajes::Icono::Informacion);
     return Fin::Fallido;
   }
-  if (codigo == 3) Error::DameInstancia()->MuestraErrorCalculo();
+  // Any other end is a failure the user is told of, with the engine's log or, without it,
+  // how the engine ended.
+  if (codigo != kRechazado) Error::DameInstancia()->MuestraErrorCalculo(kMotor, "objeto", codigo);
   return Fin::Fallido;
 }
 
@@ -268,7 +270,7 @@ EjecucionMotor::Fin EjecucionMotor::SoloObjeto() {
   const int codigo = ArrancaHijo(
       kMotor, {"newBDL.inp", clima, zona, "rr", p_.regional ? "Tablas(Kwelt1).dat" : "Tablas(Plox).dat"}, true, true);
   if (codigo != 0) {
-    if (codigo != kRechazado) Error::DameInstancia()->MuestraErrorCalculo();
+    if (codigo != kRechazado) Error::DameInstancia()->MuestraErrorCalculo(kMotor, "objeto", codigo);
     return Fin::Fallido;
   }
   const std::string resumen = d->DameRutaTemporalProyecto("ResumenRCC.bin");

@@ -197,7 +197,7 @@ bool ProgramaPrincipal::CalculaDemanda() {
     ficheros::borraSalida(existente(directorios->DameRutaResultadosProyecto("Demanda.res")));
     const int codigo = ArrancaHijo("Zembra", {"Demanda.inp", clima, zona, "Res1.res", "Tablas(Plox).dat"}, false, true);
     if (codigo != 0) {
-      if (codigo != kRechazado) error->MuestraErrorCalculo();
+      if (codigo != kRechazado) error->MuestraErrorCalculo("Zembra", "objeto", codigo);
       ventana_.PonPulsado("btnCalcular", false);
       return false;
     }

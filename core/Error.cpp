@@ -1,5 +1,7 @@
 #include "core/Error.h"
 
+#include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <regex>
 #include <string>
@@ -10,6 +12,7 @@
 #include "core/Texto1252.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
+#include "platform/Procesos.h"
 
 namespace {
 
@@ -318,19 +321,37 @@ void Error::MuestraEnElemento(int tipo, const std::string& nombre, const std::st
   mensajes::muestra(texto, titulo, mensajes::Icono::Informacion);
 }
 
-void Error::MuestraErrorCalculo() const {
-  std::string bytes;
-  if (!ficheros::leeFichero(Directorios::DameInstancia()->DameRutaTemporalProyecto("Error.log"), bytes)) {
-    Muestra(54);
-    return;
+std::string Error::FinSinRegistro(const std::string& programa, const std::string& edificio, int codigo,
+                                  const std::string& carpeta) {
+  std::string como;
+  if (codigo == 0) {
+    como = "ha terminado sin dar su resultado";
+  } else if (codigo == procesos::kNoArranca) {
+    como = "no se ha podido arrancar";
+  } else if (codigo > 128 && codigo < 128 + 65) {
+    const int senal = codigo - 128;
+    const char* nombre = sigabbrev_np(senal);
+    como = "ha terminado por la señal " + std::to_string(senal) + (nombre ? std::string(" (SIG") + nombre + ")" : "");
+  } else {
+    como = "ha terminado con el código " + std::to_string(codigo);
   }
+  return "El cálculo del edificio " + edificio + " no ha terminado: " + programa + " " + como +
+         " sin escribir su registro de errores \"Error.log\" en " + carpeta + ".\n";
+}
+
+void Error::MuestraErrorCalculo(const std::string& programa, const std::string& edificio, int codigo) const {
+  const std::string registro = Directorios::DameInstancia()->DameRutaTemporalProyecto("Error.log");
+  auto sinRegistro = [&] {
+    if (programa.empty()) return Muestra(54);
+    const std::string carpeta = std::filesystem::path(registro).parent_path().string() + "/";
+    mensajes::muestra(FinSinRegistro(programa, edificio, codigo, carpeta), "Error de cálculo", mensajes::Icono::Error);
+  };
+  std::string bytes;
+  if (!ficheros::leeFichero(registro, bytes)) return sinRegistro();
   std::string texto = texto1252::normalizaFinesDeLinea(bytes);
   size_t fin = texto.find('\xFF');
   if (fin != std::string::npos) texto.resize(fin);
-  if (texto.empty() || texto[0] == ' ') {
-    Muestra(54);
-    return;
-  }
+  if (texto.empty() || texto[0] == ' ') return sinRegistro();
   // The engine writes its log in Windows-1252.
   mensajes::muestra(SinLineasGeneradas(texto1252::aUtf8(texto)), "Error de cálculo", mensajes::Icono::Error);
 }

@@ -26,9 +26,15 @@ class Error {
                                     const std::string& nombreInexistente) const;
   void MuestraNombreRepetido(int tipo, const std::string& nombre) const;
   void MuestraEnElemento(int tipo, const std::string& nombre, const std::string& texto) const;
-  // Shows the engine's "Error.log" of the project's temporary folder (message 54 when it is
-  // missing, empty or begins with a blank).
-  void MuestraErrorCalculo() const;
+  // Shows the engine's "Error.log" of the project's temporary folder. When it is missing,
+  // empty or begins with a blank: message 54, or, given the program that ended without it,
+  // which program, on which building ("objeto", "de referencia"), how it ended (its exit
+  // code as procesos::EjecutaYEspera gives it: 128 + N for signal N) and the folder where
+  // the log was expected.
+  void MuestraErrorCalculo(const std::string& programa = "", const std::string& edificio = "",
+                           int codigo = 0) const;
+  static std::string FinSinRegistro(const std::string& programa, const std::string& edificio, int codigo,
+                                    const std::string& carpeta);
   // The engine's message as the user reads it: a place in a description the program
   // generated ("<path>NewBDL.inp, línea 480") becomes the project element whose block
   // holds that line, or goes when the message names that element already. UTF-8.

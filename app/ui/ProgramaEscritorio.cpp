@@ -1,5 +1,6 @@
 #include "app/ui/ProgramaEscritorio.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolButton>
@@ -140,6 +141,14 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
 }
 
 ProgramaEscritorio::~ProgramaEscritorio() {
+  // The window system's pending events for the main window are delivered while it is
+  // whole: the offscreen platform delivers them while a window's backing store is freed,
+  // and an activation then would leave the application's active window pointing at the
+  // freed one (the next window shown crashes on it).
+  if (ventana_) {
+    ventana_->hide();
+    QCoreApplication::processEvents();
+  }
   TforVentanaSombra::PonArbol({});
   editoresvista3d::Retira();
   prueba_.reset();

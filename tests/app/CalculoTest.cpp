@@ -140,7 +140,8 @@ TEST_F(CalculoTest, CodigosDeSalidaDelMotorEnElCalculoDelObjeto) {
     int codigo;
     int requerimientos, errores, paradas;
   };
-  for (const Caso& c : {Caso{1, 0, 0, 0}, Caso{2, 1, 0, 1}, Caso{3, 0, 1, 0}, Caso{139, 0, 0, 0}}) {
+  // Every failed end but the requirements' stop shows the engine's log: a crash (139) too.
+  for (const Caso& c : {Caso{1, 0, 1, 0}, Caso{2, 1, 0, 1}, Caso{3, 0, 1, 0}, Caso{139, 0, 1, 0}}) {
     SCOPED_TRACE(c.codigo);
     sumidero_->limpia();
     requerimientos_.mostrados.clear();

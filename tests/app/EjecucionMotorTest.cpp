@@ -86,6 +86,46 @@ TEST_F(EjecucionMotorTest, LaViviendaYSuReferenciaHastaSusDemandas) {
 
 #endif
 
+// A program that ends without the engine's log (killed, crashed, refused) is named with
+// its building, how it ended and the folder where the log was expected; the stand-ins
+// here write nothing of it.
+TEST_F(EjecucionMotorTest, UnProgramaQueTerminaSinRegistroDiceComoYDonde) {
+  struct Caso {
+    const char* motor;      // the engine's script after its "#!/bin/sh" line
+    const char* generador;  // the generator's
+    std::string dicho;
+  };
+  const std::string hecho = "cd \"$(dirname \"$0\")\"; : > \"$RES/newbdl.res\"; : > \"$RES/NewBDL.tbl\"; exit 0";
+  const Caso casos[] = {
+      {"kill -9 $$", "exit 0",
+       "El cálculo del edificio objeto no ha terminado: Zembra ha terminado por la señal 9 (SIGKILL) sin escribir su "
+       "registro de errores \"Error.log\" en "},
+      {"exit 3", "exit 0",
+       "El cálculo del edificio objeto no ha terminado: Zembra ha terminado con el código 3 sin escribir su registro"},
+      {hecho.c_str(), "kill -11 $$",
+       "El cálculo del edificio de referencia no ha terminado: Falmet ha terminado por la señal 11 (SIGSEGV) sin "
+       "escribir su registro de errores \"Error.log\" en "},
+  };
+  instalaEntregada(0, {});
+  Directorios* d = Directorios::DameInstancia();
+  const std::string resultados = fs::path(d->DameRutaResultadosProyecto("newbdl.res")).parent_path().string();
+  const std::string carpetaRegistro = fs::path(d->DameRutaTemporalProyecto("Error.log")).parent_path().string() + "/.";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.motor);
+    for (const auto& [nombre, cuerpo] : {std::pair{"Zembra", c.motor}, std::pair{"Falmet", c.generador}}) {
+      const std::string ruta = d->DameRutaEjecutables(nombre);
+      std::ofstream(ruta, std::ios::binary) << "#!/bin/sh\nRES='" << resultados << "'\n" << cuerpo << "\n";
+      fs::permissions(ruta, fs::perms::owner_all);
+    }
+    sumidero_->mensajes.clear();
+    EXPECT_EQ(motor().Objeto(), EjecucionMotor::Fin::Fallido);
+    ASSERT_EQ(sumidero_->mensajes.size(), 1u);
+    const std::string& m = sumidero_->mensajes[0].texto;
+    EXPECT_EQ(m.rfind(c.dicho, 0), 0u) << m;
+    EXPECT_NE(m.find(" en " + carpetaRegistro), std::string::npos) << m;
+  }
+}
+
 // What stops a run before the engine: the kept results stay as they were when nothing
 // was withdrawn, and each refusal says why.
 TEST_F(EjecucionMotorTest, LoQueDetieneLaEjecucion) {

@@ -52,6 +52,9 @@ class EntornoPrograma : public ::testing::Test {
     std::filesystem::create_directories(dir_ + "temporal");
     // The registry stand-in of the scratch user: no program of the family installed.
     setenv("XDG_CONFIG_HOME", (dir_ + "configuracion").c_str(), 1);
+    // A start-up of an earlier test in this process handed its installation on to the
+    // programs it starts; each test starts as a process of its own does.
+    for (const char* v : {"BRIMSEL_QYT_INSTALACION", "BRIMSEL_QYT_COMPARTIDA"}) unsetenv(v);
     liberaTodo();
     sumidero_ = std::make_unique<mensajes::SumideroGrabador>();
   }

@@ -736,6 +736,22 @@ TEST_F(CalculaProyecto, CadaFalloParaConSuMensajeYSinInforme) {
   EXPECT_NE(s.error.find("el cálculo no ha terminado"), std::string::npos) << s.error;
   EXPECT_FALSE(fs::exists(pdf));
 
+  // An engine killed before it writes its log: the run says which program, on which
+  // building, how it ended and where the log was expected, never just "an unexpected error".
+  std::ofstream(sinMotor / "Zembra", std::ios::binary) << "#!/bin/sh\nkill -9 $$\n";
+  fs::permissions(sinMotor / "Zembra", fs::perms::owner_all);
+  const Salida muerto = ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' '" +
+                                    (trabajo() / "obra" / "vivienda.cte").string() + "' --pdf '" + pdf.string() + "'",
+                                trabajo() / "motor-muerto");
+  EXPECT_EQ(muerto.codigo, 1) << muerto.error;
+  EXPECT_NE(muerto.error.find("El cálculo del edificio objeto no ha terminado: Zembra ha terminado por la señal 9 "
+                              "(SIGKILL) sin escribir su registro de errores \"Error.log\" en " +
+                              sinMotor.string()),
+            std::string::npos)
+      << muerto.error;
+  EXPECT_EQ(muerto.error.find("error inesperado"), std::string::npos) << muerto.error;
+  EXPECT_FALSE(fs::exists(pdf));
+
   // A wrong call.
   EXPECT_EQ(ejecuta("'" + (sinMotor / "CalculaProyecto").string() + "' --pdf", trabajo() / "uso").codigo, 2);
 

@@ -534,6 +534,23 @@ class EditorSistemas : public VentanaSistemasPrograma {
       QTest::sendKeyEvent(QTest::Click, campo, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     ASSERT_EQ(campo->text(), nombre);
   }
+  // The panel's page of that title, clicked on its tab.
+  static void pagina(TFormVentanaSistemas* w, const QString& titulo) {
+    auto* paginas = qobject_cast<QTabWidget*>(w->Panel().Controles()[0].control);
+    ASSERT_NE(paginas, nullptr);
+    int i = 0;
+    while (i < paginas->count() && paginas->tabText(i) != titulo) ++i;
+    ASSERT_LT(i, paginas->count()) << titulo.toStdString();
+    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
+    ASSERT_EQ(paginas->currentIndex(), i);
+  }
+  // That button clicked where a user sees it: shown and not covered.
+  static void clica(TFormVentanaSistemas* w, const char* boton) {
+    auto* b = w->findChild<QPushButton*>(boton);
+    ASSERT_TRUE(b && b->isVisible()) << boton;
+    ASSERT_TRUE(w->childAt(b->mapTo(w, b->rect().center())) == b) << boton << " is covered";
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
   static QStringList nombres(const ListaCadenas* l) {
     QStringList r;
     if (l)
@@ -675,13 +692,15 @@ TEST_F(EditorSistemas, HotWaterAndMixedSystemsTakeTheirListsInOrder) {
   sumidero_->limpia();
   w->findChild<QPushButton*>("BitBtn7")->click();
   EXPECT_EQ(ultimoMensaje(), "El sistema debe tener al menos una demanda de ACS");
+  pagina(w, "Demandas de ACS");
   w->Demandas->setCurrentIndex(w->Demandas->findText("Duchas"));
-  w->AgregarClick();
+  clica(w, "Agregar");
   w->findChild<QPushButton*>("BitBtn7")->click();
   EXPECT_EQ(ultimoMensaje(), "El sistema debe tener al menos un equipo");
   EXPECT_EQ(sistemas(), antes);
+  pagina(w, "Equipos");
   w->Calderas->setCurrentIndex(w->Calderas->findText("Libre"));
-  w->AceptarCalderClick();
+  clica(w, "AceptarCalder");
   sumidero_->limpia();
   w->findChild<QPushButton*>("BitBtn7")->click();
   EXPECT_TRUE(sumidero_->mensajes.empty()) << ultimoMensaje();
@@ -771,7 +790,7 @@ TEST_F(EditorSistemas, DemandAndGeneratorListsAreSortedWithoutRegardToCase) {
     QTest::keyClick(combo, Qt::Key_Home);
     for (int i = combo->findText(nombre); i > 0; --i) QTest::keyClick(combo, Qt::Key_Down);
     ASSERT_EQ(combo->currentText(), nombre);
-    QTest::mouseClick(hijo<QPushButton>(w, boton), Qt::LeftButton);
+    clica(w, boton);
   };
   auto acepta = [&] {
     sumidero_->limpia();
@@ -783,7 +802,9 @@ TEST_F(EditorSistemas, DemandAndGeneratorListsAreSortedWithoutRegardToCase) {
   nuevo(w, "SIS_ACS");
   nombra(w, "ACS");
   elige(w, "EquipoAcumulador", "ninguno");
+  pagina(w, "Demandas de ACS");
   for (const char* n : {"Duchas", "bano", "Cocina"}) agrega(w->Demandas, "Agregar", n);
+  pagina(w, "Equipos");
   for (const char* n : {"Libre", "caldera2", "Auxiliar"}) agrega(w->Calderas, "AceptarCalder", n);
   EXPECT_EQ(filas(w->ListaDemandas), (QStringList{"bano", "Cocina", "Duchas"}));
   EXPECT_EQ(filas(w->ListaCalderas), (QStringList{"Auxiliar", "caldera2", "Libre"}));
@@ -809,7 +830,9 @@ TEST_F(EditorSistemas, DemandAndGeneratorListsAreSortedWithoutRegardToCase) {
   ASSERT_EQ(w->sistemaActual, nombre.toStdString());
   EXPECT_EQ(filas(w->ListaDemandas), (QStringList{"bano", "Cocina", "Duchas"}));
   EXPECT_EQ(filas(w->ListaCalderas), (QStringList{"Auxiliar", "caldera2", "Libre"}));
+  pagina(w, "Demandas de ACS");
   agrega(w->Demandas, "Agregar", "aseo");
+  pagina(w, "Equipos");
   agrega(w->Calderas, "AceptarCalder", "Termo");
   acepta();
   EXPECT_EQ(sistemas(), antes + 1);
@@ -908,25 +931,12 @@ TEST_F(EditorSistemas, OneSideListAtATimeAndWhatIsChosenCounts) {
       if (w->DamePanel(p)->isVisible()) v << p;
     return v;
   };
-  auto pagina = [w](const QString& titulo) {
-    auto* paginas = qobject_cast<QTabWidget*>(w->Panel().Controles()[0].control);
-    ASSERT_NE(paginas, nullptr);
-    int i = 0;
-    while (i < paginas->count() && paginas->tabText(i) != titulo) ++i;
-    ASSERT_LT(i, paginas->count()) << titulo.toStdString();
-    QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {}, paginas->tabBar()->tabRect(i).center());
-    ASSERT_EQ(paginas->currentIndex(), i);
-  };
+  auto pagina = [w](const QString& titulo) { EditorSistemas::pagina(w, titulo); };
   // The widget a user's click at the left quarter of that button reaches.
   auto alcanza = [w](QWidget* boton) {
     return w->childAt(boton->mapTo(w, QPoint(boton->width() / 4, boton->height() / 2))) == boton;
   };
-  auto clica = [w](const char* boton) {
-    auto* b = w->findChild<QPushButton*>(boton);
-    ASSERT_TRUE(b && b->isVisible()) << boton;
-    ASSERT_TRUE(w->childAt(b->mapTo(w, b->rect().center())) == b) << boton << " is covered";
-    QTest::mouseClick(b, Qt::LeftButton);
-  };
+  auto clica = [w](const char* boton) { EditorSistemas::clica(w, boton); };
 
   nuevo(w, "SIS_Cal");
   nombra(w, "Radiadores planta baja");
