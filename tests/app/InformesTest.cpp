@@ -357,7 +357,10 @@ TEST_F(InformesTest, SinVentanasNoHayCapituloDeSemitransparentesNiDeHuecos) {
   const std::string ruta = dir_ + "obra/sin-ventanas.pdf";
   ASSERT_TRUE(informes::Cumplimiento(datosSinPrograma(), ruta));
   EXPECT_NE(herramientaspdf::Texto(ruta).find("Cerramientos semitransparentes"), std::string::npos);
-  for (ObjetoBase* w : ventanas) w->DamePadre()->QuitaHijo(w);
+  for (ObjetoBase* w : ventanas) {
+    w->DamePadre()->QuitaHijo(w);
+    delete w;  // a child taken out of its list is its taker's
+  }
   ASSERT_TRUE(informes::Cumplimiento(datosSinPrograma(), ruta));
   const std::string t = herramientaspdf::Texto(ruta);
   EXPECT_NE(t.find("Cerramientos opacos"), std::string::npos);
