@@ -161,7 +161,8 @@ void generaParietodinamico(const Especial& e) {
     variablesMes(c);
     c.PonPropiedad("Incognitas", "if(X1<6 or X1>9," + P(f.invierno) + f.separador + P(f.verano) + ")");
   }
-  // Months where X1 is outside 6-9: the reduced flow plus 3600 times the space's flow.
+  // Outside June to September (X1, the expression's month): the reduced flow plus 3600 times
+  // the space's flow.
   temperatura(e, ventilacion(e, P(static_cast<double>(m.ReducVent) * e.Q / e.n + 3600 * e.Q)), false);
 }
 
