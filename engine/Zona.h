@@ -639,6 +639,11 @@ class Zona {
     float cargaHora = 0.0f, extraccionHora = 0.0f;
     int actuaHora = 0;
     bool pendiente = false;
+    // The heat not extracted with the air at the heating (0) and the cooling (1) set
+    // point, once a later iteration took it: within the hour its terms are the set
+    // point's and the past hours', which no iteration changes.
+    bool conNoExtraido[2] = {};
+    float noExtraido[2] = {};
     struct Vecina {
       int zona;
       float conductancia;

@@ -145,25 +145,29 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   for (int j = 0; j < r.nSeries; ++j) r.series[j] = {EspacioDeSerie(series[j]), caudales[series[j]][h]};
   // The zone's lane of its group: rows past its own terms hold zeros (those past the
   // lane's last terms still do).
+  // The hour's places in the histories, the 23 hours before it behind them (enSerie).
+  float* const X = historiaExtraccion.desde(size_t(h));
+  float* const D = historiaDesviacion.desde(size_t(h));
   Cuarteto& q = *r.cuarteto;
   const int l = r.carril;
   for (int i = 0; i < std::max(n, filasN); ++i) {
     q.denominadores[i][l] = i < n ? denominadores[size_t(i)] : 0.0f;
-    q.X[i][l] = i < n ? historiaExtraccion[size_t(h - i)] : 0.0f;
+    q.X[i][l] = i < n ? X[-i] : 0.0f;
   }
   for (int i = 0; i < std::max(m, filasM); ++i) {
     q.gCorregido[i][l] = i < m ? gCorregido[size_t(i)] : 0.0f;
-    q.D[i][l] = i < m ? historiaDesviacion[size_t(h - i)] : 0.0f;
+    q.D[i][l] = i < m ? D[-i] : 0.0f;
   }
   q.g0[l] = gCorregido[0];
   r.carga = carga.data() + h;
   r.extraccion = extraccion.data() + h;
   r.temperaturaAire = temperaturaAire.data() + h;
-  r.historiaExtraccion = historiaExtraccion.desde(size_t(h));
-  r.historiaDesviacion = historiaDesviacion.desde(size_t(h));
+  r.historiaExtraccion = X;
+  r.historiaDesviacion = D;
   r.sistemaActua = sistemaActua.data() + h;
   r.caudalExterior = caudales[0] + h;
   r.pendiente = false;
+  r.conNoExtraido[0] = r.conNoExtraido[1] = false;
   r.hora = h;
 }
 
@@ -253,8 +257,9 @@ void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* d
   constexpr int L = Zona::Cuarteto::kCarriles;
   float c[K][L] = {}, x[K][L] = {}, d[K][L] = {}, potencia[K][L] = {};
   int actua[K][L] = {};
+  int consignaDe[K][L] = {};  // 0 heating, 1 cooling
   bool quiere[K][L] = {};
-  bool alguna = false;
+  bool alguna = false, calcula = false;
   int n = 1, m = 1;
   auto activo = [&](int g, int l) { return (activos[g] >> l & 1u) != 0; };
   for (int g = 0; g < K; ++g)
@@ -297,27 +302,40 @@ void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* d
         quiere[g][l] = true;
         consigna = r.th;
         potencia[g][l] = r.ph;
+        consignaDe[g][l] = 0;
       } else if (libre > r.tc) {
         quiere[g][l] = true;
         consigna = r.tc;
         potencia[g][l] = r.pc;
+        consignaDe[g][l] = 1;
       } else {
         actua[g][l] = 0;
       }
       if (quiere[g][l]) {
         d[g][l] = consigna - r.tr;
         alguna = true;
+        if (!r.conNoExtraido[consignaDe[g][l]]) calcula = true;
       }
     }
   if (alguna) {
-    Carriles ds[K], xs[K];
-    carriles(d, ds);
-    noExtraidos4<K>(q, ds, n, m, xs);
+    // Each lane's sum alone gives its bits, whichever lanes run with it.
+    Carriles xs[K] = {};
+    if (calcula) {
+      Carriles ds[K];
+      carriles(d, ds);
+      noExtraidos4<K>(q, ds, n, m, xs);
+    }
     alguna = false;
     for (int g = 0; g < K; ++g)
       for (int l = 0; l < L; ++l) {
         if (!quiere[g][l]) continue;
-        x[g][l] = xs[g][l];
+        Zona::HoraRepetida& r = *q[g]->bloque[l];
+        const int s = consignaDe[g][l];
+        if (!r.conNoExtraido[s]) {
+          r.noExtraido[s] = xs[g][l];
+          r.conNoExtraido[s] = true;
+        }
+        x[g][l] = r.noExtraido[s];
         if (std::fabs(x[g][l] - c[g][l]) > std::fabs(potencia[g][l])) {
           x[g][l] = c[g][l] + potencia[g][l];
           if (potencia[g][l] == 0.0f) actua[g][l] = 0;
