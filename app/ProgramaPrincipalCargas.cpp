@@ -1,28 +1,21 @@
-// The demand and peak-load edition's calculation: the engine's inputs Demanda.inp and
-// Punta.inp, the demand run with its results, and up to three peak-load runs over the
-// extreme design days with their load files.
+// The demand and peak-load edition's calculation: the demand run with its results, and up
+// to three peak-load runs over the extreme design days with their load files (the
+// engine's inputs are EntradaMotor's).
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/CabecerasBDL.h"
-#include "app/HorariosTemporada.h"
+#include "app/EntradaMotor.h"
 #include "app/ProgramaPrincipal.h"
-#include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
 #include "core/Cambios.h"
 #include "core/Defectos.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
-#include "core/Texto1252.h"
-#include "library/GestorBD.h"
 #include "model/Edificio.h"
-#include "model/bdBuildingShades.h"
-#include "model/bdPoligonos.h"
-#include "model/bdSombras.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
@@ -30,18 +23,13 @@
 #include "results/ResEdificio.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
-#include "schedules/bdCondicionOperacion.h"
-#include "schedules/bdDescripcionCondicion.h"
-#include "schedules/bdHorariosAnuales.h"
 #include "site/Ciudad.h"
-#include "site/Descripcion.h"
 #include "site/NivelesDiseno.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using cabecerasbdl::kReglaCorta;
 constexpr int kImagenAgrupacion = 1;
 
 std::string valorEdificio(Edificio* edificio, const std::string& propiedad) {
@@ -81,84 +69,15 @@ void ProgramaPrincipal::AnadeAgrupacionesPendientes() {
   agrupacionesPendientes.clear();
 }
 
-bool ProgramaPrincipal::EscribeEntradaCargas(int modo) {
-  const bool punta = modo >= 0;
-  const std::string ruta = directorios->DameRutaDatosProyecto(punta ? "Punta.inp" : "Demanda.inp");
-  FicheroLog::DameInstancia()->Inicializa();
-  BloquesDescripcion* bloques = subsistemas::DameBloquesDescripcion();
-  std::ostringstream s;
+bool ProgramaPrincipal::EscribeEntradaCargas(int modo) { return EntradaMotor(sesion_).EscribeEntradaCargas(modo); }
 
-  cabecerasbdl::Larga(s, "$ Fichero de C\xE1lculo de C\xE1lculo de Cargas");
-  s << "$\n";
-  cabecerasbdl::Corta(s, "$          Datos Generales");
-  s << (punta ? "PROGRAM = PUNTA\n" : "PROGRAM = DEMANDA\n");
-  descripcion->EscribeBDL(s);
+bool ProgramaPrincipal::EscribeDiaExtremo(const std::string& localidad, float invierno, float verano,
+                                          float longitud, float longitudRef, float latitud) {
+  return EntradaMotor(sesion_).EscribeDiaExtremo(localidad, invierno, verano, longitud, longitudRef, latitud);
+}
 
-  cabecerasbdl::Corta(s, "$         Sombras exteriores");
-  if (bdSombras::Existe()) {
-    bdSombras* sombras = bdSombras::DameInstancia();
-    for (int i = 0; i < sombras->NumeroHijos(); ++i) sombras->DameHijo(i)->EscribeBDL(s);
-  }
-  // The neighbouring buildings shade these runs as they shade every other edition's.
-  if (bdBuildingShades::Existe()) bdBuildingShades::DameLista()->EscribeBDL(s);
-  s << "\n$" << '\n' << kReglaCorta << "\n$      Datos de Base de Datos" << '\n' << kReglaCorta << "\n$" << '\n'
-    << kReglaCorta << "\n$             POLIGONOS" << '\n' << kReglaCorta << "\n$" << '\n';
-  bdPoligonos* poligonos = bdPoligonos::DameInstancia();
-  for (int i = 0; i < poligonos->NumeroHijos(); ++i) poligonos->DameHijo(i)->EscribeBDL(s);
-
-  edificio = Edificio::DameInstancia("Edificio");
-  // The engine reads the closures in their closure form, with the inverted twins.
-  if (gestorBD) gestorBD->EscribeBDLCerramiento(s);
-
-  cabecerasbdl::Larga(s, "$ DATOS GEOM\xC9TRICOS ");
-  if (punta)
-    edificio->EscribeParametrosEdificio(s, modo);
-  else
-    edificio->EscribeBDL(s);
-
-  ListaCadenas condicionesUsadas;
-  for (int p = 0; p < edificio->NumeroHijos(); ++p) {
-    ObjetoBase* planta = edificio->DameHijo(p);
-    planta->EscribeBDL(s);
-    for (int k = 0; k < planta->NumeroHijos(); ++k) {
-      ObjetoBase* espacio = planta->DameHijo(k);
-      int multiplicado = 0;
-      espacio->DamePropiedad("Multiplicado", multiplicado);
-      if (multiplicado != 0) continue;
-      espacio->EscribeBDL(s);
-      std::string condicion;
-      espacio->DamePropiedad("SpaceCondiciones", condicion);
-      if (!condicion.empty() && condicion != "Ninguno" &&
-          std::find(condicionesUsadas.begin(), condicionesUsadas.end(), condicion) == condicionesUsadas.end())
-        condicionesUsadas.push_back(condicion);
-      for (int m = 0; m < espacio->NumeroHijos(); ++m) {
-        ObjetoBase* muro = espacio->DameHijo(m);
-        muro->EscribeBDLCerramiento(s);
-        for (int v = 0; v < muro->NumeroHijos(); ++v) muro->DameHijo(v)->EscribeBDL(s);
-      }
-    }
-  }
-
-  cabecerasbdl::Larga(s, "$  CONDICIONES OPERACIONALES ");
-  bdCondicionOperacion::DameInstancia(3)->EscribeBDL(s, punta ? 1 : 0, condicionesUsadas);
-  s << '\n';
-  EscribeHorariosTemporada(s);
-  cabecerasbdl::Corta(s, "$             HORARIOS");
-  bdHorariosAnuales::DameInstancia(3)->EscribeBDLLibreria(s, punta);
-  cabecerasbdl::Larga(s, "$  DESCRIPCI\xD3N DE CONDICIONES");
-  bdDescripcionCondicion::DameInstancia()->EscribeBDL(s);
-  s << '\n' << kReglaCorta << '\n' << "$          Puentes T\xE9rmicos" << '\n';
-  if (bloques) bloques->EscribePuentesTermicos(s);
-  cabecerasbdl::Larga(s, "$ Final del fichero ");
-  s << kReglaCorta << "\n$      Fin del Fichero de Datos\n" << kReglaCorta << '\n';
-  s << "$#?\xBF\n";
-
-  if (!ficheros::escribeFicheroAtomico(ruta, texto1252::aCrLf(s.str()))) {
-    mensajes::muestra("No se ha podido escribir el fichero " + texto1252::aUtf8(ruta), "Error",
-                      mensajes::Icono::Error);
-    return false;
-  }
-  return true;
+float ProgramaPrincipal::InterpolaHora(float hora, const float* serie) {
+  return EntradaMotor::InterpolaHora(hora, serie);
 }
 
 void ProgramaPrincipal::PreparaVentanaDemandaYCargas() {
