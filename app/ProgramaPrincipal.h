@@ -29,6 +29,7 @@ class VentanaPrograma;
 class ResultadosTarvo;
 class Resultados;
 class ArbolResultados;
+class CalculoCargas;
 class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
 struct NodoResultados;
@@ -311,18 +312,11 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // hot-water demands, systems) in the project database, as the file lists them.
   void InsertaFilasSistemas(BaseDatosSQLite& bd);
 
-  // ---- Demand and peak-load edition (ProgramaPrincipalCargas.cpp, ProgramaPrincipalDiaExtremo.cpp).
-  // The engine's input of the demand run (mode -1, "Demanda.inp") or of the peak-load
-  // runs (mode 0 or more, "Punta.inp", that many hours) in the data directory, written
-  // whole or not at all (false after a message). Leaves the data directory current.
+  // ---- Demand and peak-load edition (ProgramaPrincipalCargas.cpp; the engine's inputs
+  // are EntradaMotor's).
   bool EscribeEntradaCargas(int modo);
-  // The extreme-day climate "Extremo.ext" (climate directory) and the design
-  // temperatures "Tempera.e" (temporary directory) of a locality's design days at one
-  // level's percentages. False, after a message, when the design days cannot be
-  // computed or a file cannot be written; neither file is then half written.
   bool EscribeDiaExtremo(const std::string& localidad, float invierno, float verano, float longitud,
                          float longitudRef, float latitud);
-  // The value at a solar hour of 24 values taken at the half hours 0.5 to 23.5.
   static float InterpolaHora(float hora, const float* serie);
   // The calculate command of the demand and peak-load edition (its calculation is
   // CalculoProyecto::DemandaYCargas), and its two runs.
@@ -343,7 +337,7 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // The description form every new description fills (not owned; none without a display).
   FormularioDescripcion*& formularioDescripcion = sesion_.formularioDescripcion;
 
-  // ---- Building descriptions (ProgramaPrincipalBDL.cpp).
+  // ---- Building descriptions (EntradaMotor, with this program's results tree).
   // The whole project as one description: the engine's input when the path is the data
   // directory's "NewBDL.inp", the project file otherwise. The edition code chooses the
   // edition lines and sections; the stamp follows the running program's edition. The
@@ -484,18 +478,12 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // The report's page of the projects calculated (none when nothing was calculated).
   void EscribeProyectosLote(DocumentoPDFTarvo& doc);
 
-  // ---- Certification summary export (ProgramaPrincipalPcal.cpp).
-  // directorioProyecto + nombreProyecto + ".pcal": the project's identification, areas
-  // and type, the rating's coefficient lines and, for a tertiary building, its spaces.
-  // Written whole or not at all. Beside an installed example nothing is written (the
-  // user is told where a copy of the project would go). A write that fails is an error
-  // naming the file and why, and a summary of an earlier calculation there is removed or,
-  // when it cannot be, said to be stale: false then, and DameResumenNoEscrito says why.
+  // ---- Certification summary export (ResumenPcal, with this program's rating).
+  // directorioProyecto + nombreProyecto + ".pcal"; false when it was not written, and
+  // DameResumenNoEscrito says why.
   bool ExportaPcal(const std::string& nombre);
   const std::string& DameResumenNoEscrito() const { return resumenNoEscrito_; }
-  // "%g" with a decimal point whatever the regional settings.
   static std::string RealATextoPcal(float valor);
-  // The text with its first comma, if any, replaced by a point.
   static std::string FormateaNumeroPcal(const std::string& texto);
 
   // ---- What the window holds for the run.
@@ -550,6 +538,9 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
  private:
   // The engine runs over the project as it is open now.
   EjecucionMotor Motor();
+  // The demand and peak-load runs over this program's results and their tree, with its
+  // window's steps.
+  CalculoCargas Cargas();
   void EmpiezaEjecucion();
   void Etapa(const std::string& que) const {
     if (avisaEtapa) avisaEtapa(que);
@@ -632,7 +623,6 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // The check-log lines of the elements the last read renamed (Windows-1252).
   std::vector<std::string>& renombrados_ = sesion_.renombrados;
   bool EstadoResultados(bool leidos);
-  bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;
   // Batch and calculate-button steps.
   void CalculoLoteLocalidad(const std::string& proyecto, const std::string& sistemas, const std::string& localidad,
@@ -642,10 +632,9 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   std::string motivoCalificacionLote_;
   // Why a batch run's calculation of the project did not finish, for its caller.
   std::string MotivoCalculoLoteFallido(const std::string& proyecto, std::size_t mensajesAntes) const;
-  // The interior walls' minimum-requirements checks and the ground slabs' areas and
-  // perimeters, derived before a save, on opening and before a calculation.
+  // The interior walls' minimum-requirements checks, derived before a save, on opening and
+  // before a calculation.
   void ActualizaParticiones();
-  void AgrupaSoleras();
   void PreparaCalculo() override;
   void RenuevaTemporal() override;
   // The preprocessor edition's calculate button: the projects chosen, calculated as

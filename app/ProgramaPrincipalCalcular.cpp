@@ -9,7 +9,9 @@
 
 #include "app/ComprobacionGeometria.h"
 #include "app/CalculoProyecto.h"
+#include "app/EntradaMotor.h"
 #include "app/InformesCalculo.h"
+#include "app/ResumenPcal.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -28,23 +30,8 @@
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "systems/Catalogos.h"
-#include "view3d/MantenimientoEdificio.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The project summary export comes with its own command; until the program has it, the
-// calculation goes on without the export.
-template <class P>
-void exportaPcal(P& programa) {
-  if constexpr (requires { programa.ExportaPcal(programa.nombreProyecto); })
-    programa.ExportaPcal(programa.nombreProyecto);
-  else if constexpr (requires { programa.ExportaPcal(); })
-    programa.ExportaPcal();
-}
-
-}  // namespace
 
 void ProgramaPrincipal::PreparaCalculo() {
   Editor3D* editor = subsistemas::DameEditor3D();
@@ -71,15 +58,7 @@ void ProgramaPrincipal::PreparaCalculo() {
                     "Aviso", mensajes::Icono::Aviso);
 }
 
-// On the program's building, which the 3D view shows when it is built in: a file saved
-// or calculated without the view (batch runs) holds what the window's holds.
-void ProgramaPrincipal::ActualizaParticiones() {
-  if (edificio) MantenimientoEdificio::ActualizaParticionesInteriores(*edificio);
-}
-
-void ProgramaPrincipal::AgrupaSoleras() {
-  if (edificio) MantenimientoEdificio::AgrupaSolerasContiguas(*edificio);
-}
+void ProgramaPrincipal::ActualizaParticiones() { EntradaMotor(sesion_).ActualizaParticiones(); }
 
 void ProgramaPrincipal::RenuevaTemporal() {
   // The temporary folder goes when it is empty, and is there again before any program
@@ -90,12 +69,22 @@ void ProgramaPrincipal::RenuevaTemporal() {
   fs::create_directories(temporal, ec);
 }
 
-void ProgramaPrincipal::LimpiaYMarcaReferencias() {
-  if (gestorBD) gestorBD->LimpiaUtilizados();
-  MarcaReferencias();
+void ProgramaPrincipal::LimpiaYMarcaReferencias() { EntradaMotor(sesion_).LimpiaYMarcaReferencias(); }
+
+void ProgramaPrincipal::ExportaResumenProyecto() { ExportaPcal(nombreProyecto); }
+
+bool ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
+  ResumenPcal resumen(sesion_, vistaResultadosTB_.get());
+  const bool escrito = resumen.Exporta();
+  resumenNoEscrito_ = resumen.NoEscrito();
+  return escrito;
 }
 
-void ProgramaPrincipal::ExportaResumenProyecto() { exportaPcal(*this); }
+std::string ProgramaPrincipal::RealATextoPcal(float valor) { return ResumenPcal::RealATexto(valor); }
+
+std::string ProgramaPrincipal::FormateaNumeroPcal(const std::string& texto) {
+  return ResumenPcal::FormateaNumero(texto);
+}
 
 CalculoProyecto::Abierto ProgramaPrincipal::ProyectoAbierto() const {
   CalculoProyecto::Abierto a;
