@@ -29,6 +29,7 @@ class VentanaPrograma;
 class ResultadosTarvo;
 class Resultados;
 class ArbolResultados;
+class CalculoCargas;
 class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
 struct NodoResultados;
@@ -537,6 +538,9 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
  private:
   // The engine runs over the project as it is open now.
   EjecucionMotor Motor();
+  // The demand and peak-load runs over this program's results and their tree, with its
+  // window's steps.
+  CalculoCargas Cargas();
   void EmpiezaEjecucion();
   void Etapa(const std::string& que) const {
     if (avisaEtapa) avisaEtapa(que);
