@@ -1,7 +1,8 @@
 # How the build is kept cheap: unity builds, precompiled headers shared between targets
-# of the same kind, less debug information, a faster linker and no unused shared
-# libraries in the executables. None of it changes the generated code: the -O level and
-# the floating-point flags stay those of the build type.
+# of the same kind, less debug information, a faster linker, no unused shared libraries
+# in the executables and less of the compiler's garbage collection. None of it changes
+# the generated code: the -O level and the floating-point flags stay those of the build
+# type.
 #
 #   SUITE_UNITY           several sources of a target compiled as one (ON)
 #   SUITE_UNITY_BATCH     sources per unity file (8)
@@ -69,6 +70,13 @@ add_link_options(LINKER:--as-needed)
 # The compiler's stages talk through pipes, not temporary files: no assembler file of
 # tens of megabytes written and read back per unit, nor a build stopped by a full /tmp.
 add_compile_options(-pipe)
+# GCC collects its own garbage once its heap passes 128 MB (with 1 GB of memory or more);
+# a unity unit's heap reaches 300 MB to 1 GB: collecting from 512 MB on saves about 4 %
+# of the build's CPU (20.3 CPU-minutes instead of 21.1 on two cores), and the code is the
+# same (the debug information records the option).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:--param=ggc-min-heapsize=524288>)
+endif()
 
 # The headers every target of a kind parses: compiled once, used by all of that kind.
 set(_pch_std <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
