@@ -331,7 +331,7 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   FabricaResultadosSinVentana fabrica;
   ListaProveedores lista;
   lista.fabricaResultados = &fabrica;
-  ProveedoresPrograma proveedores(programa, ventana, lista);
+  ProveedoresPrograma proveedores(programa.Sesion(), &ventana, lista);
   programa.avisaEtapa = etapa;
   etapa("arranque de la instalación " + Directorios::DameInstancia()->DameRutaEjecutables(""));
   if (!programa.FormCreate()) return falla("la instalación no ha arrancado");
