@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/ComprobacionGeometria.h"
+#include "app/EntradaMotor.h"
+#include "app/ResumenPcal.h"
 #include "app/SesionProyecto.h"
 #include "app/Subsistemas.h"
 #include "core/Cambios.h"
@@ -20,7 +22,6 @@
 #include "results/ResultadosTarvo.h"
 #include "results/VistaResultadosTB.h"
 #include "systems/Catalogos.h"
-#include "view3d/MantenimientoEdificio.h"
 
 namespace fs = std::filesystem;
 
@@ -55,9 +56,8 @@ bool ProgramaCalculo::AperturaRechazada() const { return s_.aperturaRechazada; }
 void ProgramaCalculo::PonDirectorioProyecto(const std::string& directorio) { s_.directorioProyecto = directorio; }
 
 bool ProgramaCalculo::EscribeEntradaMotor() {
-  ActualizaParticiones();
-  if (s_.gestorBD) s_.gestorBD->LimpiaUtilizados();
-  MarcaReferencias();
+  EntradaMotor(s_).ActualizaParticiones();
+  LimpiaYMarcaReferencias();
   // The engine's input of a calculation that another program runs on this installation
   // is left alone: the calculate button writes this project's again.
   const CerrojoCalculo cerrojo(s_.directorios->DameProyecto());
@@ -87,7 +87,7 @@ void ProgramaCalculo::MuestraListaInformacion(const std::string& titulo, const s
 }
 
 void ProgramaCalculo::PreparaCalculo() {
-  ActualizaParticiones();
+  EntradaMotor(s_).ActualizaParticiones();
   if (!s_.condicionesDistintas.empty())
     MuestraListaInformacion("Información",
                             "Se calcula con las condiciones operacionales y los horarios de la librería " +
@@ -108,16 +108,6 @@ void ProgramaCalculo::PreparaCalculo() {
                     "Aviso", mensajes::Icono::Aviso);
 }
 
-// On the session's building, which the 3D view shows when it is built in: a file saved
-// or calculated without the view (batch runs) holds what the window's holds.
-void ProgramaCalculo::ActualizaParticiones() {
-  if (s_.edificio) MantenimientoEdificio::ActualizaParticionesInteriores(*s_.edificio);
-}
-
-void ProgramaCalculo::AgrupaSoleras() {
-  if (s_.edificio) MantenimientoEdificio::AgrupaSolerasContiguas(*s_.edificio);
-}
-
 void ProgramaCalculo::RenuevaTemporal() {
   // The temporary folder goes when it is empty, and is there again before any program
   // starts: the engine and the generator write into it.
@@ -127,12 +117,19 @@ void ProgramaCalculo::RenuevaTemporal() {
   fs::create_directories(temporal, ec);
 }
 
-void ProgramaCalculo::LimpiaYMarcaReferencias() {
-  if (s_.gestorBD) s_.gestorBD->LimpiaUtilizados();
-  MarcaReferencias();
+void ProgramaCalculo::LimpiaYMarcaReferencias() { EntradaMotor(s_).LimpiaYMarcaReferencias(); }
+
+bool ProgramaCalculo::CompruebaInstalacionCalculo() {
+  return EntradaMotor(s_).CompruebaInstalacionCalculo(
+      SesionProyecto::TituloEdicion(s_.version->DameVersion(), s_.idioma->DameIdioma()));
 }
 
-void ProgramaCalculo::ExportaResumenProyecto() { ExportaPcal(s_.nombreProyecto); }
+bool ProgramaCalculo::ExportaPcal(const std::string& /*nombre*/) {
+  ResumenPcal resumen(s_, vistaResultadosTB_.get());
+  const bool escrito = resumen.Exporta();
+  resumenNoEscrito_ = resumen.NoEscrito();
+  return escrito;
+}
 
 std::string ProgramaCalculo::RutaXMLSistemas(const std::string& rutaProyecto, const std::string& nombreProyecto) {
   const size_t barra = rutaProyecto.find_last_of("/\\");
@@ -168,7 +165,7 @@ EjecucionMotor ProgramaCalculo::Motor() {
                                     modoLote};
   EjecucionMotor::Pasos pasos;
   pasos.compruebaEntradas = [this] {
-    return AperturaProyecto::CompruebaVidriosTrombe(s_) && CompruebaCondicionesEspacios(false);
+    return AperturaProyecto::CompruebaVidriosTrombe(s_) && EntradaMotor(s_).CompruebaCondicionesEspacios(false);
   };
   pasos.escribeEntrada = [this](const std::string& ruta, bool generador) {
     const unsigned char edicion = s_.version->DameVersion();
@@ -178,6 +175,14 @@ EjecucionMotor ProgramaCalculo::Motor() {
   pasos.sellaRegistro = [this] { return SellaResultados(); };
   pasos.etapa = [this](const std::string& que) { Etapa(que); };
   return EjecucionMotor(std::move(proyecto), std::move(pasos));
+}
+
+bool ProgramaCalculo::EscribeBDL(const std::string& ruta, unsigned char edicion) {
+  return EntradaMotor(s_).EscribeBDL(ruta, edicion);
+}
+
+bool ProgramaCalculo::EscribeBDL2(const std::string& ruta, unsigned char edicion) {
+  return EntradaMotor(s_).EscribeBDL2(ruta, edicion);
 }
 
 // A run's messages are said once per run.

@@ -55,6 +55,8 @@ class ProgramaCalculo : public CalculoProyecto::Programa, public AperturaProyect
   void PreparaCalculo() override;
   void RenuevaTemporal() override;
   void LimpiaYMarcaReferencias() override;
+  // The installed files checked before a calculation, named under the edition's caption.
+  bool CompruebaInstalacionCalculo() override;
   // The project's systems file (or the one given, a batch run's) was read at the open,
   // and the project has systems (from it or made since); otherwise says which file and
   // why, puts that cause in `causa` when given, and nothing is calculated.
@@ -93,7 +95,7 @@ class ProgramaCalculo : public CalculoProyecto::Programa, public AperturaProyect
   void RenuevaResultado(bool vigente) override;
   // After a calculation that wrote the record: its results are the project's as it stands.
   void MarcaCalculado() override;
-  void ExportaResumenProyecto() override;
+  void ExportaResumenProyecto() override { ExportaPcal(s_.nombreProyecto); }
   void PonMotivoCalificacionLote(const std::string& motivo) override { motivoCalificacionLote_ = motivo; }
   // The demand and peak-load runs and the preprocessor's batches are the desktop
   // program's: here each says so and calculates nothing.
@@ -139,10 +141,11 @@ class ProgramaCalculo : public CalculoProyecto::Programa, public AperturaProyect
   VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
   // The last open refused its file before reading it (the refusal has been said).
   bool AperturaRechazada() const;
-  // The interior walls' minimum-requirements checks and the ground slabs' areas and
-  // perimeters, derived before a save, on opening and before a calculation.
-  void ActualizaParticiones();
-  void AgrupaSoleras();
+  // The certification summary (ResumenPcal) with the rating of this session:
+  // directorioProyecto + nombreProyecto + ".pcal"; false when it was not written, and
+  // DameResumenNoEscrito says why.
+  bool ExportaPcal(const std::string& nombre);
+  const std::string& DameResumenNoEscrito() const { return resumenNoEscrito_; }
 
   // ---- What shows the calculation: nothing here; the window's result commands there.
   virtual void HabilitaResultados(bool /*habilitado*/) {}
@@ -157,13 +160,11 @@ class ProgramaCalculo : public CalculoProyecto::Programa, public AperturaProyect
   // entry on standard error.
   virtual void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
                                        const std::vector<std::string>& lineas);
+  // The engine's inputs (EntradaMotor); the main program's keep the groups of its
+  // results tree.
+  virtual bool EscribeBDL(const std::string& ruta, unsigned char edicion);
+  virtual bool EscribeBDL2(const std::string& ruta, unsigned char edicion);
 
-  // The engine's inputs and the project summary: written from the session's model.
-  virtual bool EscribeBDL(const std::string& ruta, unsigned char edicion) = 0;
-  virtual bool EscribeBDL2(const std::string& ruta, unsigned char edicion) = 0;
-  virtual bool CompruebaCondicionesEspacios(bool alGuardar) = 0;
-  virtual void MarcaReferencias() = 0;
-  virtual bool ExportaPcal(const std::string& nombre) = 0;
 
   // The engine runs over the project as it is open now.
   EjecucionMotor Motor();
@@ -188,6 +189,8 @@ class ProgramaCalculo : public CalculoProyecto::Programa, public AperturaProyect
   std::set<std::string> avisosDichos_;
   // Why the last batch calculation gave no results, when its rating step knows it.
   std::string motivoCalificacionLote_;
+  // Why the last summary was not written; empty when it was.
+  std::string resumenNoEscrito_;
 
  public:
   // The run log whose absence was last said (CargaResultados).

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/EntradaMotor.h"
 #include "app/Subsistemas.h"
 #include "app/VistaInformacion.h"
 #include "app/VentanaPrograma.h"
@@ -119,11 +120,7 @@ bool ProgramaPrincipal::InspeccionaInstalacion(bool certificacion) {
 }
 
 bool ProgramaPrincipal::CompruebaInstalacionCalculo() {
-  const unsigned char e = version->DameVersion();
-  if (e == Version::Brimsel) return InspeccionaInstalacion(true);
-  if ((e == Version::Tarvo || e == Version::CapacidadesAdicionales) && idioma->DameIdioma() == Idioma::Espanol)
-    return InspeccionaInstalacion(false);
-  return true;
+  return EntradaMotor(sesion_).CompruebaInstalacionCalculo(tituloAplicacion());
 }
 
 bool ProgramaPrincipal::FormClose() {
@@ -340,9 +337,7 @@ void ProgramaPrincipal::MuestraPanelResultados(int modo) {
   }
 }
 
-void ProgramaPrincipal::MarcaReferencias() {
-  if (Edificio* e = Edificio::DameInstanciaExistente()) e->MarcaReferencias();
-}
+void ProgramaPrincipal::MarcaReferencias() { EntradaMotor::MarcaReferencias(); }
 
 // ---------------------------------------------------------------- shared services
 

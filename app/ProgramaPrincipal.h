@@ -126,7 +126,7 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   void btnAyudaClick();
   void LevantaBotones();
   void MuestraPanelResultados(int modo);
-  void MarcaReferencias() override;
+  void MarcaReferencias();
   // The help file of the process-wide edition; empty where there is none.
   static std::string DameFicheroAyuda(unsigned char edicion, unsigned char idioma);
 
@@ -274,7 +274,7 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   // The description form every new description fills (not owned; none without a display).
   FormularioDescripcion*& formularioDescripcion = sesion_.formularioDescripcion;
 
-  // ---- Building descriptions (ProgramaPrincipalBDL.cpp).
+  // ---- Building descriptions (EntradaMotor, with this program's results tree).
   // The whole project as one description: the engine's input when the path is the data
   // directory's "NewBDL.inp", the project file otherwise. The edition code chooses the
   // edition lines and sections; the stamp follows the running program's edition. The
@@ -366,7 +366,7 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   // False after a message naming the wall and what it names.
   bool CompruebaVidriosTrombe();
   // Every space has an operating condition of its kind; else says which, and false.
-  bool CompruebaCondicionesEspacios(bool alGuardar) override;
+  bool CompruebaCondicionesEspacios(bool alGuardar);
   // 0 when the file cannot be opened (after a message), 1 when it holds no
   // "CAPACIDAD-ADICIONAL" object, 2 when it holds one or more.
   int CompruebaFicheroCapacidades(const std::string& ruta);
@@ -411,18 +411,8 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   // The report's page of the projects calculated (none when nothing was calculated).
   void EscribeProyectosLote(DocumentoPDFTarvo& doc);
 
-  // ---- Certification summary export (ProgramaPrincipalPcal.cpp).
-  // directorioProyecto + nombreProyecto + ".pcal": the project's identification, areas
-  // and type, the rating's coefficient lines and, for a tertiary building, its spaces.
-  // Written whole or not at all. Beside an installed example nothing is written (the
-  // user is told where a copy of the project would go). A write that fails is an error
-  // naming the file and why, and a summary of an earlier calculation there is removed or,
-  // when it cannot be, said to be stale: false then, and DameResumenNoEscrito says why.
-  bool ExportaPcal(const std::string& nombre) override;
-  const std::string& DameResumenNoEscrito() const { return resumenNoEscrito_; }
-  // "%g" with a decimal point whatever the regional settings.
+  // ---- Certification summary export (ProgramaCalculo::ExportaPcal): its number forms.
   static std::string RealATextoPcal(float valor);
-  // The text with its first comma, if any, replaced by a point.
   static std::string FormateaNumeroPcal(const std::string& texto);
 
   // ---- What the window holds for the run.
@@ -496,7 +486,6 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   void ProyectoLeido() override;
   void ProyectoMostrado() override;
   std::string& instalacionAvisada_ = sesion_.instalacionAvisada;
-  std::string resumenNoEscrito_;
   // The systems controller's sequence of a new (no file) or opened project: the project
   // catalogues emptied, the system-definition file and the library loaded and, for an
   // opened project, outdated heat pump factors replaced. A file that cannot be read is
@@ -528,7 +517,6 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   std::vector<std::pair<int, std::string>>& defectosLeidos_ = sesion_.defectosLeidos;
   // The check-log lines of the elements the last read renamed (Windows-1252).
   std::vector<std::string>& renombrados_ = sesion_.renombrados;
-  bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
   std::string tituloAplicacion() const;
   // Batch and calculate-button steps.
   void CalculoLoteLocalidad(const std::string& proyecto, const std::string& sistemas, const std::string& localidad,
@@ -536,6 +524,8 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   bool EscribeResumenLote(const std::string& ruta);
   // Why a batch run's calculation of the project did not finish, for its caller.
   std::string MotivoCalculoLoteFallido(const std::string& proyecto, std::size_t mensajesAntes) const;
+  // The interior walls' minimum-requirements checks, derived before a save (EntradaMotor).
+  void ActualizaParticiones();
   // The 3D view's tree put away before the calculation's own preparation.
   void PreparaCalculo() override;
   // The preprocessor edition's calculate button: the projects chosen, calculated as

@@ -12,6 +12,7 @@
 
 #include "app/AperturaProyecto.h"
 #include "app/CerrojoCalculo.h"
+#include "app/EntradaMotor.h"
 #include "app/FicheroProyecto.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
@@ -261,8 +262,7 @@ bool ProgramaPrincipal::GuardaProyecto(bool pideNombre) {
   if (!PideRutaGuardado(pideNombre, edicion, elegido)) return false;
   std::string ruta = elegido.empty() ? rutaProyecto : elegido;
 
-  if (gestorBD) gestorBD->LimpiaUtilizados();
-  MarcaReferencias();
+  LimpiaYMarcaReferencias();
   if (!AjustaGuardadoEdicion(edicion, elegido, ruta)) return false;
 
   // The results follow the project into its new folders: those must be the user's own.
@@ -471,6 +471,14 @@ void ProgramaPrincipal::HabilitaComandosProyecto() {
 
 std::string ProgramaPrincipal::CopiaPropuesta(const std::string& fichero) const {
   return AperturaProyecto::CopiaPropuesta(fichero);
+}
+
+bool ProgramaPrincipal::EscribeBDL(const std::string& ruta, unsigned char edicion) {
+  return EntradaMotor(sesion_, arbolResultados_.get()).EscribeBDL(ruta, edicion);
+}
+
+bool ProgramaPrincipal::EscribeBDL2(const std::string& ruta, unsigned char edicion) {
+  return EntradaMotor(sesion_, arbolResultados_.get()).EscribeBDL2(ruta, edicion);
 }
 
 void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto) {

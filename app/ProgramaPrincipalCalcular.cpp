@@ -9,7 +9,9 @@
 
 #include "app/ComprobacionGeometria.h"
 #include "app/CalculoProyecto.h"
+#include "app/EntradaMotor.h"
 #include "app/InformesCalculo.h"
+#include "app/ResumenPcal.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
@@ -28,7 +30,6 @@
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "systems/Catalogos.h"
-#include "view3d/MantenimientoEdificio.h"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +47,14 @@ void ProgramaPrincipal::MuestraListaInformacion(const std::string& titulo, const
 void ProgramaPrincipal::MuestraVentanaBlanca() { ventana_.MuestraVentanaBlanca(); }
 
 void ProgramaPrincipal::VaciaArbolResultados() { ventana_.VaciaArbol("tvResultadosTarvo"); }
+
+void ProgramaPrincipal::ActualizaParticiones() { EntradaMotor(sesion_).ActualizaParticiones(); }
+
+std::string ProgramaPrincipal::RealATextoPcal(float valor) { return ResumenPcal::RealATexto(valor); }
+
+std::string ProgramaPrincipal::FormateaNumeroPcal(const std::string& texto) {
+  return ResumenPcal::FormateaNumero(texto);
+}
 
 void ProgramaPrincipal::btnCalcularClick() {
   ventana_.ProcesaMensajes();

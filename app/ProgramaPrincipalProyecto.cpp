@@ -1,5 +1,5 @@
-// The window title of a project, the new project's default elements, the spaces'
-// conditions check, and the program's way into the project's readers (AperturaProyecto).
+// The window title of a project, the new project's default elements, and the program's
+// way into the project's readers (AperturaProyecto).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AperturaProyecto.h"
+#include "app/EntradaMotor.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VistaInformacion.h"
@@ -29,14 +30,12 @@
 #include "library/bdAcristalamientos.h"
 #include "library/bdMateriales.h"
 #include "model/Edificio.h"
-#include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
 #include "model/ParedInterior.h"
 #include "model/ParedTrombe.h"
-#include "model/Planta.h"
 #include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdLineas.h"
@@ -132,31 +131,8 @@ bool ProgramaPrincipal::ImportaElementosPorDefecto() {
   return false;
 }
 
-namespace {
-
-// One line per space the engine would find no operating condition for.
-std::string espaciosSinCondicion(Edificio* edificio) {
-  std::string lineas;
-  if (!edificio) return lineas;
-  for (int i = 0; i < edificio->NumeroHijos(); ++i)
-    if (auto* planta = dynamic_cast<Planta*>(edificio->DameHijo(i)))
-      for (int j = 0; j < planta->NumeroHijos(); ++j)
-        if (auto* espacio = dynamic_cast<Espacio*>(planta->DameHijo(j)))
-          if (const std::string falta = espacio->SinCondicionDeSuTipo(); !falta.empty()) lineas += "\n" + falta;
-  return lineas;
-}
-
-}  // namespace
-
 bool ProgramaPrincipal::CompruebaCondicionesEspacios(bool alGuardar) {
-  const std::string faltan = espaciosSinCondicion(edificio);
-  if (faltan.empty()) return true;
-  if (alGuardar)
-    mensajes::muestra("El proyecto se ha guardado, pero no se podrá calcular:" + faltan, "Aviso",
-                      mensajes::Icono::Aviso);
-  else
-    mensajes::muestra("No se puede calcular:" + faltan, "Error", mensajes::Icono::Error);
-  return false;
+  return EntradaMotor(sesion_).CompruebaCondicionesEspacios(alGuardar);
 }
 
 // ---------------------------------------------------------------- the readers

@@ -1,5 +1,7 @@
 // The certification summary beside the project ("<name>.pcal"): key, comma and value
 // lines for programs outside the suite. Lines end with a bare line feed.
+#include "app/ResumenPcal.h"
+
 #include <ctime>
 #include <cerrno>
 #include <cstdio>
@@ -8,7 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/ProgramaPrincipal.h"
+#include "app/AperturaProyecto.h"
+#include "app/SesionProyecto.h"
 #include "app/Subsistemas.h"
 #include "core/ObjetoBase.h"
 #include "model/Edificio.h"
@@ -34,26 +37,30 @@ std::string tipoPcal(const std::string& tipo) {
 
 }  // namespace
 
-std::string ProgramaPrincipal::FormateaNumeroPcal(const std::string& texto) {
+std::string ResumenPcal::FormateaNumero(const std::string& texto) {
   std::string s = texto;
   const size_t coma = s.find(',');
   if (coma != std::string::npos) s[coma] = '.';
   return s;
 }
 
-std::string ProgramaPrincipal::RealATextoPcal(float valor) {
+std::string ResumenPcal::RealATexto(float valor) {
   char texto[64];
   std::snprintf(texto, sizeof texto, "%g", static_cast<double>(valor));
-  return FormateaNumeroPcal(texto);
+  return FormateaNumero(texto);
 }
 
-bool ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
-  resumenNoEscrito_.clear();
-  const std::string ruta = directorioProyecto + nombreProyecto + ".pcal";
-  if (directorios->EnInstalacion(ruta)) {
+ResumenPcal::ResumenPcal(const SesionProyecto& sesion, VistaResultadosTB* calificacion)
+    : s_(sesion), calificacion_(calificacion) {}
+
+bool ResumenPcal::Exporta() {
+  noEscrito_.clear();
+  const std::string ruta = s_.directorioProyecto + s_.nombreProyecto + ".pcal";
+  if (s_.directorios->EnInstalacion(ruta)) {
     mensajes::muestra("No se escribe el resumen " + ruta +
                           " junto al proyecto de la instalación: guarde el proyecto con \"Guardar\" en una carpeta suya "
-                          "(se propone " + CopiaPropuesta(rutaProyecto) + ") y calcúlelo allí.",
+                          "(se propone " +
+                          AperturaProyecto::CopiaPropuesta(s_.rutaProyecto) + ") y calcúlelo allí.",
                       "Información", mensajes::Icono::Informacion);
     return true;
   }
@@ -61,11 +68,11 @@ bool ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
   try {
     ObjetoBase* descripcion = nullptr;
     if (LectoresProyecto* lectores = subsistemas::DameLectoresProyecto()) descripcion = lectores->DameDescripcion();
-    Edificio* e = edificio ? edificio : Edificio::DameInstanciaExistente();
+    Edificio* e = s_.edificio ? s_.edificio : Edificio::DameInstanciaExistente();
     // No rating, no summary: none of an earlier calculation stands for this one.
-    if (!e || !vistaResultadosTB_) {
+    if (!e || !calificacion_) {
       if (ficheros::borraSalida(ruta)) return true;
-      resumenNoEscrito_ = "No se escribe el resumen " + ruta + ": el proyecto no se ha calificado.";
+      noEscrito_ = "No se escribe el resumen " + ruta + ": el proyecto no se ha calificado.";
       throw std::runtime_error("");
     }
     const float habitable = static_cast<float>(e->DameSuperficieHabitable());
@@ -82,27 +89,27 @@ bool ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
     char fecha[16];
     std::strftime(fecha, sizeof fecha, "%d/%m/%y", &dia);
     s << "fechaOriginal, " << fecha << "\n";
-    s << "areaAcondicionada, " << RealATextoPcal(habitable) << "\n";
-    s << "areaNoAcondicionada, " << RealATextoPcal(total - habitable) << "\n";
+    s << "areaAcondicionada, " << RealATexto(habitable) << "\n";
+    s << "areaNoAcondicionada, " << RealATexto(total - habitable) << "\n";
     s << "autorCalificacion, " << propiedad(descripcion, "Autor") << "\n";
     s << "tipoEdificio, " << tipo << "\n";
-    vistaResultadosTB_->EscribeCoeficientes(s);
+    calificacion_->EscribeCoeficientes(s);
     if (tipo == "Terciario") {
       s << "Espacios\n";
       e->EscribeCondicionesEspacios(s);
       s << "FinEspacios";
     }
   } catch (const std::exception& ex) {
-    if (resumenNoEscrito_.empty()) resumenNoEscrito_ = "No se ha escrito el resumen " + ruta + ": " + ex.what() + ".";
+    if (noEscrito_.empty()) noEscrito_ = "No se ha escrito el resumen " + ruta + ": " + ex.what() + ".";
   }
   // Written whole or not at all: what is there of an earlier calculation goes, so that no
   // summary stands beside the project for figures it does not hold.
-  if (resumenNoEscrito_.empty() && !ficheros::escribeFicheroAtomico(ruta, s.str()))
-    resumenNoEscrito_ = ficheros::noSeEscribe(ruta, ficheros::ultimoErrorEscritura());
-  if (resumenNoEscrito_.empty()) return true;
+  if (noEscrito_.empty() && !ficheros::escribeFicheroAtomico(ruta, s.str()))
+    noEscrito_ = ficheros::noSeEscribe(ruta, ficheros::ultimoErrorEscritura());
+  if (noEscrito_.empty()) return true;
   const bool anterior = !ficheros::borraSalida(ruta);
   if (anterior)
-    resumenNoEscrito_ += " El resumen que hay en " + ruta + " es de un cálculo anterior y no de este: no lo use.";
-  mensajes::muestra(resumenNoEscrito_, "Error", mensajes::Icono::Error);
+    noEscrito_ += " El resumen que hay en " + ruta + " es de un cálculo anterior y no de este: no lo use.";
+  mensajes::muestra(noEscrito_, "Error", mensajes::Icono::Error);
   return false;
 }

@@ -1,6 +1,9 @@
 // The whole project as one building-description file: the project file the user saves,
 // the engine's input NewBDL.inp and the generator's input NewBDL.inp2. The objects write
-// their own blocks; here only the skeleton, the order of the sections and the form.
+// their own blocks; here only the skeleton, the order of the sections and the form. Then
+// what the writers derive first and the checks a calculation makes before it writes.
+#include "app/EntradaMotor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <sstream>
@@ -8,11 +11,12 @@
 
 #include "app/CabecerasBDL.h"
 #include "app/HorariosTemporada.h"
-#include "app/ProgramaPrincipal.h"
+#include "app/SesionProyecto.h"
 #include "app/Subsistemas.h"
 #include "core/Cambios.h"
 #include "core/Defectos.h"
 #include "core/Directorios.h"
+#include "core/Idioma.h"
 #include "core/FicheroLog.h"
 #include "core/Texto1252.h"
 #include "core/Version.h"
@@ -22,6 +26,7 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/MuroCubierta.h"
+#include "model/Planta.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdLineas.h"
 #include "model/bdPlanos.h"
@@ -36,6 +41,7 @@
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
+#include "view3d/MantenimientoEdificio.h"
 
 namespace {
 
@@ -166,35 +172,7 @@ void seccionHorarios(std::ostream& s, unsigned char e) {
     bdHorariosAnuales::DameInstancia(3)->EscribeBDLLibreria(s, false);
 }
 
-}  // namespace
-
-bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned char e, bool generador) {
-  edificio = Edificio::DameInstancia("Edificio");
-  const Forma forma = generador ? Forma::Generador
-                      : ruta == Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp") ? Forma::Motor
-                                                                                           : Forma::Proyecto;
-  FicheroLog::DameInstancia()->Inicializa();
-  for (const auto& [tipo, texto] : defectosLeidos_) FicheroLog::DameInstancia()->AnadeError(tipo, texto);
-  BloquesDescripcion* bloques = subsistemas::DameBloquesDescripcion();
-  std::ostringstream s;
-
-  s << kReglaLarga << '\n';
-  lineasEdicion(s, e, forma, *edificio);
-  // What the Parts derive is written as derived, whichever command writes.
-  ActualizaParticiones();
-  AgrupaSoleras();
-  Cambios::DameInstancia()->EscribeBDL(s);
-  s << kReglaLarga << '\n';
-
-  s << "$\n";
-  cabecerasbdl::Corta(s, "$          Datos Generales");
-  descripcion->PonEdificio(edificio);
-  descripcion->EscribeBDL(s);
-  cabecerasbdl::Corta(s, "$         Valores por Defecto");
-  Defectos::DameInstancia()->EscribeBDL(s);
-  cabecerasbdl::Corta(s, "$         Espacio de Trabajo");
-  if (bloques) bloques->EscribeEspacioTrabajo(s);
-
+void seccionBaseDatos(std::ostream& s, Forma forma, GestorBD* gestorBD) {
   s << "\n$\n";
   cabecerasbdl::Corta(s, "$      Datos de Base de Datos");
   if (forma == Forma::Generador) {
@@ -212,6 +190,70 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
     else
       gestorBD->EscribeBDLCerramiento(s);
   }
+}
+
+// The text with Windows line ends, stamped where the running edition stamps, written
+// whole or not at all.
+bool escribeSellado(const std::string& ruta, const std::string& escrito, Forma forma) {
+  std::string texto = texto1252::aCrLf(escrito);
+  // The stamp follows the edition of the running program, not the one written.
+  const unsigned char proceso = Version::DameInstancia()->DameVersion();
+  const bool sella = forma == Forma::Generador ? (proceso == 0 || proceso == 4 || proceso == 9)
+                                               : edicionEstandar(proceso);
+  if (sella) texto += "\r\n$CODE = " + inspectorCTE().CodigoDeTexto(texto);
+  if (!ficheros::escribeFicheroAtomico(ruta, texto)) {
+    mensajes::muestra(ficheros::noSeEscribe(ruta, errno), "Error", mensajes::Icono::Error);
+    return false;
+  }
+  return true;
+}
+
+// One line per space the engine would find no operating condition for.
+std::string espaciosSinCondicion(Edificio* edificio) {
+  std::string lineas;
+  if (!edificio) return lineas;
+  for (int i = 0; i < edificio->NumeroHijos(); ++i)
+    if (auto* planta = dynamic_cast<Planta*>(edificio->DameHijo(i)))
+      for (int j = 0; j < planta->NumeroHijos(); ++j)
+        if (auto* espacio = dynamic_cast<Espacio*>(planta->DameHijo(j)))
+          if (const std::string falta = espacio->SinCondicionDeSuTipo(); !falta.empty()) lineas += "\n" + falta;
+  return lineas;
+}
+
+}  // namespace
+
+EntradaMotor::EntradaMotor(SesionProyecto& sesion, const ArbolResultados* gruposArbol)
+    : s_(sesion), gruposArbol_(gruposArbol) {}
+
+bool EntradaMotor::EscribeDescripcion(const std::string& ruta, unsigned char e, bool generador) {
+  Edificio*& edificio = s_.edificio;
+  edificio = Edificio::DameInstancia("Edificio");
+  const Forma forma = generador ? Forma::Generador
+                      : ruta == Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp") ? Forma::Motor
+                                                                                           : Forma::Proyecto;
+  FicheroLog::DameInstancia()->Inicializa();
+  for (const auto& [tipo, texto] : s_.defectosLeidos) FicheroLog::DameInstancia()->AnadeError(tipo, texto);
+  BloquesDescripcion* bloques = subsistemas::DameBloquesDescripcion();
+  std::ostringstream s;
+
+  s << kReglaLarga << '\n';
+  lineasEdicion(s, e, forma, *edificio);
+  // What the model derives is written as derived, whichever command writes.
+  ActualizaParticiones();
+  AgrupaSoleras();
+  Cambios::DameInstancia()->EscribeBDL(s);
+  s << kReglaLarga << '\n';
+
+  s << "$\n";
+  cabecerasbdl::Corta(s, "$          Datos Generales");
+  s_.descripcion->PonEdificio(edificio);
+  s_.descripcion->EscribeBDL(s);
+  cabecerasbdl::Corta(s, "$         Valores por Defecto");
+  Defectos::DameInstancia()->EscribeBDL(s);
+  cabecerasbdl::Corta(s, "$         Espacio de Trabajo");
+  if (bloques) bloques->EscribeEspacioTrabajo(s);
+
+  seccionBaseDatos(s, forma, s_.gestorBD.get());
 
   cabecerasbdl::Larga(s, "$ DATOS GEOM\xC9TRICOS ");
   // The conditions this description names are those its spaces name as they write, not
@@ -224,11 +266,11 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
     cabecerasbdl::Larga(s, "$  UNIONES DE ESPACIOS ");
     if (forma == Forma::Proyecto) {
       // Project files keep the groups hung under "Agrupaciones".
-      if (NodoResultados* raiz = DameArbolResultados().BuscaRaiz("Agrupaciones"))
+      if (NodoResultados* raiz = gruposArbol_ ? gruposArbol_->BuscaRaiz("Agrupaciones") : nullptr)
         for (const auto& nodo : raiz->hijos)
           if (auto* grupo = dynamic_cast<UnionResEspacio*>(nodo->agrupacion)) grupo->EscribeBDL(s);
       // Groups read from the project that no results tree holds yet are not lost on a save.
-      for (const auto& grupo : agrupacionesPendientes) grupo->EscribeBDL(s);
+      for (const auto& grupo : s_.agrupacionesPendientes) grupo->EscribeBDL(s);
     }
   }
 
@@ -252,23 +294,51 @@ bool ProgramaPrincipal::EscribeDescripcion(const std::string& ruta, unsigned cha
   s << kReglaCorta << "\n$      Fin del Fichero de Datos\n" << kReglaCorta << '\n';
   s << "$#?\xBF\n";
 
-  std::string texto = texto1252::aCrLf(s.str());
-  // The stamp follows the edition of the running program, not the one written.
-  const unsigned char proceso = Version::DameInstancia()->DameVersion();
-  const bool sella = forma == Forma::Generador ? (proceso == 0 || proceso == 4 || proceso == 9)
-                                               : edicionEstandar(proceso);
-  if (sella) texto += "\r\n$CODE = " + inspectorCTE().CodigoDeTexto(texto);
-  if (!ficheros::escribeFicheroAtomico(ruta, texto)) {
-    mensajes::muestra(ficheros::noSeEscribe(ruta, errno), "Error", mensajes::Icono::Error);
-    return false;
-  }
-  return true;
+  return escribeSellado(ruta, s.str(), forma);
 }
 
-bool ProgramaPrincipal::EscribeBDL(const std::string& ruta, unsigned char edicion) {
+bool EntradaMotor::EscribeBDL(const std::string& ruta, unsigned char edicion) {
   return EscribeDescripcion(ruta, edicion, false);
 }
 
-bool ProgramaPrincipal::EscribeBDL2(const std::string& ruta, unsigned char edicion) {
+bool EntradaMotor::EscribeBDL2(const std::string& ruta, unsigned char edicion) {
   return EscribeDescripcion(ruta, edicion, true);
+}
+
+// On the session's building, which the 3D view shows when it is built in: a file saved
+// or calculated without the view (batch runs) holds what the window's holds.
+void EntradaMotor::ActualizaParticiones() {
+  if (s_.edificio) MantenimientoEdificio::ActualizaParticionesInteriores(*s_.edificio);
+}
+
+void EntradaMotor::AgrupaSoleras() {
+  if (s_.edificio) MantenimientoEdificio::AgrupaSolerasContiguas(*s_.edificio);
+}
+
+bool EntradaMotor::CompruebaCondicionesEspacios(bool alGuardar) {
+  const std::string faltan = espaciosSinCondicion(s_.edificio);
+  if (faltan.empty()) return true;
+  if (alGuardar)
+    mensajes::muestra("El proyecto se ha guardado, pero no se podrá calcular:" + faltan, "Aviso",
+                      mensajes::Icono::Aviso);
+  else
+    mensajes::muestra("No se puede calcular:" + faltan, "Error", mensajes::Icono::Error);
+  return false;
+}
+
+void EntradaMotor::MarcaReferencias() {
+  if (Edificio* e = Edificio::DameInstanciaExistente()) e->MarcaReferencias();
+}
+
+void EntradaMotor::LimpiaYMarcaReferencias() {
+  if (s_.gestorBD) s_.gestorBD->LimpiaUtilizados();
+  MarcaReferencias();
+}
+
+bool EntradaMotor::CompruebaInstalacionCalculo(const std::string& titulo) {
+  const unsigned char e = s_.version->DameVersion();
+  if (e == Version::Brimsel) return SesionProyecto::InspeccionaInstalacion(true, titulo);
+  if ((e == Version::Tarvo || e == Version::CapacidadesAdicionales) && s_.idioma->DameIdioma() == Idioma::Espanol)
+    return SesionProyecto::InspeccionaInstalacion(false, titulo);
+  return true;
 }
