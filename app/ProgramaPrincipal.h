@@ -1,7 +1,8 @@
 #pragma once
 // The main program's logic behind its window, over what a calculation works on
-// (SesionProyecto): the start-up with the window's steps (the session's start-up, the
-// edition's toolbar), the open with its window steps (AperturaProyecto), the close and
+// (SesionProyecto) and the program a calculation runs over (ProgramaCalculo): the start-up
+// with the window's steps (the session's start-up, the edition's toolbar), the open with
+// its window steps (AperturaProyecto), the calculation's result commands, the close and
 // release sequence, the edition switch, and the small services the commands share.
 // Everything here runs without a display; the window is reached through VentanaPrograma.
 #include <cstdint>
