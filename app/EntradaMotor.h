@@ -43,6 +43,20 @@ class EntradaMotor {
   // False (the damaged file named under the caption titulo) cancels the calculation.
   bool CompruebaInstalacionCalculo(const std::string& titulo);
 
+  // ---- The demand and peak-load edition's runs (EntradaMotorCargas.cpp).
+  // The engine's input of the demand run (mode -1, "Demanda.inp") or of the peak-load
+  // runs (mode 0 or more, "Punta.inp", that many hours) in the data directory, written
+  // whole or not at all (false after a message).
+  bool EscribeEntradaCargas(int modo);
+  // The extreme-day climate "Extremo.ext" (climate directory) and the design
+  // temperatures "Tempera.e" (temporary directory) of a locality's design days at one
+  // level's percentages. False, after a message, when the design days cannot be
+  // computed or a file cannot be written; neither file is then half written.
+  bool EscribeDiaExtremo(const std::string& localidad, float invierno, float verano, float longitud,
+                         float longitudRef, float latitud);
+  // The value at a solar hour of 24 values taken at the half hours 0.5 to 23.5.
+  static float InterpolaHora(float hora, const float* serie);
+
  private:
   bool EscribeDescripcion(const std::string& ruta, unsigned char edicion, bool generador);
 

@@ -31,6 +31,7 @@ class VentanaPrograma;
 class ResultadosTarvo;
 class Resultados;
 class ArbolResultados;
+class CalculoCargas;
 class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
 struct NodoResultados;
@@ -243,18 +244,11 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   // hot-water demands, systems) in the project database, as the file lists them.
   void InsertaFilasSistemas(BaseDatosSQLite& bd);
 
-  // ---- Demand and peak-load edition (ProgramaPrincipalCargas.cpp, ProgramaPrincipalDiaExtremo.cpp).
-  // The engine's input of the demand run (mode -1, "Demanda.inp") or of the peak-load
-  // runs (mode 0 or more, "Punta.inp", that many hours) in the data directory, written
-  // whole or not at all (false after a message). Leaves the data directory current.
+  // ---- Demand and peak-load edition (ProgramaPrincipalCargas.cpp; the engine's inputs
+  // are EntradaMotor's).
   bool EscribeEntradaCargas(int modo);
-  // The extreme-day climate "Extremo.ext" (climate directory) and the design
-  // temperatures "Tempera.e" (temporary directory) of a locality's design days at one
-  // level's percentages. False, after a message, when the design days cannot be
-  // computed or a file cannot be written; neither file is then half written.
   bool EscribeDiaExtremo(const std::string& localidad, float invierno, float verano, float longitud,
                          float longitudRef, float latitud);
-  // The value at a solar hour of 24 values taken at the half hours 0.5 to 23.5.
   static float InterpolaHora(float hora, const float* serie);
   // The calculate command of the demand and peak-load edition (its calculation is
   // CalculoProyecto::DemandaYCargas), and its two runs.
@@ -465,6 +459,9 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   std::unique_ptr<GestorBD>& gestorBD = sesion_.gestorBD;
 
  private:
+  // The demand and peak-load runs over this program's results and their tree, with its
+  // window's steps.
+  CalculoCargas Cargas();
   void LiberaLibrerias();
   // A child program of the executables folder, as EjecucionMotor::ArrancaHijo starts it.
   static constexpr int kRechazado = EjecucionMotor::kRechazado;

@@ -236,6 +236,7 @@ void Edificio::bucleHorario() {
     // the day just computed.
     if (horas >= 24 && h == 25 && reinicios > 0) {
       const float f = float(reinicios + 1) * 0.2f;
+      for (Zona::HoraRepetida& r : b.bloques) Zona::VuelcaBloque(r);
       for (int k : b.orden) b.pasos.RelajaArranque(*zonas[size_t(k)], f);
       --reinicios;
       h = 0;
@@ -244,8 +245,12 @@ void Edificio::bucleHorario() {
       desviacionesIteracion(b, h, i);
       resuelveIteracion(b, h, i);
     }
-    for (Zona::HoraRepetida& r : b.bloques) Zona::VuelcaBloque(r);
+    // The zones' own steps write a block's hour into the series when the zone's next
+    // hour begins, while its series' lines are at hand: until then nothing reads it.
+    if (!b.pasosPropios)
+      for (Zona::HoraRepetida& r : b.bloques) Zona::VuelcaBloque(r);
   }
+  for (Zona::HoraRepetida& r : b.bloques) Zona::VuelcaBloque(r);
 }
 
 // Each zone's deviation for the iteration, its air less its reference weighted against

@@ -639,10 +639,11 @@ class Zona {
     float cargaHora = 0.0f, extraccionHora = 0.0f;
     int actuaHora = 0;
     bool pendiente = false;
-    struct Vecina {
-      int zona;
-      float conductancia;
-    } entre[kEntre];
+    // The heat not extracted with the air at the heating (0) and the cooling (1) set
+    // point, once a later iteration took it: within the hour its terms are the set
+    // point's and the past hours', which no iteration changes.
+    bool conNoExtraido[2] = {};
+    float noExtraido[2] = {};
     // The flows between zones the load sums: the sending zone's index and its hour.
     struct Aire {
       int zona;
@@ -662,6 +663,10 @@ class Zona {
     float gCorregido[HoraRepetida::kTerminos][kCarriles] = {};
     float X[HoraRepetida::kTerminos][kCarriles] = {}, D[HoraRepetida::kTerminos][kCarriles] = {};
     float g0[kCarriles] = {1.0f, 1.0f, 1.0f, 1.0f};
+    // Row j of the elements between zones: the neighbour's index in the row of
+    // deviations and the element's conductance (0 past a lane's own elements).
+    int vecina[HoraRepetida::kEntre][kCarriles] = {};
+    float conductancia[HoraRepetida::kEntre][kCarriles] = {};
   };
   HoraRepetida* horaRepetida = nullptr;  // the building's block for this zone, while its loop runs
   // The terms CalculaCargaHoraPropia took, for AnotaHora.

@@ -120,6 +120,9 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   const std::vector<ElementoEntreZonas>& entre = ElementosEntreZonas();
   const std::vector<int>& series = SeriesAire(caudales, nZonas);
   if (entre.size() > size_t(HoraRepetida::kEntre) || series.size() > size_t(HoraRepetida::kSeries)) return;
+  // The later iterations read each neighbour's deviation straight from the row.
+  for (const ElementoEntreZonas& e : entre)
+    if (e.vecina < 0 || e.vecina >= nZonas || e.vecina == indice) return;
   r.nZonas = nZonas;
   r.caudales = caudales;
   r.v0 = v0Hora;
@@ -139,31 +142,39 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   const int filasN = r.n, filasM = r.m;
   r.n = n;
   r.m = m;
+  const int filasE = r.nEntre;
   r.nEntre = static_cast<int>(entre.size());
-  for (int j = 0; j < r.nEntre; ++j) r.entre[j] = {entre[j].vecina, entre[j].conductancia};
   r.nSeries = static_cast<int>(series.size());
   for (int j = 0; j < r.nSeries; ++j) r.series[j] = {EspacioDeSerie(series[j]), caudales[series[j]][h]};
   // The zone's lane of its group: rows past its own terms hold zeros (those past the
   // lane's last terms still do).
+  // The hour's places in the histories, the 23 hours before it behind them (enSerie).
+  float* const X = historiaExtraccion.desde(size_t(h));
+  float* const D = historiaDesviacion.desde(size_t(h));
   Cuarteto& q = *r.cuarteto;
   const int l = r.carril;
   for (int i = 0; i < std::max(n, filasN); ++i) {
     q.denominadores[i][l] = i < n ? denominadores[size_t(i)] : 0.0f;
-    q.X[i][l] = i < n ? historiaExtraccion[size_t(h - i)] : 0.0f;
+    q.X[i][l] = i < n ? X[-i] : 0.0f;
   }
   for (int i = 0; i < std::max(m, filasM); ++i) {
     q.gCorregido[i][l] = i < m ? gCorregido[size_t(i)] : 0.0f;
-    q.D[i][l] = i < m ? historiaDesviacion[size_t(h - i)] : 0.0f;
+    q.D[i][l] = i < m ? D[-i] : 0.0f;
   }
   q.g0[l] = gCorregido[0];
+  for (int j = 0; j < std::max(r.nEntre, filasE); ++j) {
+    q.vecina[j][l] = j < r.nEntre ? entre[size_t(j)].vecina : 0;
+    q.conductancia[j][l] = j < r.nEntre ? entre[size_t(j)].conductancia : 0.0f;
+  }
   r.carga = carga.data() + h;
   r.extraccion = extraccion.data() + h;
   r.temperaturaAire = temperaturaAire.data() + h;
-  r.historiaExtraccion = historiaExtraccion.desde(size_t(h));
-  r.historiaDesviacion = historiaDesviacion.desde(size_t(h));
+  r.historiaExtraccion = X;
+  r.historiaDesviacion = D;
   r.sistemaActua = sistemaActua.data() + h;
   r.caudalExterior = caudales[0] + h;
   r.pendiente = false;
+  r.conNoExtraido[0] = r.conNoExtraido[1] = false;
   r.hora = h;
 }
 
@@ -231,17 +242,36 @@ void noExtraidos4(Zona::Cuarteto* const* q, const Carriles* d0, int n, int m, Ca
   sumas4<K>(q, &C::gCorregido, &C::D, &C::denominadores, &C::X, d0, m, n, x);
 }
 
-// The zone reads its own entry of the row as its air less its reference; the row itself
-// is only read, so that the solves of many zones run side by side.
-float cargaRepetida(const Zona::HoraRepetida& r, const float* desviaciones) {
-  const int nZonas = r.nZonas, propia = r.indice;
-  const float suya = r.aire - r.tr;
-  auto desviacion = [&](int i) { return i == propia ? suya : i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
-  float S = 0.0f;
-  for (int j = 0; j < r.nEntre; ++j) S += r.entre[j].conductancia * desviacion(r.entre[j].zona);
-  for (int j = 0; j < r.nSeries; ++j)
-    S += (desviacion(r.series[j].zona) - desviacion(propia)) * r.rcExterior * r.series[j].caudal;
-  return r.cargaBase + S + r.termino;
+// The loads of the active lanes of a group: each lane's sum over its elements between
+// zones, the lanes side by side (a lane's neighbours are other zones of the row, and its
+// rows past its own elements add +0 to a sum that starts at +0), then over its flows, in
+// which the zone reads its own entry of the row as its air less its reference. The row
+// itself is only read, so that the solves of many zones run side by side.
+void cargasRepetidas(const Zona::Cuarteto& q, unsigned activos, const float* desviaciones,
+                     float (&c)[Zona::Cuarteto::kCarriles]) {
+  constexpr int L = Zona::Cuarteto::kCarriles;
+  int nE[L], ne = 0;
+  for (int l = 0; l < L; ++l) {
+    nE[l] = (activos >> l & 1u) != 0 ? q.bloque[l]->nEntre : 0;
+    ne = std::max(ne, nE[l]);
+  }
+  Carriles S = {};
+  for (int j = 0; j < ne; ++j) {
+    Carriles d;
+    for (int l = 0; l < L; ++l) d[l] = j < nE[l] ? desviaciones[q.vecina[j][l]] : 0.0f;
+    S += fila(q.conductancia[j]) * d;
+  }
+  for (int l = 0; l < L; ++l) {
+    if ((activos >> l & 1u) == 0) continue;
+    const Zona::HoraRepetida& r = *q.bloque[l];
+    const int nZonas = r.nZonas, propia = r.indice;
+    const float suya = r.aire - r.tr;
+    auto desviacion = [&](int i) { return i == propia ? suya : i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
+    float s = S[l];
+    for (int j = 0; j < r.nSeries; ++j)
+      s += (desviacion(r.series[j].zona) - desviacion(propia)) * r.rcExterior * r.series[j].caudal;
+    c[l] = r.cargaBase + s + r.termino;
+  }
 }
 
 // The thermostat of AplicaTermostato and LimitaPotencia, step by step for the active
@@ -253,18 +283,20 @@ void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* d
   constexpr int L = Zona::Cuarteto::kCarriles;
   float c[K][L] = {}, x[K][L] = {}, d[K][L] = {}, potencia[K][L] = {};
   int actua[K][L] = {};
+  int consignaDe[K][L] = {};  // 0 heating, 1 cooling
   bool quiere[K][L] = {};
-  bool alguna = false;
+  bool alguna = false, calcula = false;
   int n = 1, m = 1;
   auto activo = [&](int g, int l) { return (activos[g] >> l & 1u) != 0; };
-  for (int g = 0; g < K; ++g)
+  for (int g = 0; g < K; ++g) {
+    cargasRepetidas(*q[g], activos[g], desviaciones, c[g]);
     for (int l = 0; l < L; ++l)
       if (activo(g, l)) {
         const Zona::HoraRepetida& r = *q[g]->bloque[l];
-        c[g][l] = cargaRepetida(r, desviaciones);
         n = std::max(n, r.n);
         m = std::max(m, r.m);
       }
+  }
   auto carriles = [](const float (&f)[K][L], Carriles* v) {
     for (int g = 0; g < K; ++g) std::memcpy(&v[g], f[g], sizeof v[g]);
   };
@@ -297,27 +329,40 @@ void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* d
         quiere[g][l] = true;
         consigna = r.th;
         potencia[g][l] = r.ph;
+        consignaDe[g][l] = 0;
       } else if (libre > r.tc) {
         quiere[g][l] = true;
         consigna = r.tc;
         potencia[g][l] = r.pc;
+        consignaDe[g][l] = 1;
       } else {
         actua[g][l] = 0;
       }
       if (quiere[g][l]) {
         d[g][l] = consigna - r.tr;
         alguna = true;
+        if (!r.conNoExtraido[consignaDe[g][l]]) calcula = true;
       }
     }
   if (alguna) {
-    Carriles ds[K], xs[K];
-    carriles(d, ds);
-    noExtraidos4<K>(q, ds, n, m, xs);
+    // Each lane's sum alone gives its bits, whichever lanes run with it.
+    Carriles xs[K] = {};
+    if (calcula) {
+      Carriles ds[K];
+      carriles(d, ds);
+      noExtraidos4<K>(q, ds, n, m, xs);
+    }
     alguna = false;
     for (int g = 0; g < K; ++g)
       for (int l = 0; l < L; ++l) {
         if (!quiere[g][l]) continue;
-        x[g][l] = xs[g][l];
+        Zona::HoraRepetida& r = *q[g]->bloque[l];
+        const int s = consignaDe[g][l];
+        if (!r.conNoExtraido[s]) {
+          r.noExtraido[s] = xs[g][l];
+          r.conNoExtraido[s] = true;
+        }
+        x[g][l] = r.noExtraido[s];
         if (std::fabs(x[g][l] - c[g][l]) > std::fabs(potencia[g][l])) {
           x[g][l] = c[g][l] + potencia[g][l];
           if (potencia[g][l] == 0.0f) actua[g][l] = 0;
