@@ -149,12 +149,10 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   // read or does not hold a whole library.
   bool RecargaLibreria(const std::string& nombre);
   // The export for the outside certification program: the building's surface totals
-  // brought up to date, then ExportaPD2: the check, the dialog, the project folder with
-  // <name>.PD2 (from the library's template "PD2.PD2") and <name>.INP.
+  // brought up to date, then ExportaPD2: the check, the dialog, then the project folder
+  // of ExportacionPD2.
   void btnExportarClick();
   void ExportaPD2();
-  // The building file of the export (the .INP text, line ends as "\n").
-  void EscribeINP(std::ostream& salida);
   // The surface accumulations of the building, first and second.
   void AcumulaSuperficies();
   void AcumulaSuperficies2();

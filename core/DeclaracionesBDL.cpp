@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/Asercion.h"
 #include "core/PalabraCercana.h"
@@ -1152,22 +1153,53 @@ class Comprobacion {
 
 const std::vector<Clase>& Diccionario() { return diccionario(); }
 
+namespace {
+
+// The readers ask for a declaration at every value they read (thousands of times for a
+// large building): the kinds and their keywords by name, the first of a name as the
+// dictionary lists them.
+struct Indice {
+  struct DeClase {
+    const Clase* clase;
+    std::unordered_map<std::string_view, const Clave*> claves;
+  };
+  std::unordered_map<std::string_view, DeClase> clases;
+};
+
+const Indice& indice() {
+  static const Indice i = [] {
+    Indice r;
+    for (const Clase& c : diccionario()) {
+      auto [it, nueva] = r.clases.emplace(std::string_view(c.palabra), Indice::DeClase{&c, {}});
+      if (!nueva) continue;
+      for (const Clave& x : c.claves) it->second.claves.emplace(std::string_view(x.clave), &x);
+    }
+    return r;
+  }();
+  return i;
+}
+
+const Indice::DeClase* deClase(std::string_view palabra) {
+  const auto& clases = indice().clases;
+  const auto it = clases.find(palabra);
+  return it == clases.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
 const Clase* DameClase(const std::string& palabra) {
-  for (const Clase& c : diccionario())
-    if (palabra == c.palabra) return &c;
-  return nullptr;
+  const Indice::DeClase* c = deClase(palabra);
+  return c ? c->clase : nullptr;
 }
 
 const Clave* DameClave(const std::string& palabra, const std::string& clave) {
-  const Clase* c = DameClase(palabra);
+  const Indice::DeClase* c = deClase(palabra);
   if (!c) return nullptr;
   // A reader's key may carry the blanks and the "=" that place it in the text.
   std::string_view t = recorta(clave);
   if (!t.empty() && t.back() == '=') t = recorta(t.substr(0, t.size() - 1));
-  const std::string k(t);
-  for (const Clave& x : c->claves)
-    if (k == x.clave) return &x;
-  return nullptr;
+  const auto it = c->claves.find(t);
+  return it == c->claves.end() ? nullptr : it->second;
 }
 
 const Clave& Declarada(const std::string& palabra, const std::string& clave) {

@@ -145,6 +145,13 @@ namespace {
 
 unsigned bitSerie(size_t i) { return i < 32 ? 1u << i : 0u; }
 
+// Bit by bit, so that a -0 or a NaN is kept as it is.
+bool todoCeros(const std::vector<float>& s) {
+  for (float v : s)
+    if (std::bit_cast<std::uint32_t>(v) != 0u) return false;
+  return true;
+}
+
 }  // namespace
 
 void Elemento::AparcaSeries() {
@@ -156,6 +163,7 @@ void Elemento::AparcaSeries() {
   if (primera) {
     lugaresSeries_.assign(series.size(), {-1, 0});
     seriesFuera_ = 0;
+    seriesCeros_ = 0;
   }
   for (size_t i = 0; i < series.size(); ++i) {
     const unsigned bit = bitSerie(i);
@@ -164,10 +172,17 @@ void Elemento::AparcaSeries() {
     auto& [lugar, n] = lugaresSeries_[i];
     if (primera || (seriesCambiadas_ & bit) != 0) {
       const size_t bytes = s.size() * sizeof(float);
-      if (lugar >= 0 && s.size() == n)
-        almacen.Escribe(lugar, s.data(), bytes);
-      else
-        lugar = bytes > 0 ? almacen.Guarda(s.data(), bytes) : -1;
+      // Many parked series are zero all year: each byte the store writes costs the
+      // system a fresh page of its cache, so those are not written.
+      if (bit != 0 && todoCeros(s)) {
+        seriesCeros_ |= bit;
+      } else {
+        seriesCeros_ &= ~bit;
+        if (lugar >= 0 && s.size() == n)
+          almacen.Escribe(lugar, s.data(), bytes);
+        else
+          lugar = bytes > 0 ? almacen.Guarda(s.data(), bytes) : -1;
+      }
       n = s.size();
     }
     std::vector<float>().swap(s);
@@ -185,9 +200,13 @@ void Elemento::TraeSeries(unsigned cuales) {
     const unsigned bit = bitSerie(i);
     if ((seriesFuera_ & cuales & bit) == 0) continue;
     const auto [lugar, n] = lugaresSeries_[i];
-    // Every value is read below: the room need not be zeroed first.
-    series[i]->resize(n);
-    if (n > 0) almacen.Lee(lugar, series[i]->data(), n * sizeof(float));
+    if ((seriesCeros_ & bit) != 0) {
+      series[i]->assign(n, 0.0f);
+    } else {
+      // Every value is read below: the room need not be zeroed first.
+      series[i]->resize(n);
+      if (n > 0) almacen.Lee(lugar, series[i]->data(), n * sizeof(float));
+    }
     seriesFuera_ &= ~bit;
   }
 }

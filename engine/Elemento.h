@@ -284,6 +284,9 @@ class Elemento {
   // Place in the run's store and length of each parked series (empty: never parked).
   std::vector<std::pair<std::int64_t, size_t>> lugaresSeries_;
   unsigned seriesFuera_ = 0;  // parked and not in hand, one bit a series
+  // Parked as all zero bits: nothing of it written to the store, it comes back as zeros
+  // (its place, if it had one, kept for a later value of the same length).
+  unsigned seriesCeros_ = 0;
   unsigned seriesCambiadas_ = 0;
 };
 

@@ -459,13 +459,20 @@ void LeerBDL::CompruebaDeclarado(std::string_view palabra, std::string_view clav
   const declaracionesbdl::Clave& c = declaracionesbdl::Declarada(std::string(palabra), std::string(clave));
   // The value was read into a float: so are the bounds, or the bound itself (1e20)
   // would lie outside its own range.
-  CompruebaRango(busca.empty() ? clave : busca, valor, static_cast<float>(c.minimo), static_cast<float>(c.maximo),
+  const double minimo = static_cast<float>(c.minimo), maximo = static_cast<float>(c.maximo);
+  // The range's text only for a value outside it: every wall's materials pass here.
+  if (enRango(valor, minimo, maximo, c.minimoAbierto)) return;
+  CompruebaRango(busca.empty() ? clave : busca, valor, minimo, maximo,
                  std::string(que.empty() ? "debe ser " : que) + declaracionesbdl::Rango(c), c.minimoAbierto);
+}
+
+bool LeerBDL::enRango(double valor, double minimo, double maximo, bool abierto) {
+  return std::isfinite(valor) && (abierto ? valor > minimo : valor >= minimo) && valor <= maximo;
 }
 
 void LeerBDL::CompruebaRango(std::string_view clave, double valor, double minimo, double maximo,
                              std::string_view que, bool abierto) const {
-  if (std::isfinite(valor) && (abierto ? valor > minimo : valor >= minimo) && valor <= maximo) return;
+  if (enRango(valor, minimo, maximo, abierto)) return;
   // the value as written, when the text holds it (a list's item is given by its value)
   const size_t v = valorDe(clave);
   std::string escrito = v == npos ? numeroc::formato("%g", valor) : std::string(palabraEn(texto_, v));

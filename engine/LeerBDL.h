@@ -129,6 +129,7 @@ class LeerBDL {
 
  private:
   LeerBDL() = default;
+  static bool enRango(double valor, double minimo, double maximo, bool abierto);
   bool esCabecera(size_t pos) const;
   size_t buscaCabecera(std::string_view tipo, size_t desde, size_t hasta) const;
   size_t localiza(std::string_view tipo, std::string_view nombre, bool objeto, size_t* palabra) const;

@@ -320,6 +320,29 @@ TEST(DeclaracionesBDL, LosFicherosDeLaInstalacionSonSanos) {
 // A reader takes a value only through its declaration: a keyword its object's kind does
 // not declare (or, in a text of no one object, no kind declares) is caught by the watch,
 // whatever the file holds; vertices and numbered keys of the kinds that take them are.
+// Each kind and keyword is found as the dictionary lists it (the first of its name),
+// the keyword also as a reader writes it, with blanks and its "="; what it does not
+// declare is found nowhere.
+TEST(DeclaracionesBDL, CadaClaseYClaveSeEncuentraPorSuNombre) {
+  std::map<std::string, const d::Clase*> primeras;
+  for (const d::Clase& k : d::Diccionario()) {
+    primeras.emplace(k.palabra, &k);
+    std::map<std::string, const d::Clave*> claves;
+    for (const d::Clave& c : k.claves) claves.emplace(c.clave, &c);
+    if (primeras.at(k.palabra) != &k) continue;
+    for (const auto& [clave, c] : claves) {
+      EXPECT_EQ(d::DameClave(k.palabra, clave), c) << k.palabra << " " << clave;
+      EXPECT_EQ(d::DameClave(k.palabra, "  " + clave + " = "), c) << k.palabra << " " << clave;
+    }
+    EXPECT_EQ(d::DameClave(k.palabra, "NO-DECLARADA"), nullptr) << k.palabra;
+  }
+  for (const auto& [palabra, k] : primeras) EXPECT_EQ(d::DameClase(palabra), k) << palabra;
+  EXPECT_GT(primeras.size(), 10u);
+  EXPECT_EQ(d::DameClase("NO-DECLARADA"), nullptr);
+  EXPECT_EQ(d::DameClave("NO-DECLARADA", "HEIGHT"), nullptr);
+  EXPECT_EQ(d::DameClave("WINDOW", "HEIGHTS"), nullptr);
+}
+
 TEST(DeclaracionesBDL, UnLectorSoloPideLoQueSuClaseDeclara) {
   d::Vigila(d::Vigilancia::Anota);
   const LeerBDL ventana = LeerBDL::DesdeTexto("\"V\" = WINDOW\n  HEIGHT = 1\n  MULTIPLIER = 2\n  ..\n");

@@ -299,3 +299,49 @@ TEST_F(ElementoTest, ParkedSeriesComeBackBitForBitAndOnlyMarkedChangesAreWritten
   EXPECT_EQ(camara.flujo[1].size(), flujo.size());
   AlmacenTemporal::Libera();
 }
+
+TEST_F(ElementoTest, ParkedSeriesOfZerosTakeNoRoomInTheStoreAndComeBackAsZeros) {
+  AlmacenTemporal& almacen = AlmacenTemporal::DameInstancia();
+  const char byte = 0;
+  // Where the next append goes: the bytes the store took so far, and one more.
+  std::int64_t fin = almacen.Guarda(&byte, 1) + 1;
+  auto crecido = [&] {
+    const std::int64_t ahora = almacen.Guarda(&byte, 1);
+    const std::int64_t n = ahora - fin;
+    fin = ahora + 1;
+    return n;
+  };
+  Elemento e;
+  e.flujo[1].assign(48, 0.0f);
+  const std::vector<float> puentes{0.0f, -0.0f, 0.0f};  // a -0 is a value of its own
+  e.flujoPuentes[1] = puentes;
+  e.AparcaSeries();
+  EXPECT_EQ(crecido(), std::int64_t(puentes.size() * sizeof(float)));
+  EXPECT_TRUE(e.flujo[1].empty());
+  e.TraeSeries();
+  EXPECT_EQ(e.flujo[1], std::vector<float>(48, 0.0f));
+  ASSERT_EQ(e.flujoPuentes[1].size(), puentes.size());
+  EXPECT_EQ(std::memcmp(e.flujoPuentes[1].data(), puentes.data(), puentes.size() * sizeof(float)), 0);
+
+  // Values where there were zeros are written; zeros again write nothing, and the
+  // series' room in the store serves its next values.
+  e.flujo[1][5] = 2.0f;
+  e.MarcaSeriesCambiadas(Elemento::kSerieFlujo);
+  e.VuelveAAparcar();
+  EXPECT_EQ(crecido(), std::int64_t(48 * sizeof(float)));
+  e.TraeSeries();
+  EXPECT_EQ(e.flujo[1][5], 2.0f);
+  e.flujo[1].assign(48, 0.0f);
+  e.MarcaSeriesCambiadas(Elemento::kSerieFlujo);
+  e.VuelveAAparcar();
+  e.TraeSeries();
+  EXPECT_EQ(e.flujo[1], std::vector<float>(48, 0.0f));
+  e.flujo[1][0] = 3.0f;
+  e.MarcaSeriesCambiadas(Elemento::kSerieFlujo);
+  e.VuelveAAparcar();
+  EXPECT_EQ(crecido(), 0);
+  e.TraeSeries();
+  EXPECT_EQ(e.flujo[1][0], 3.0f);
+  EXPECT_EQ(e.flujo[1][5], 0.0f);
+  AlmacenTemporal::Libera();
+}
