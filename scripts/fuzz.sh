@@ -7,7 +7,8 @@
 #   scripts/fuzz.sh
 #   FUZZ_TIME  seconds per harness (60)      FUZZ_JOBS  build jobs (nproc)
 #   FUZZ_BUILD_DIR  build folder (build-fuzz) FUZZ_ONLY  harnesses to run (all)
-#   FUZZ_SEED  mutation seed (1)              FUZZ_RUNS  executions per harness at most (40000)
+#   FUZZ_SEED  mutation seed (1)              FUZZ_RUNS  executions per harness at most (40000,
+#                                             fewer for the slowest readers, below)
 #   FUZZ_FORK  worker processes per harness (0: the fuzzer runs in-process)
 #   FUZZ_PARALLEL  harnesses run at once (FUZZ_JOBS in-process, 1 in fork mode)
 # A fixed seed and run count make a CI run repeat one already made here, however fast the
@@ -22,7 +23,7 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 case $build in /*) ;; *) build="$root/$build" ;; esac
 tiempo=${FUZZ_TIME:-60}
 semilla=${FUZZ_SEED:-1}
-ejecuciones=${FUZZ_RUNS:-40000}
+ejecuciones=${FUZZ_RUNS:-}
 jobs=${FUZZ_JOBS:-$(nproc)}
 trabajadores=${FUZZ_FORK:-0}
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
@@ -41,6 +42,12 @@ declare -A largo=(
   [fuzz_localidades]=2048 [fuzz_resultados_tarvo]=16384 [fuzz_resultados]=16384 [fuzz_dxf]=2048
   [fuzz_simulador]=8192
 )
+# Executions per harness when FUZZ_RUNS is not given: the readers that cost most per input
+# take fewer, so that each run ends by its count well within FUZZ_TIME on a two-core
+# machine (about 30 s there), never by the clock, and repeats wherever it runs.
+declare -A corridas=([fuzz_bdl]=12000 [fuzz_motor_bdl]=12000 [fuzz_clima_bin]=20000 [fuzz_libreria]=20000
+  [fuzz_dxf]=8000)
+
 harnesses=${FUZZ_ONLY:-"fuzz_bdl fuzz_motor_bdl fuzz_refgen_bdl fuzz_clima_bin fuzz_clima_texto fuzz_libreria fuzz_horarios fuzz_condiciones fuzz_localidades fuzz_resultados_tarvo fuzz_resultados fuzz_dxf fuzz_simulador"}
 
 # One harness: its run, then its outcome into its findings folder ("ok" or "fallo").
@@ -52,7 +59,7 @@ ejecuta() {
   local semillas=("$root/tests/fuzz/corpus/$h")
   [ "$h" = fuzz_clima_bin ] && semillas+=("$root/data/meteo")
   if (cd "$hallazgos" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-      "$exe" -seed="$semilla" -runs="$ejecuciones" -max_total_time="$tiempo" -timeout=10 -rss_limit_mb=2048 -max_len="${largo[$h]:-16384}" \
+      "$exe" -seed="$semilla" -runs="${ejecuciones:-${corridas[$h]:-40000}}" -max_total_time="$tiempo" -timeout=10 -rss_limit_mb=2048 -max_len="${largo[$h]:-16384}" \
       -artifact_prefix="$hallazgos/" -close_fd_mask=3 -print_final_stats=1 -fork="$trabajadores" \
       "$trabajo" "${semillas[@]}" >"$hallazgos/log" 2>&1); then
     echo ok >"$hallazgos/resultado"

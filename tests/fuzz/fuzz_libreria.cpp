@@ -4,10 +4,12 @@
 // Elements it cannot load go to the check log.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EntornoFuzz.h"
 #include "core/AvisoCarga.h"
+#include "core/LugarObjeto.h"
 #include "library/CompruebaLibreria.h"
 #include "library/GestorBD.h"
 #include "library/bdAcristalamientos.h"
@@ -31,6 +33,16 @@ void liberaCatalogos() {
   }
 }
 
+// The check keeps the line index of the last four texts it looked in: four texts without
+// an object take their places (four passes, as each pass that misses puts one in), so that
+// a run frees all it made and the fuzzer's leak check, a scan of the whole heap, follows
+// only a run that really keeps memory.
+void vaciaIndices() {
+  static constexpr std::string_view kSinObjetos[] = {"a", "b", "c", "d"};
+  for (int pasada = 0; pasada < 4; ++pasada)
+    for (std::string_view t : kSinObjetos) lugarobjeto::LineaObjeto(t, "", "");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
@@ -49,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n) {
     compruebalibreria::Comprueba(tipo, fuentes, "en el fichero", informe);
   }
   liberaCatalogos();
+  vaciaIndices();
   return 0;
 }
