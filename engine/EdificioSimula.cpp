@@ -307,6 +307,24 @@ void Edificio::resuelveIteracion(Bucle& b, int h, int i) {
   // The next iteration's deviations of the groups' zones, left by their solves.
   const Zona::Siguiente siguiente{float(i + 2) / float(b.iteraciones), b.siguientes.data(), b.dejada.data()};
   const Zona::Siguiente* deja = i + 1 < b.iteraciones ? &siguiente : nullptr;
+  // The first iteration: each zone up to its load, then the thermostat of the groups'
+  // zones whose blocks took the hour, side by side (a group's solve reads only the row
+  // and its own blocks, and writes the series when the zones' next hour begins).
+  if (primera && b.pasosPropios) {
+    for (size_t j0 = 0; j0 < total; j0 += Bucle::kJuntos) {
+      Zona::Cuarteto* grupos[Zona::kGruposJuntos] = {};
+      unsigned carriles[Zona::kGruposJuntos] = {};
+      for (size_t j = j0; j < total && j < j0 + Bucle::kJuntos; ++j) {
+        Zona& z = *zonas[size_t(b.orden[j])];
+        z.CalculaCaudalExteriorHora(h, b.flujos[j], &fraccion);
+        const size_t g = (j - j0) / Bucle::kCarriles;
+        grupos[g] = &b.cuartetos[j / Bucle::kCarriles];
+        if (z.PreparaHora(h, n, b.flujos[j], temperaturasZona.data())) carriles[g] |= 1u << (j % Bucle::kCarriles);
+      }
+      Zona::RepiteCuartetos(grupos, carriles, Zona::kGruposJuntos, temperaturasZona.data(), deja, true);
+    }
+    return;
+  }
   unsigned enGrupo = 0;  // the lanes of the groups from j solved together, one bit per block
   for (size_t j = 0; j < total; ++j) {
     if (!primera && j % Bucle::kJuntos == 0) {

@@ -371,10 +371,14 @@ class Zona {
   // ---- Hourly solve (caudales: the zone's flow set; desviaciones: one value per space,
   // air temperature minus reference temperature) ----
   void ResuelveHora(bool primeraIteracion, int hora, int nZonas, float** caudales, float* desviaciones);
+  // The hour's first iteration up to its load; a zone whose block then takes the hour
+  // leaves the thermostat to its group's solve (RepiteCuartetos with laCarga) and says
+  // so, any other solves the whole hour.
+  bool PreparaHora(int hora, int nZonas, float** caudales, float* desviaciones);
   // A later iteration of the hour from the values its first one left in horaRepetida,
   // by the same operations; false (and nothing done) when they do not apply.
   bool RepiteHora(int hora, int nZonas, float** caudales, float* desviaciones);
-  void AnotaHora(int hora, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc);
+  bool AnotaHora(int hora, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc);
   struct HoraRepetida;
   struct Cuarteto;
   // RepiteHora's solve once its block is known to hold the hour, the flow set and its
@@ -387,14 +391,15 @@ class Zona {
   static constexpr int kGruposJuntos = 4;
   // With siguiente, each solved zone also leaves the deviation the next iteration takes,
   // its air less its reference weighted by peso against the deviation it read, in
-  // desviacion[indice], and sets dejada[indice].
+  // desviacion[indice], and sets dejada[indice]. With laCarga, the zones' loads are the
+  // hour's in their series (the first iteration worked them out), not summed again.
   struct Siguiente {
     float peso;
     float* desviacion;
     unsigned char* dejada;
   };
   static void RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int k, float* desviaciones,
-                              const Siguiente* siguiente = nullptr);
+                              const Siguiente* siguiente = nullptr, bool laCarga = false);
   static void VuelcaBloque(HoraRepetida& bloque);
   void CalculaCargaHora(int hora, int nZonas, float** caudales, float* desviaciones);
   void CalculaCargaHoraPropia(int hora, int nZonas, float** caudales, float* desviaciones);
@@ -673,6 +678,8 @@ class Zona {
   float v0Hora = 0.0f, rcExteriorHora = 0.0f, cargaBaseHora = 0.0f, terminoHora = 0.0f;
 
  private:
+  // ResuelveHora past the later iterations' repeat; with aparte, PreparaHora.
+  bool resuelveHora(bool primeraIteracion, int hora, int nZonas, float** caudales, float* desviaciones, bool aparte);
   void aparcaFilas(AlmacenTemporal& almacen);
   // The parked record's bytes from desplazamiento on, in the summary file or the store.
   void escribeAparcado(int desplazamiento, const void* datos, size_t n) const;

@@ -62,6 +62,15 @@ float Zona::Ventilador(int h) const { return condicionesSistemas ? en(condicione
 
 void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudales, float* desviaciones) {
   if (!primeraIteracion && RepiteHora(h, nZonas, caudales, desviaciones)) return;
+  resuelveHora(primeraIteracion, h, nZonas, caudales, desviaciones, false);
+}
+
+bool Zona::PreparaHora(int h, int nZonas, float** caudales, float* desviaciones) {
+  return resuelveHora(true, h, nZonas, caudales, desviaciones, true);
+}
+
+bool Zona::resuelveHora(bool primeraIteracion, int h, int nZonas, float** caudales, float* desviaciones,
+                        bool aparte) {
   if (horaRepetida) {
     VuelcaBloque(*horaRepetida);
     horaRepetida->hora = -1;
@@ -86,9 +95,12 @@ void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudal
   const float ph = PotenciaCalefaccion(h), pc = PotenciaRefrigeracion(h);
   pasadasDispositivos = 0;
   if (!acondicionamiento) {
+    // The block takes the hour's terms before the thermostat as after it: only the
+    // rows of the hour itself change, and the group's solve writes them.
+    if (aparte && AnotaHora(h, nZonas, caudales, tr, th, tc, ph, pc)) return true;
     CalculaExtraccion(h, tr, th, tc, ph, pc);
     AnotaHora(h, nZonas, caudales, tr, th, tc, ph, pc);
-    return;
+    return false;
   }
   cargaGuardada = carga[h];
   acondicionamiento->PreparaExcitacion(acondicionamiento->codigos.empty() ? 0 : acondicionamiento->codigos[0]);
@@ -98,31 +110,36 @@ void Zona::ResuelveHora(bool primeraIteracion, int h, int nZonas, float** caudal
     ActualizaDispositivos(h, ocupada && temperaturaAire[h] <= th && calefaccion);
     if (!HayCambioDispositivos(h)) break;
   }
+  return false;
 }
 
-// The first iteration's solve of a zone without a conditioning element has run: what
-// the later ones read again, if every one of them would take the same values.
-void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc) {
-  if (!horaRepetida || !horaRepetida->cuarteto) return;
+// The first iteration of a zone without a conditioning element has its load (and its
+// thermostat, but in PreparaHora): what the later ones read again, if every one of them
+// would take the same values (true when it took them). The sums never read the rows of
+// the hour itself, which the block's solve writes.
+bool Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, float tc, float ph, float pc) {
+  if (!horaRepetida || !horaRepetida->cuarteto) return false;
   HoraRepetida& r = *horaRepetida;
   r.hora = -1;
   const auto cabe = [h](const auto& v) { return h < static_cast<int>(v.size()); };
   // Its own factors (CalculaCargaHoraPropia took the terms), outside PUNTA, its
   // deviation in the shared row, the same outdoor air as the flow set holds, and
   // factors that CalculaDesviacionTemperatura keeps.
-  if (!FactoresPropios() || programa("PUNTA") || indice < 0 || indice >= nZonas || !enSerie(h)) return;
-  if (!cabe(carga) || !cabe(cargaBase) || !cabe(extraccion) || !cabe(temperaturaAire) || !cabe(sistemaActua)) return;
+  if (!FactoresPropios() || programa("PUNTA") || indice < 0 || indice >= nZonas || !enSerie(h)) return false;
+  if (!cabe(carga) || !cabe(cargaBase) || !cabe(extraccion) || !cabe(temperaturaAire) || !cabe(sistemaActua))
+    return false;
   const int n = std::min(numDenominadores, 24), m = std::min(numG, 24);
   if (n < 1 || static_cast<int>(denominadores.size()) < n || static_cast<int>(gCorregido.size()) < std::max(m, 1) ||
       gCorregido[0] == 0.0f)
-    return;
-  if (horaCaudalExterior_ != h || !mismoValor(caudalExterior_, v0Hora) || !mismoValor(caudales[0][h], v0Hora)) return;
+    return false;
+  if (horaCaudalExterior_ != h || !mismoValor(caudalExterior_, v0Hora) || !mismoValor(caudales[0][h], v0Hora))
+    return false;
   const std::vector<ElementoEntreZonas>& entre = ElementosEntreZonas();
   const std::vector<int>& series = SeriesAire(caudales, nZonas);
-  if (entre.size() > size_t(HoraRepetida::kEntre) || series.size() > size_t(HoraRepetida::kSeries)) return;
+  if (entre.size() > size_t(HoraRepetida::kEntre) || series.size() > size_t(HoraRepetida::kSeries)) return false;
   // The later iterations read each neighbour's deviation straight from the row.
   for (const ElementoEntreZonas& e : entre)
-    if (e.vecina < 0 || e.vecina >= nZonas || e.vecina == indice) return;
+    if (e.vecina < 0 || e.vecina >= nZonas || e.vecina == indice) return false;
   r.nZonas = nZonas;
   r.caudales = caudales;
   r.v0 = v0Hora;
@@ -176,6 +193,7 @@ void Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   r.pendiente = false;
   r.conNoExtraido[0] = r.conNoExtraido[1] = false;
   r.hora = h;
+  return true;
 }
 
 // ResuelveHora, CalculaCargaHoraPropia and CalculaExtraccion for a zone AnotaHora took:
@@ -279,7 +297,7 @@ void cargasRepetidas(const Zona::Cuarteto& q, unsigned activos, const float* des
 // the row of deviations, which they only read (cargaRepetida).
 template <int K>
 void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* desviaciones,
-                     const Zona::Siguiente* siguiente) {
+                     const Zona::Siguiente* siguiente, bool laCarga) {
   constexpr int L = Zona::Cuarteto::kCarriles;
   float c[K][L] = {}, x[K][L] = {}, d[K][L] = {}, potencia[K][L] = {};
   int actua[K][L] = {};
@@ -289,10 +307,11 @@ void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* d
   int n = 1, m = 1;
   auto activo = [&](int g, int l) { return (activos[g] >> l & 1u) != 0; };
   for (int g = 0; g < K; ++g) {
-    cargasRepetidas(*q[g], activos[g], desviaciones, c[g]);
+    if (!laCarga) cargasRepetidas(*q[g], activos[g], desviaciones, c[g]);
     for (int l = 0; l < L; ++l)
       if (activo(g, l)) {
         const Zona::HoraRepetida& r = *q[g]->bloque[l];
+        if (laCarga) c[g][l] = *r.carga;
         n = std::max(n, r.n);
         m = std::max(m, r.m);
       }
@@ -401,7 +420,7 @@ void Zona::RepiteBloque(HoraRepetida& r, float* desviaciones) {
 }
 
 void Zona::RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int k, float* desviaciones,
-                           const Siguiente* siguiente) {
+                           const Siguiente* siguiente, bool laCarga) {
   // The groups with a lane to solve, side by side.
   Cuarteto* q[kGruposJuntos];
   unsigned a[kGruposJuntos];
@@ -412,10 +431,10 @@ void Zona::RepiteCuartetos(Cuarteto* const* grupos, const unsigned* activos, int
       a[K++] = activos[g];
     }
   switch (K) {
-    case 1: repiteCuartetos<1>(q, a, desviaciones, siguiente); break;
-    case 2: repiteCuartetos<2>(q, a, desviaciones, siguiente); break;
-    case 3: repiteCuartetos<3>(q, a, desviaciones, siguiente); break;
-    case 4: repiteCuartetos<4>(q, a, desviaciones, siguiente); break;
+    case 1: repiteCuartetos<1>(q, a, desviaciones, siguiente, laCarga); break;
+    case 2: repiteCuartetos<2>(q, a, desviaciones, siguiente, laCarga); break;
+    case 3: repiteCuartetos<3>(q, a, desviaciones, siguiente, laCarga); break;
+    case 4: repiteCuartetos<4>(q, a, desviaciones, siguiente, laCarga); break;
     default: break;
   }
 }
