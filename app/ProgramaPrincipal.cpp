@@ -56,7 +56,7 @@ const char* const kBotonesLevantados[] = {
 
 }  // namespace
 
-ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ventana_(ventana) {
+ProgramaPrincipal::ProgramaPrincipal(VentanaPrograma& ventana) : ProgramaCalculo(sesion_), ventana_(ventana) {
   ventana_.PonVisible("btnCalcular", true);
   ventana_.PonVisible("btnResultados", true);
   ventana_.PonVisible("btnPDF", true);
@@ -102,12 +102,11 @@ bool ProgramaPrincipal::EdicionDisponible(int edicion) { return SesionProyecto::
 std::string ProgramaPrincipal::EdicionNoDisponible(int edicion) { return SesionProyecto::EdicionNoDisponible(edicion); }
 
 bool ProgramaPrincipal::FormCreate() {
-  SesionProyecto::PasosArranque pasos;
   // Every edit leaves what the window shows of the last calculation behind.
-  pasos.alCambiar = [this] { MarcaSinCalcular(); };
+  SesionProyecto::PasosArranque pasos;
   pasos.configuraEdicion = [this](unsigned char codigo) { ConfiguraEdicion(codigo); };
   pasos.titulo = [this] { return tituloAplicacion(); };
-  if (!sesion_.Arranca(pasos)) {
+  if (!Arranca(pasos)) {
     ventana_.Termina();
     return false;
   }

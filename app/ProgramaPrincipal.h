@@ -1,7 +1,8 @@
 #pragma once
 // The main program's logic behind its window, over what a calculation works on
-// (SesionProyecto): the start-up with the window's steps (the session's start-up, the
-// edition's toolbar), the open with its window steps (AperturaProyecto), the close and
+// (SesionProyecto) and the program a calculation runs over (ProgramaCalculo): the start-up
+// with the window's steps (the session's start-up, the edition's toolbar), the open with
+// its window steps (AperturaProyecto), the calculation's result commands, the close and
 // release sequence, the edition switch, and the small services the commands share.
 // Everything here runs without a display; the window is reached through VentanaPrograma.
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/AperturaProyecto.h"
+#include "app/ProgramaCalculo.h"
 #include "app/CalculoProyecto.h"
 #include "app/CalificacionProyecto.h"
 #include "app/CargaResultados.h"
@@ -34,17 +36,18 @@ class AccesoVistaResultadosTarvo;
 class VistaResultadosTB;
 struct NodoResultados;
 
-// The open asks the window for its steps (AperturaProyecto::Pasos); the program is them.
-class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProyecto::Pasos {
-  // What a calculation works on (the folders, the model, the libraries, the project's
-  // names, the record); the names below are its own members, as callers know them.
+// What a calculation works on (the folders, the model, the libraries, the project's
+// names, the record), made before the program over it; the names below are its own
+// members, as callers know them.
+struct SesionPrograma {
   SesionProyecto sesion_;
+};
 
+// The program a calculation runs over (ProgramaCalculo) with the window's steps: the open
+// asks the window for its own (AperturaProyecto::Pasos), the calculation's result commands
+// follow what it gave.
+class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
  public:
-  // What a calculation works on, which the pieces of the chain take.
-  SesionProyecto& Sesion() { return sesion_; }
-  const SesionProyecto& Sesion() const { return sesion_; }
-
   // The forms of the command line, as "--help" and a call that matches none print them.
   static const char* const kUsoLineaComandos;
 
@@ -105,47 +108,8 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   void MuestraCalculo(CalculoProyecto& calculo, CalculoProyecto::Fin fin);
   // The certification chain's calculation step (CalculoProyecto::CalculaSiNecesario).
   bool CalculaSiNecesario(const std::string& nombre);
-  // The kept results are this project's (core/SelloCalculo.h): their record names the
-  // open file as it was read or last saved, or, while its edits are unsaved, this
-  // session's run. Asked of the record as the program holds it (RegistroCalculo), never
-  // of the files again.
-  bool ResultadosPropios() const override;
-  // The stamp beside the kept results: "<name>.sello" in the project's results folder.
-  std::string RutaSello() const;
-  // Stamps the kept results with the project as it is now, after a run that kept them.
-  // False when the record cannot be written (said once per calculation or save).
-  bool SellaResultados();
-  void BorraSello() override;
-  // The building's verdict from the calculation's result as it stands: true with cumple
-  // set, or false after saying why there is none (no report, no figure is made without
-  // it; calculate again).
-  bool VeredictoCalculo(bool& cumple);
-  // The building's verdict written into the record, as the calculation writes it once
-  // its results are loaded (CalculoProyecto::AnotaVeredicto).
-  void AnotaVeredicto() { CalculoProyecto::AnotaVeredicto(*this); }
-  void AnotaRegistro(const std::string& clave, const std::string& valor) override;
-  // The run log of the project: the temporary folder's "<name>.log".
-  std::string RutaRegistroMotor() const;
-  // The result of the project's calculation (app/ResultadoCalculo.h): made when a
-  // calculation ends or a project opens, held here, given to every output.
-  const ResultadoCalculo& Resultado() const { return registroCalculo_.Resultado(); }
-  // Made anew from the record of the project's kept results; vigente after a calculation
-  // of this window.
-  void RenuevaResultado(bool vigente) override;
-  // The rating stands for the project as it is, and its form is here: only then do the
-  // certificate, the certification results and the batch's summary give it.
-  bool CalificacionVigente() const { return vistaResultadosTB_ && Resultado().Vigente() && Resultado().Calificado(); }
   // The certification results form, marked "sin calcular" unless its record stands.
   void MuestraCalificacion();
-  // After a calculation that wrote the record: its results are the project's as it stands.
-  void MarcaCalculado() override;
-  // After an edit, "Guardar como" or an open: what is shown is marked "sin calcular" and
-  // the PDF commands are greyed until the project is calculated again.
-  void MarcaSinCalcular() override;
-  // The project's systems file (or the one given, a batch run's) was read at the open,
-  // and the project has systems (from it or made since); otherwise says which file and
-  // why, puts that cause in `causa` when given, and nothing is calculated.
-  bool CompruebaFicheroSistemas(const std::string& fichero = std::string(), std::string* causa = nullptr) override;
   // The results command: the results of the edition shown when they are up to date.
   void btnResultadosClick();
 
@@ -199,7 +163,7 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   bool AbreSistemas();
 
   // ---- Shared services.
-  void CursorEspera(bool espera);
+  void CursorEspera(bool espera) override;
   void MuestraListasInformacion();
   void CargaPuentes();
   void CargaHorariosProyecto(LeerBDL& lector);
@@ -213,32 +177,14 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // without regard to case when asked. Empty when the file or its header is missing.
   static std::vector<std::string> LeeListaErrores(const std::string& ruta, bool ordenada);
 
-  // ---- Calculation runs (ProgramaPrincipalCalculo.cpp): EjecucionMotor's runs over
-  // this program's model, folders, descriptions and record; the result commands follow
-  // what they gave. True when every program ended with 0 and every result was kept.
-  bool CalculaEdificioObjeto() override;
-  bool CalculaSoloEdificioObjeto() override;
-  bool CalculaEdificioReferencia() override;
-  void HabilitaResultados(bool habilitado);
-  void HabilitaInformes(bool habilitado);
+  // ---- Calculation runs (ProgramaPrincipalCalculo.cpp): the result commands follow
+  // what the runs gave.
+  void HabilitaResultados(bool habilitado) override;
+  void HabilitaInformes(bool habilitado) override;
   void mnuCalculoClick();
   // Starts the outside certification program, without waiting for it.
   void btnBrimselClick();
 
-  // ---- Results loading (ProgramaPrincipalResultados.cpp). The results objects come
-  // from the results subsystem; without it nothing loads.
-  // Each true when the results were read and, in the editions that verify them, verified;
-  // otherwise the result commands are disabled.
-  bool CargaResultadosTarvo() override;
-  bool CargaResultadosObjetoTarvo() override;
-  bool CargaResultadosReferenciaTarvo() override;
-  // The results tree filled and the building's form shown with the verdict of the held
-  // result ("SIN CALCULAR" when it holds none).
-  void MuestraResultadosTarvo();
-  // True when the building was rated; the record of the calculation says so
-  // ("CALIFICACION"), with the class and value of its total CO2 emissions.
-  bool CalculaCalificacion(const std::string& nombre) override;
-  VistaResultadosTB* DameVistaResultadosTB() const { return vistaResultadosTB_.get(); }
 
   // ---- Certification report (ProgramaPrincipalInformesCertificacion.cpp; written by
   // informes::Certificado, app/InformesCalculo.h): the project name + "BRM" +
@@ -252,7 +198,6 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // The general-data list of the report covers: the project description's, or what the
   // program knows itself (name, locality, type, cadastral reference).
   std::vector<std::string> DatosGeneralesInforme() const;
-  ResultadosTarvo* DameResultadosTarvo() const override { return resultadosTarvo_.get(); }
   // ---- Reports (ProgramaPrincipalInformes.cpp).
   // The PDF button. conEmisor is false for a call without a sender: the menu entry
   // "Informe detallado" of the additional-capacities edition.
@@ -269,11 +214,6 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   std::string DestinoInforme(const std::string& escrito);
   // The last report written, which "GD" copies; empty before the first.
   std::string rutaInformeEscrito;
-  // The run log whose absence was last said (CargaResultados).
-  std::string registroAvisado_;
-  // A batch's open reads what an earlier run left; the batch calculates afresh and says
-  // on its own when the run's log is missing, so its open says nothing of it.
-  bool abriendoLote_ = false;
   // The demand and peak-load edition's command: each report needs its calculation.
   void InformeDemandaYCargas();
   // The compliance report of the calculation into 'ruta' (empty:
@@ -282,21 +222,13 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // display. The summary: cover, general data, verdict, minimum requirements, results by
   // space, checklist and hygrometry.
   bool InformeCumplimiento(const std::string& ruta = "", bool resumido = false);
-  // What the reports are written from: the model, the project's names and folders, the
-  // calculation's value with its results and rating, the library of conditions.
-  DatosInforme ParaInformes() const;
   // The additional-capacities report <documents>/<project name>CMP.pdf: kind 6 summary,
   // 7 detailed; opened when written.
   void InformeCapacidades(int tipo);
   std::string RutaInformeCapacidades() const;
-  // The documents folder + project name + sufijo + ".pdf".
-  std::string RutaInforme(const std::string& sufijo) const;
   void HabilitaGrabarDiscos(bool habilitado);
 
   // ---- System-definition file (certification edition).
-  // The directory part of the project path (up to its last separator) + the project
-  // name + ".xml"; relative to the current directory when the path has no directory.
-  static std::string RutaXMLSistemas(const std::string& rutaProyecto, const std::string& nombreProyecto);
   // Writes the project's systems catalogues there. False, with message 0 naming the
   // file, when it cannot be written; an earlier file then stays as it was.
   bool EscribeXMLSistemas();
@@ -337,11 +269,11 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // directory's "NewBDL.inp", the project file otherwise. The edition code chooses the
   // edition lines and sections; the stamp follows the running program's edition. The
   // file is written whole or not at all: false, after a message, when it could not be.
-  bool EscribeBDL(const std::string& ruta, unsigned char edicion);
+  bool EscribeBDL(const std::string& ruta, unsigned char edicion) override;
   // The generator's input NewBDL.inp2: the engine-input form with the generator's
   // header, building shades given as rectangles only, no wall pairing, the schedules
   // before the conditions and no additional capacities.
-  bool EscribeBDL2(const std::string& ruta, unsigned char edicion);
+  bool EscribeBDL2(const std::string& ruta, unsigned char edicion) override;
 
   // ---- The results pane's popup menu (ProgramaPrincipalArbolResultados.cpp), by the
   // selected node of tvResultados (null: none).
@@ -439,10 +371,6 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // The open of a project over this program's session, with this window's steps.
   AperturaProyecto Apertura();
 
-  // Told as each step of a calculation starts (the descriptions written, each child
-  // program with its tokens, the results read); a run without a display prints it.
-  std::function<void(const std::string&)> avisaEtapa;
-
   // ---- Base and capacities projects of the preprocessor edition
   // (ProgramaPrincipalBaseCapacidades.cpp).
   // The library directory's origen copied over the temporary directory's destino and
@@ -473,11 +401,7 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // The report's page of the projects calculated (none when nothing was calculated).
   void EscribeProyectosLote(DocumentoPDFTarvo& doc);
 
-  // ---- Certification summary export (ResumenPcal, with this program's rating).
-  // directorioProyecto + nombreProyecto + ".pcal"; false when it was not written, and
-  // DameResumenNoEscrito says why.
-  bool ExportaPcal(const std::string& nombre);
-  const std::string& DameResumenNoEscrito() const { return resumenNoEscrito_; }
+  // ---- Certification summary export (ProgramaCalculo::ExportaPcal): its number forms.
   static std::string RealATextoPcal(float valor);
   static std::string FormateaNumeroPcal(const std::string& texto);
 
@@ -494,7 +418,6 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   std::string& directorioProyecto = sesion_.directorioProyecto;
   std::string nombreResultados;
   std::string nombreSinTitulo;
-  bool modoLote = false;
   // Space groups read from the project whose results are pending (demand and peak-load
   // edition); the results button hangs them in the results tree, which then keeps them.
   std::vector<std::unique_ptr<UnionResEspacio>>& agrupacionesPendientes = sesion_.agrupacionesPendientes;
@@ -531,23 +454,14 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   std::unique_ptr<GestorBD>& gestorBD = sesion_.gestorBD;
 
  private:
-  // The engine runs over the project as it is open now.
-  EjecucionMotor Motor();
   // The demand and peak-load runs over this program's results and their tree, with its
   // window's steps.
   CalculoCargas Cargas();
-  void EmpiezaEjecucion();
-  void Etapa(const std::string& que) const {
-    if (avisaEtapa) avisaEtapa(que);
-  }
   void LiberaLibrerias();
   // A child program of the executables folder, as EjecucionMotor::ArrancaHijo starts it.
   static constexpr int kRechazado = EjecucionMotor::kRechazado;
   int ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras, bool compruebaExiste,
                   bool muestraSuError = false, const std::string& errores = {});
-  // The loads of the kept results over this program's names, edition, record and held
-  // results.
-  CargaResultados Carga();
   void HabilitaComandosProyecto();
   // What the program says where an installed example's copy would go.
   std::string CopiaPropuesta(const std::string& fichero) const;
@@ -563,15 +477,8 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   void MuestraRenombrados(const std::vector<std::string>& lineas) override;
   void MuestraErrores() override;
   void ProyectoLeido() override;
-  bool EscribeEntradaMotor() override;
-  // The kept results loaded; with conCalificacion their rating too, and its form filled.
-  void CargaGuardados(bool conCalificacion) override;
   void ProyectoMostrado() override;
-  void RenuevaLeido() override;
   std::string& instalacionAvisada_ = sesion_.instalacionAvisada;
-  std::string resumenNoEscrito_;
-  // False when the engine input was not written (another program is calculating).
-  bool PreparaDescripcionAbierta();
   // The systems controller's sequence of a new (no file) or opened project: the project
   // catalogues emptied, the system-definition file and the library loaded and, for an
   // opened project, outdated heat pump factors replaced. A file that cannot be read is
@@ -585,23 +492,9 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   // (the record's, never the files' at the end of a run). The systems file is the one the
   // systems came from: the project's own, or the one a batch was given.
   RegistroProyecto& registroCalculo_ = sesion_.registroCalculo;
-  // Where this project's record is, as the record object takes it.
-  RegistroProyecto::Rutas RutasRegistro() const;
-  // The record held for this project's results; null when there is none.
-  const sellocalculo::Registro* RegistroCalculo() const override;
-  // This calculation (or save) has said already that its record could not be written.
-  bool registroNoEscritoDicho_ = false;
-  // The rating's warnings said since the engine last ran, each after its record's path.
-  std::set<std::string> avisosDichos_;
   std::string& rutaAbiertaFallida_ = sesion_.rutaAbiertaFallida;
   // The last open refused its file as no project (the open project was kept).
   bool& aperturaRechazada_ = sesion_.aperturaRechazada;
-
- public:
-  // The last open refused its file before reading it (the refusal has been shown).
-  bool AperturaRechazada() const { return aperturaRechazada_; }
-
- private:
   // The faults of the last read's data (CompruebaDatosLeidos); empty when it had none.
   std::string& datosNoValidos_ = sesion_.datosNoValidos;
   // Where the project's own copy of an operating condition or schedule differs from the
@@ -617,40 +510,32 @@ class ProgramaPrincipal : public CalculoProyecto::Programa, private AperturaProy
   std::vector<std::pair<int, std::string>>& defectosLeidos_ = sesion_.defectosLeidos;
   // The check-log lines of the elements the last read renamed (Windows-1252).
   std::vector<std::string>& renombrados_ = sesion_.renombrados;
-  bool EstadoResultados(bool leidos);
   std::string tituloAplicacion() const;
   // Batch and calculate-button steps.
   void CalculoLoteLocalidad(const std::string& proyecto, const std::string& sistemas, const std::string& localidad,
                             const std::string& resumen, bool conLocalidad);
   bool EscribeResumenLote(const std::string& ruta);
-  // Why the last batch calculation gave no results, when its rating step knows it.
-  std::string motivoCalificacionLote_;
   // Why a batch run's calculation of the project did not finish, for its caller.
   std::string MotivoCalculoLoteFallido(const std::string& proyecto, std::size_t mensajesAntes) const;
-  // The interior walls' minimum-requirements checks, derived before a save, on opening and
-  // before a calculation.
+  // The interior walls' minimum-requirements checks, derived before a save (EntradaMotor).
   void ActualizaParticiones();
+  // The 3D view's tree put away before the calculation's own preparation.
   void PreparaCalculo() override;
-  void RenuevaTemporal() override;
   // The preprocessor edition's calculate button: the projects chosen, calculated as
   // batches (CalculoProyecto::Preprocesador), their report, the comparison.
   void CalculaPreprocesador(CalculoProyecto& calculo);
-  void LimpiaYMarcaReferencias() override;
-  void ExportaResumenProyecto() override;
 
-  // What the calculation works on and asks of this program (CalculoProyecto::Programa).
-  CalculoProyecto::Abierto ProyectoAbierto() const override;
-  void PonDirectorioProyecto(const std::string& directorio) override { directorioProyecto = directorio; }
-  void PonMotivoCalificacionLote(const std::string& motivo) override { motivoCalificacionLote_ = motivo; }
+  // The preprocessor edition's projects (CalculoProyecto::Programa).
   Lote ProyectosLote() const override { return {ficheroBase, ficheroCapacidades, ficheroComparacion1, ficheroComparacion2}; }
   void OlvidaProyectosLote() override { proyectosLote.clear(); }
-  // The rating over this program's model, held results and record.
-  CalificacionProyecto Calificacion() override;
+
+  // The window's steps of the calculation's results.
+  void MuestraVentanaBlanca() override;
+  void VaciaArbolResultados() override;
+  void MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
+                               const std::vector<std::string>& lineas) override;
 
   VentanaPrograma& ventana_;
-  std::unique_ptr<ResultadosTarvo> resultadosTarvo_;
-  std::unique_ptr<AccesoVistaResultadosTarvo> vistaResultadosTarvo_;
-  std::unique_ptr<VistaResultadosTB> vistaResultadosTB_;
   std::unique_ptr<ArbolResultados> arbolResultados_;
   std::unique_ptr<Resultados> resultados_;
   // The connection of the preprocessor edition's databases (conexion points at it).

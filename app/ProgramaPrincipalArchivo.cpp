@@ -481,16 +481,6 @@ bool ProgramaPrincipal::EscribeBDL2(const std::string& ruta, unsigned char edici
   return EntradaMotor(sesion_, arbolResultados_.get()).EscribeBDL2(ruta, edicion);
 }
 
-bool ProgramaPrincipal::PreparaDescripcionAbierta() {
-  ActualizaParticiones();
-  LimpiaYMarcaReferencias();
-  // The engine's input of a calculation that another program runs on this installation
-  // is left alone: the calculate button writes this project's again.
-  const CerrojoCalculo cerrojo(directorios->DameProyecto());
-  if (!cerrojo.Tomado()) return false;
-  return EscribeBDL(directorios->DameRutaDatosProyecto("NewBDL.inp"), version->DameVersion());
-}
-
 void ProgramaPrincipal::CargaSistemas(vistaGeneral* sistemas, const std::string& ficheroXML, bool abierto) {
   Apertura().CargaSistemas(sistemas, ficheroXML, abierto);
 }
@@ -531,21 +521,6 @@ void ProgramaPrincipal::ProyectoLeido() {
   ventana_.ProcesaMensajes();
 }
 
-bool ProgramaPrincipal::EscribeEntradaMotor() { return PreparaDescripcionAbierta(); }
-
-void ProgramaPrincipal::CargaGuardados(bool conCalificacion) {
-  if (!conCalificacion) {
-    if (CargaResultadosTarvo()) {
-      // The form shows the verdict of the kept results as they are read.
-      RenuevaResultado(false);
-      MuestraResultadosTarvo();
-    }
-    return;
-  }
-  CargaResultadosTarvo();
-  if (CalculaCalificacion(nombreProyecto) && vistaResultadosTB_) vistaResultadosTB_->CargaDatos();
-}
-
 void ProgramaPrincipal::ProyectoMostrado() {
   const unsigned char edicion = version->DameVersion();
   if (edicion == Version::Tarvo || edicion == Version::Brimsel || edicion == Version::CapacidadesAdicionales ||
@@ -554,8 +529,6 @@ void ProgramaPrincipal::ProyectoMostrado() {
   if (edicion == Version::Tarvo && idioma->DameIdioma() == Idioma::Regional) ventana_.PonVisible("btnExportar", false);
   if (Editor3D* editor = subsistemas::DameEditor3D()) editor->Muestra();
 }
-
-void ProgramaPrincipal::RenuevaLeido() { RenuevaResultado(false); }
 
 void ProgramaPrincipal::CargaProyecto(const std::string& nombre) {
   std::string fichero;

@@ -36,67 +36,24 @@ namespace fs = std::filesystem;
 void ProgramaPrincipal::PreparaCalculo() {
   Editor3D* editor = subsistemas::DameEditor3D();
   if (editor && editor->ArbolPulsado()) editor->ApagaArbol();
-  ActualizaParticiones();
-  if (!condicionesDistintas_.empty())
-    ventana_.MuestraListaInformacion(
-        "Información",
-        "Se calcula con las condiciones operacionales y los horarios de la librería " + RutaLibreriaCondiciones() +
-            "; la copia del proyecto es distinta en:",
-        condicionesDistintas_);
-  // A space with nothing over it is calculated open to the sky: said before the results.
-  if (!edificio) return;
-  const std::vector<std::string> abiertos = comprobaciongeometria::EspaciosSinTecho(*edificio);
-  if (abiertos.empty()) return;
-  std::string lista;
-  for (const std::string& n : abiertos) lista += (lista.empty() ? "" : ", ") + texto1252::aUtf8(n);
-  mensajes::muestra(std::string(abiertos.size() == 1 ? "El espacio " : "Los espacios ") + lista +
-                        (abiertos.size() == 1 ? " no tiene" : " no tienen") +
-                        " cubierta ni techo, ni otro espacio encima: se calcula" + (abiertos.size() == 1 ? "" : "n") +
-                        " abierto" + (abiertos.size() == 1 ? "" : "s") +
-                        " al cielo. Defina su techo en el plano (clic derecho dentro del espacio, «Definición "
-                        "techo») o la planta de encima.",
-                    "Aviso", mensajes::Icono::Aviso);
+  ProgramaCalculo::PreparaCalculo();
 }
+
+void ProgramaPrincipal::MuestraListaInformacion(const std::string& titulo, const std::string& cabecera,
+                                                const std::vector<std::string>& lineas) {
+  ventana_.MuestraListaInformacion(titulo, cabecera, lineas);
+}
+
+void ProgramaPrincipal::MuestraVentanaBlanca() { ventana_.MuestraVentanaBlanca(); }
+
+void ProgramaPrincipal::VaciaArbolResultados() { ventana_.VaciaArbol("tvResultadosTarvo"); }
 
 void ProgramaPrincipal::ActualizaParticiones() { EntradaMotor(sesion_).ActualizaParticiones(); }
-
-void ProgramaPrincipal::RenuevaTemporal() {
-  // The temporary folder goes when it is empty, and is there again before any program
-  // starts: the engine and the generator write into it.
-  const std::string temporal = directorios->DameRutaTemporal("");
-  std::error_code ec;
-  if (fs::is_directory(temporal, ec) && fs::is_empty(temporal, ec)) fs::remove(temporal, ec);
-  fs::create_directories(temporal, ec);
-}
-
-void ProgramaPrincipal::LimpiaYMarcaReferencias() { EntradaMotor(sesion_).LimpiaYMarcaReferencias(); }
-
-void ProgramaPrincipal::ExportaResumenProyecto() { ExportaPcal(nombreProyecto); }
-
-bool ProgramaPrincipal::ExportaPcal(const std::string& /*nombre*/) {
-  ResumenPcal resumen(sesion_, vistaResultadosTB_.get());
-  const bool escrito = resumen.Exporta();
-  resumenNoEscrito_ = resumen.NoEscrito();
-  return escrito;
-}
 
 std::string ProgramaPrincipal::RealATextoPcal(float valor) { return ResumenPcal::RealATexto(valor); }
 
 std::string ProgramaPrincipal::FormateaNumeroPcal(const std::string& texto) {
   return ResumenPcal::FormateaNumero(texto);
-}
-
-CalculoProyecto::Abierto ProgramaPrincipal::ProyectoAbierto() const {
-  CalculoProyecto::Abierto a;
-  a.directorios = directorios;
-  a.edificio = edificio;
-  a.ruta = rutaProyecto;
-  a.nombre = nombreProyecto;
-  a.objeto = nombreObjeto;
-  a.referencia = nombreReferencia;
-  a.edicion = version ? version->DameVersion() : 0;
-  a.idioma = idioma ? idioma->DameIdioma() : 0;
-  return a;
 }
 
 void ProgramaPrincipal::btnCalcularClick() {
@@ -180,25 +137,6 @@ void ProgramaPrincipal::CalculaPreprocesador(CalculoProyecto& calculo) {
   if (ComparacionProyectos* comparacion = subsistemas::DameComparacionProyectos()) comparacion->Mostrar();
 }
 
-bool ProgramaPrincipal::CompruebaFicheroSistemas(const std::string& dado, std::string* motivo) {
-  const std::string fichero = dado.empty() ? RutaXMLSistemas(rutaProyecto, nombreProyecto) : dado;
-  std::string causa;
-  if (!sistemasIlegibles_.empty() && sistemasIlegibles_ == fichero) {
-    causa = "El fichero de sistemas " + fichero + " no se pudo leer al abrir el proyecto";
-  } else {
-    std::error_code ec;
-    // Every building is rated with systems of its own (a dwelling at least its hot
-    // water), from its file or made since the open.
-    if (bdSistemaBase::DameInstancia(catalogos::kPrograma)->NumeroHijos() == 0 &&
-        !std::filesystem::is_regular_file(fichero, ec))
-      causa = "No existe el fichero de sistemas " + fichero + " y el proyecto no tiene ningún sistema";
-  }
-  if (causa.empty()) return true;
-  if (motivo) *motivo = causa;
-  mensajes::muestra(causa + ": no se calcula.", "Error", mensajes::Icono::Error);
-  return false;
-}
-
 bool ProgramaPrincipal::CalculaSiNecesario(const std::string& nombre) {
   return CalculoProyecto(*this).CalculaSiNecesario(nombre);
 }
@@ -267,80 +205,7 @@ void ProgramaPrincipal::btnResultadosClick() {
   }
 }
 
-std::string ProgramaPrincipal::RutaSello() const {
-  return directorios->DameRutaResultadosProyecto(nombreProyecto + ".sello");
-}
-
-std::string ProgramaPrincipal::RutaRegistroMotor() const {
-  return directorios->DameRutaTemporalProyecto(nombreProyecto + ".log");
-}
-
-RegistroProyecto::Rutas ProgramaPrincipal::RutasRegistro() const {
-  RegistroProyecto::Rutas r;
-  r.proyecto = rutaProyecto;
-  r.sello = RutaSello();
-  r.registroMotor = RutaRegistroMotor();
-  r.regional = idioma->DameIdioma() == Idioma::Regional;
-  r.sinGuardar = Cambios::DameInstancia()->DameSinGuardar();
-  return r;
-}
-
-const sellocalculo::Registro* ProgramaPrincipal::RegistroCalculo() const {
-  return registroCalculo_.Registro(RutasRegistro());
-}
-
-bool ProgramaPrincipal::ResultadosPropios() const { return registroCalculo_.Propios(RutasRegistro()); }
-
-bool ProgramaPrincipal::SellaResultados() {
-  std::string motivo;
-  if (registroCalculo_.Sella(RutasRegistro(), &motivo)) return true;
-  // A run stamps after each building: its failure is one, said once.
-  if (registroNoEscritoDicho_) return false;
-  registroNoEscritoDicho_ = true;
-  mensajes::muestra("No se ha podido escribir el registro del cálculo " + RutaSello() + ": " + motivo +
-                        ". Los resultados no se tomarán como los del proyecto.",
-                    "Error", mensajes::Icono::Error);
-  return false;
-}
-
-void ProgramaPrincipal::BorraSello() { registroCalculo_.Borra(RutasRegistro()); }
-
-void ProgramaPrincipal::AnotaRegistro(const std::string& clave, const std::string& valor) {
-  if (!registroCalculo_.Anota(RutasRegistro(), clave, valor))
-    std::fprintf(stderr, "No se ha podido escribir %s en el registro del cálculo %s\n", clave.c_str(),
-                 RutaSello().c_str());
-}
-
-void ProgramaPrincipal::RenuevaResultado(bool vigente) {
-  registroCalculo_.Renueva(RutasRegistro(), vigente, resultadosTarvo_.get(), vistaResultadosTB_.get());
-}
-
-void ProgramaPrincipal::MuestraResultadosTarvo() {
-  if (!vistaResultadosTarvo_) return;
-  vistaResultadosTarvo_->PonVeredicto(Resultado().HayVeredicto() ? Resultado().Registro().veredicto
-                                                                : registromotor::Veredicto::Ninguno);
-  vistaResultadosTarvo_->RellenaArbol();
-  vistaResultadosTarvo_->MuestraSeleccion();
-}
-
 void ProgramaPrincipal::MuestraCalificacion() {
   vistaResultadosTB_->sinCalcular = !Resultado().Vigente();
   vistaResultadosTB_->Mostrar();
-}
-
-void ProgramaPrincipal::MarcaCalculado() {
-  RenuevaResultado(true);
-  HabilitaInformes(true);
-}
-
-void ProgramaPrincipal::MarcaSinCalcular() {
-  registroCalculo_.Resultado().Caduca();
-  HabilitaInformes(false);
-  if (vistaResultadosTarvo_) vistaResultadosTarvo_->MarcaSinCalcular();
-}
-
-bool ProgramaPrincipal::VeredictoCalculo(bool& cumple) {
-  if (informes::Veredicto(ParaInformes(), cumple)) return true;
-  HabilitaInformes(false);
-  return false;
 }

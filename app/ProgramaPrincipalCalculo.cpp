@@ -17,23 +17,6 @@
 
 namespace fs = std::filesystem;
 
-EjecucionMotor ProgramaPrincipal::Motor() {
-  const CalculoProyecto::Abierto a = ProyectoAbierto();
-  EjecucionMotor::Proyecto proyecto{a.edificio, a.directorios, a.ruta,    a.nombre,
-                                    a.objeto,   a.referencia,  a.edicion, a.idioma == Idioma::Regional,
-                                    modoLote};
-  EjecucionMotor::Pasos pasos;
-  pasos.compruebaEntradas = [this] { return CompruebaVidriosTrombe() && CompruebaCondicionesEspacios(false); };
-  pasos.escribeEntrada = [this](const std::string& ruta, bool generador) {
-    const unsigned char edicion = version->DameVersion();
-    return generador ? EscribeBDL2(ruta, edicion) : EscribeBDL(ruta, edicion);
-  };
-  pasos.borraRegistro = [this] { BorraSello(); };
-  pasos.sellaRegistro = [this] { return SellaResultados(); };
-  pasos.etapa = [this](const std::string& que) { Etapa(que); };
-  return EjecucionMotor(std::move(proyecto), std::move(pasos));
-}
-
 int ProgramaPrincipal::ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras,
                                    bool compruebaExiste, bool muestraSuError, const std::string& errores) {
   return Motor().ArrancaHijo(programa, palabras, compruebaExiste, muestraSuError, errores);
@@ -53,30 +36,6 @@ void ProgramaPrincipal::HabilitaInformes(bool habilitado) {
   if (edicion != 8) ventana_.PonHabilitado("btnPDF", habilitado);
   ventana_.PonHabilitado("btnGrabarDiscos", idioma->DameIdioma() == Idioma::Regional ? false : habilitado);
 }
-
-// A run's messages are said once per run.
-void ProgramaPrincipal::EmpiezaEjecucion() {
-  registroNoEscritoDicho_ = false;
-  avisosDichos_.clear();
-}
-
-// Past its first checks a run withdraws the kept results: the result commands follow.
-bool ProgramaPrincipal::CalculaEdificioObjeto() {
-  EmpiezaEjecucion();
-  const EjecucionMotor::Fin fin = Motor().Objeto();
-  if (fin != EjecucionMotor::Fin::Rechazado) HabilitaResultados(fin == EjecucionMotor::Fin::Hecho);
-  return fin == EjecucionMotor::Fin::Hecho;
-}
-
-// The object alone is no result to show: the result commands wait for the reference.
-bool ProgramaPrincipal::CalculaSoloEdificioObjeto() {
-  EmpiezaEjecucion();
-  const EjecucionMotor::Fin fin = Motor().SoloObjeto();
-  if (fin != EjecucionMotor::Fin::Rechazado) HabilitaResultados(false);
-  return fin == EjecucionMotor::Fin::Hecho;
-}
-
-bool ProgramaPrincipal::CalculaEdificioReferencia() { return Motor().Referencia(); }
 
 void ProgramaPrincipal::mnuCalculoClick() {
   if (CalculaEdificioObjeto()) Cambios::DameInstancia()->PonIndicador("Calculado", true);

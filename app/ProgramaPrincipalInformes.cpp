@@ -38,12 +38,6 @@
 
 namespace fs = std::filesystem;
 
-std::string ProgramaPrincipal::RutaInforme(const std::string& sufijo) const {
-  // The project's own documents folder: no run hands out a report of another project of
-  // that name.
-  return directorios->DameRutaDocumentosProyecto(nombreProyecto + sufijo + ".pdf");
-}
-
 void ProgramaPrincipal::HabilitaGrabarDiscos(bool habilitado) { ventana_.PonHabilitado("btnGrabarDiscos", habilitado); }
 
 ListaCadenas ProgramaPrincipal::DatosGeneralesInforme() const { return informes::DatosGenerales(ParaInformes()); }
@@ -169,23 +163,6 @@ void ProgramaPrincipal::InformeDemandaYCargas() {
 }
 
 // ---------------------------------------------------------------- compliance report
-
-DatosInforme ProgramaPrincipal::ParaInformes() const {
-  DatosInforme d;
-  d.nombreProyecto = nombreProyecto;
-  d.edificio = edificio;
-  d.gestorBD = gestorBD.get();
-  d.directorios = directorios;
-  d.resultado = &Resultado();
-  d.resultados = resultadosTarvo_.get();
-  d.calificacion = vistaResultadosTB_.get();
-  d.puentes = subsistemas::DamePuentesTermicos();
-  d.descripcion = subsistemas::DameDescripcionInformes();
-  d.dibujos = subsistemas::DameFabricaResultados();
-  d.libreriaCondiciones = RutaLibreriaCondiciones();
-  d.condicionesDistintas = condicionesDistintas_;
-  return d;
-}
 
 bool ProgramaPrincipal::InformeCumplimiento(const std::string& ruta, bool resumido) {
   // The verdict is the calculation record's: no report states one without it.

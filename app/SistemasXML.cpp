@@ -12,12 +12,6 @@
 #include "systems/bdUnidadesTerminales.h"
 #include "systems/bddemandaACS.h"
 
-std::string ProgramaPrincipal::RutaXMLSistemas(const std::string& rutaProyecto, const std::string& nombreProyecto) {
-  const size_t barra = rutaProyecto.find_last_of("/\\");
-  const std::string directorio = barra == std::string::npos ? std::string() : rutaProyecto.substr(0, barra + 1);
-  return directorio + nombreProyecto + ".xml";
-}
-
 namespace {
 
 // The project's catalogues in the file's order, asked for anew: a release replaces them.

@@ -1,7 +1,8 @@
-# suite_library(<name> [DEPS lib...] [PUBLIC_DEPS lib...])
-# A static library from every .cpp directly in the calling folder.
+# suite_library(<name> [DEPS lib...] [PUBLIC_DEPS lib...] [SOURCES file...])
+# A static library from every .cpp directly in the calling folder, or from the SOURCES
+# given (a folder that holds two libraries).
 function(suite_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEPS;SOURCES" ${ARGN})
   # A folder's targets link only the targets of its own folder and the folders below it.
   file(RELATIVE_PATH _ruta ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX REPLACE "/.*" "" _carpeta "${_ruta}")
@@ -13,7 +14,11 @@ function(suite_library name)
       message(FATAL_ERROR "${name} (${_carpeta}/) links ${_dep} of ${_otra}/, a folder above it in README.md's layout table")
     endif()
   endforeach()
-  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_SOURCES)
+    set(_srcs ${ARG_SOURCES})
+  else()
+    file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} STATIC ${_srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
   suite_compilacion_rapida(${name} suite_pch_bibliotecas)

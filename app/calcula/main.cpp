@@ -1,7 +1,8 @@
 // CalculaProyecto: the calculation of a project without a display, through the main
-// program's own pieces: the start-up, the open and the calculation (app/CalculoProyecto),
-// and, when asked, its reports, written by the report
-// functions of app/InformesCalculo.h as the PDF commands write them. A tool of the
+// program's own pieces with no window and no main-window object: the session's start-up
+// (app/SesionProyecto), the open and the calculation (app/CalculoProyecto) over the
+// program a calculation runs over (app/ProgramaCalculo), and, when asked, its reports,
+// written by the report functions of app/InformesCalculo.h as the PDF commands write them. A tool of the
 // repository, not one of the suite's programs: it adds nothing of its own but the
 // progress and the figures it prints.
 //
@@ -44,8 +45,8 @@
 #include "app/CalculoProyecto.h"
 #include "app/CerrojoCalculo.h"
 #include "app/InformesCalculo.h"
-#include "app/ProgramaPrincipal.h"
-#include "app/VentanaSinPantalla.h"
+#include "app/ProgramaCalculo.h"
+#include "app/SesionProyecto.h"
 #include "core/DeclaracionesBDL.h"
 #include "app/proveedores/FabricaResultadosSinVentana.h"
 #include "app/proveedores/ProveedoresPrograma.h"
@@ -243,7 +244,7 @@ std::string edicionInadecuada(const Peticion& peticion) {
 
 // What the calculation gave, once it ran: its reports written where they were asked for
 // and its figures printed; the run's exit code.
-int entregaCalculo(ProgramaPrincipal& programa, const Peticion& peticion, std::FILE* salida) {
+int entregaCalculo(ProgramaCalculo& programa, const Peticion& peticion, std::FILE* salida) {
   const std::string& proyecto = peticion.proyecto;
   // What this run calculated is its result, as the program holds it. A calculation that
   // ran to its end but whose record does not stand says why; one refused before (systems
@@ -325,16 +326,17 @@ int calcula(const Peticion& peticion, std::FILE* salida) {
   Directorios::AplicaEdicionIdioma();
   if (peticion.certificacion && Version::DameInstancia()->DameVersion() == Version::Tarvo)
     Version::DameInstancia()->PonVersion(Version::Brimsel);
-  VentanaSinPantalla ventana;
-  ProgramaPrincipal programa(ventana);
-  // No results view: the report's chart is drawn from the results as the window's is.
+  SesionProyecto sesion;
+  ProgramaCalculo programa(sesion);
+  // No window, no results view: the report's chart is drawn from the results as the
+  // window's is.
   FabricaResultadosSinVentana fabrica;
   ListaProveedores lista;
   lista.fabricaResultados = &fabrica;
-  ProveedoresPrograma proveedores(programa, ventana, lista);
+  ProveedoresPrograma proveedores(sesion, nullptr, lista);
   programa.avisaEtapa = etapa;
   etapa("arranque de la instalación " + Directorios::DameInstancia()->DameRutaEjecutables(""));
-  if (!programa.FormCreate()) return falla("la instalación no ha arrancado");
+  if (!programa.Arranca()) return falla("la instalación no ha arrancado");
   if (const std::string motivo = edicionInadecuada(peticion); !motivo.empty()) return falla(motivo);
 
   CalculoProyecto calculo(programa);

@@ -10,7 +10,7 @@ namespace {
 
 class DocumentoListadoPrograma : public DocumentoListadoSistemas {
  public:
-  explicit DocumentoListadoPrograma(VentanaPrograma& ventana) : ventana_(ventana), informe_(documento_) {}
+  explicit DocumentoListadoPrograma(VentanaPrograma* ventana) : ventana_(ventana), informe_(documento_) {}
   bool Abre(const std::string& nombre) override { return documento_.Abre(nombre); }
   InformeSistemas& Informe() override { return informe_; }
   // The file is written here: a failure is told as the document tells a file it cannot
@@ -21,18 +21,19 @@ class DocumentoListadoPrograma : public DocumentoListadoSistemas {
                       "Información", mensajes::Icono::Informacion);
     return false;
   }
+  // Without a window nothing is opened on a desktop.
   void AbreEnEscritorio(const std::string& nombre) override {
-    ventana_.AbreFichero(Directorios::DameInstancia()->DameRutaDocumentos(nombre + ".pdf"));
+    if (ventana_) ventana_->AbreFichero(Directorios::DameInstancia()->DameRutaDocumentos(nombre + ".pdf"));
   }
 
  private:
-  VentanaPrograma& ventana_;
+  VentanaPrograma* ventana_;
   DocumentoPDFTarvo documento_;
   InformeSistemasTarvo informe_;
 };
 
 }  // namespace
 
-vistaGeneral::CreaDocumentoListado CreaDocumentoListadoPrograma(VentanaPrograma& ventana) {
-  return [&ventana] { return std::make_unique<DocumentoListadoPrograma>(ventana); };
+vistaGeneral::CreaDocumentoListado CreaDocumentoListadoPrograma(VentanaPrograma* ventana) {
+  return [ventana] { return std::make_unique<DocumentoListadoPrograma>(ventana); };
 }

@@ -8,4 +8,4 @@
 class VentanaPrograma;
 
 // The maker the systems controller prints its listing with.
-vistaGeneral::CreaDocumentoListado CreaDocumentoListadoPrograma(VentanaPrograma& ventana);
+vistaGeneral::CreaDocumentoListado CreaDocumentoListadoPrograma(VentanaPrograma* ventana);

@@ -2,9 +2,9 @@
 
 #include <pugixml.hpp>
 
-#include "app/ProgramaPrincipal.h"
 #include "app/proveedores/CapacidadesPrograma.h"
 #include "app/proveedores/DocumentoListadoPrograma.h"
+#include "app/SesionProyecto.h"
 #include "app/VentanaPrograma.h"
 #include "app/VistaRequerimientos.h"
 #include "core/BaseDatosSQLite.h"
@@ -21,7 +21,7 @@
 
 class ProveedoresPrograma::Lectores : public LectoresProyecto {
  public:
-  Lectores(ProgramaPrincipal& programa, ProveedoresPrograma& p) : programa_(programa), p_(p) {}
+  Lectores(SesionProyecto& sesion, ProveedoresPrograma& p) : sesion_(sesion), p_(p) {}
   void LeeEspacioTrabajo(LeerBDL& bloque) override { EspacioTrabajo::DameInstancia().Lee(bloque); }
   void PonZEspacioTrabajo(float z) override { EspacioTrabajo::DameInstancia().Z = z; }
   void RellenaPuentes() override { p_.puentes_->Rellena(p_.zonaPuentes_); }
@@ -34,10 +34,10 @@ class ProveedoresPrograma::Lectores : public LectoresProyecto {
     if (p_.lista_.rellenaArbolHorarios) p_.lista_.rellenaArbolHorarios();
   }
   void LeeCapacidades(LeerBDL& lector, BaseDatosSQLite* bd) override { p_.capacidades_->LeeCapacidades(lector, bd); }
-  ObjetoBase* DameDescripcion() override { return programa_.descripcion.get(); }
+  ObjetoBase* DameDescripcion() override { return sesion_.descripcion.get(); }
 
  private:
-  ProgramaPrincipal& programa_;
+  SesionProyecto& sesion_;
   ProveedoresPrograma& p_;
 };
 
@@ -56,13 +56,13 @@ class ProveedoresPrograma::Bloques : public BloquesDescripcion {
 
 class ProveedoresPrograma::DatosInformes : public DescripcionInformes {
  public:
-  explicit DatosInformes(ProgramaPrincipal& programa) : programa_(programa) {}
+  explicit DatosInformes(SesionProyecto& sesion) : sesion_(sesion) {}
   void ListaDatos(ListaCadenas& lista) override {
-    if (programa_.descripcion) programa_.descripcion->ListaDatos(lista);
+    if (sesion_.descripcion) sesion_.descripcion->ListaDatos(lista);
   }
 
  private:
-  ProgramaPrincipal& programa_;
+  SesionProyecto& sesion_;
 };
 
 // The rating's view of the systems catalogues, asked for anew each time: a release
@@ -113,14 +113,13 @@ class ProveedoresPrograma::Sistemas : public ControladorSistemas {
   pugi::xml_document xml_;
 };
 
-ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPrograma& ventana,
-                                         ListaProveedores lista)
+ProveedoresPrograma::ProveedoresPrograma(SesionProyecto& sesion, VentanaPrograma* ventana, ListaProveedores lista)
     : lista_(std::move(lista)),
       puentes_(std::make_unique<PuentesTermicos>("Puentes")),
       requerimientos_(std::make_unique<VentanaRequerimientosPrograma>()),
-      lectores_(std::make_unique<Lectores>(programa, *this)),
+      lectores_(std::make_unique<Lectores>(sesion, *this)),
       bloques_(std::make_unique<Bloques>(*this)),
-      descripcion_(std::make_unique<DatosInformes>(programa)),
+      descripcion_(std::make_unique<DatosInformes>(sesion)),
       catalogos_(std::make_unique<CatalogosRating>()),
       capacidades_(std::make_unique<CapacidadesPrograma>()),
       sistemas_(std::make_unique<Sistemas>()) {
@@ -137,7 +136,7 @@ ProveedoresPrograma::ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPro
   subsistemas::PonVentanaCondiciones(lista_.condiciones);
   subsistemas::PonEditorPlanos(lista_.planos);
   subsistemas::PonEditor3D(lista_.vista3D);
-  certificacion::PonProcesaMensajes([&ventana] { ventana.ProcesaMensajes(); });
+  if (ventana) certificacion::PonProcesaMensajes([ventana] { ventana->ProcesaMensajes(); });
   certificacion::PonCatalogos(catalogos_.get());
   subsistemas::PonControladorSistemas(sistemas_.get());
   vistaGeneral::PonCreaDocumentoListado(CreaDocumentoListadoPrograma(ventana));

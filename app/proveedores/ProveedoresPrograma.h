@@ -3,8 +3,10 @@
 // whose providers are built in. The program's own objects (the building's thermal-bridge
 // set, the work plane, the additional-capacities lists, the description of the reports, the project
 // readers and description blocks over them) are made here; what only one program has
-// (its results factory, its windows) it gives in the list. Installed for the life of the
-// object, every hook back to null when it ends.
+// (its results factory, its windows) it gives in the list. Built over what a calculation
+// works on and the program's window (none for a run without a display: nothing is shown
+// or opened then). Installed for the life of the object, every hook back to null when it
+// ends.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,8 +14,8 @@
 #include "app/Subsistemas.h"
 
 class CapacidadesPrograma;
-class ProgramaPrincipal;
 class PuentesTermicos;
+class SesionProyecto;
 class VentanaPrograma;
 
 // The providers of one program; a null entry is one the program has not built in.
@@ -30,7 +32,7 @@ struct ListaProveedores {
 
 class ProveedoresPrograma {
  public:
-  ProveedoresPrograma(ProgramaPrincipal& programa, VentanaPrograma& ventana, ListaProveedores lista);
+  ProveedoresPrograma(SesionProyecto& sesion, VentanaPrograma* ventana, ListaProveedores lista);
   ~ProveedoresPrograma();
   ProveedoresPrograma(const ProveedoresPrograma&) = delete;
   ProveedoresPrograma& operator=(const ProveedoresPrograma&) = delete;

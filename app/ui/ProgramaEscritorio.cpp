@@ -129,7 +129,7 @@ ProgramaEscritorio::ProgramaEscritorio(bool pantalla) {
   lista.vista3D = &propios_->vista3D;
   TforVentanaHorarios* horarios = horarios_.get();
   lista.rellenaArbolHorarios = [horarios] { horarios->RellenaArbol(); };
-  proveedores_ = std::make_unique<ProveedoresPrograma>(ventana_->Programa(), *ventana_, lista);
+  proveedores_ = std::make_unique<ProveedoresPrograma>(ventana_->Programa().Sesion(), ventana_.get(), lista);
   editoresvista3d::Registra();
   // The shade form rebuilds the 3D view's project tree while that view shows it.
   Editor3DQt* vista3D = &propios_->vista3D;

@@ -69,7 +69,7 @@ class CalculoCertificacion : public EntornoPrograma {
     programa_ = std::make_unique<ProgramaPrincipal>(ventana_);
     ListaProveedores lista;
     lista.fabricaResultados = &fabrica_;
-    proveedores_ = std::make_unique<ProveedoresPrograma>(*programa_, ventana_, lista);
+    proveedores_ = std::make_unique<ProveedoresPrograma>(programa_->Sesion(), &ventana_, lista);
     ASSERT_TRUE(programa_->FormCreate());
     fs::create_directories(dir_ + "obra");
     fs::copy_file(std::string(SUITE_EXAMPLES_DIR) + "/vivienda/vivienda.cte", dir_ + "obra/Casa.cte");

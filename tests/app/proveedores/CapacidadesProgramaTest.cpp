@@ -58,7 +58,7 @@ class CapacidadesProgramaTest : public EntornoPrograma, public ::testing::WithPa
     programa_ = std::make_unique<ProgramaPrincipal>(ventana_);
     ListaProveedores lista;
     lista.fabricaResultados = &fabrica_;
-    proveedores_ = std::make_unique<ProveedoresPrograma>(*programa_, ventana_, lista);
+    proveedores_ = std::make_unique<ProveedoresPrograma>(programa_->Sesion(), &ventana_, lista);
     ASSERT_TRUE(programa_->FormCreate());
     fs::create_directories(dir_ + "obra");
     fs::copy_file(kEjemplo, dir_ + "obra/pareada.cte");
@@ -294,7 +294,7 @@ TEST_F(CapacidadesIntercambio, TheExchangeFileCarriesTheCapacityDatabase) {
     ProgramaPrincipal programa(ventana);
     ListaProveedores lista;
     lista.fabricaResultados = &fabrica;
-    ProveedoresPrograma proveedores(programa, ventana, lista);
+    ProveedoresPrograma proveedores(programa.Sesion(), &ventana, lista);
     ASSERT_TRUE(programa.FormCreate());
     const std::string texto = "\"MIA\" = CAPACIDAD-ADICIONAL\n    TYPE = CONSTANT\n    VARIABLE = \"HCINT\"\n"
                               "    VALUE = 3.500000\n..\n";

@@ -49,7 +49,7 @@ class ProveedoresProgramaTest : public EntornoPrograma {
     programa_ = std::make_unique<ProgramaPrincipal>(ventana_);
     ListaProveedores lista;
     lista.fabricaResultados = &fabrica_;
-    proveedores_ = std::make_unique<ProveedoresPrograma>(*programa_, ventana_, lista);
+    proveedores_ = std::make_unique<ProveedoresPrograma>(programa_->Sesion(), &ventana_, lista);
     ASSERT_TRUE(programa_->FormCreate());
     // Read from a copy: the reader leaves its backup beside the project.
     fs::create_directories(dir_ + "obra");
