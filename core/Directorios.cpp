@@ -1,5 +1,6 @@
 #include "core/Directorios.h"
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -52,7 +53,12 @@ void Directorios::Libera() {
 
 void Directorios::PonDirectorioPrograma(const std::string& directorio) { directorioForzado() = directorio; }
 
-Directorios::Directorios() {
+std::uint64_t Directorios::nuevaVersion() {
+  static std::atomic<std::uint64_t> ultima{0};
+  return ++ultima;
+}
+
+Directorios::Directorios() : version_(nuevaVersion()) {
   // Nothing is read, nor written, for a user who has no folder of his own to keep it in.
   rechazoCasa_ = carpetasusuario::RechazoCasa();
   if (!rechazoCasa_.empty()) {

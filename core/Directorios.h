@@ -12,6 +12,7 @@
 // In a shared installation the user's own config.ini ($XDG_CONFIG_HOME/brimsel-qyt/)
 // stands in front of the installation's, key by key; an edition given on the command
 // line ("--edicion N") stands in front of both.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ class Directorios {
   // of the results folder is made by what writes into it first; those of the data,
   // temporary and documents folders by their path builders below.
   void PonProyecto(const std::string& rutaProyecto);
+  // Another number whenever the folders it answers may have changed: another instance,
+  // another project.
+  std::uint64_t Version() const { return version_; }
   const std::string& DameProyecto() const { return proyecto_; }
   // "<name>-<16 hex digits of the digest of the absolute path>/", "" for no project.
   static std::string CarpetaProyecto(const std::string& rutaProyecto);
@@ -133,6 +137,7 @@ class Directorios {
   ~Directorios();
   std::string ruta(const char* clave, const std::string& dir, const std::string& fichero) const;
   std::string creadaProyecto(const char* clave, const std::string& dir, const std::string& fichero) const;
+  static std::uint64_t nuevaVersion();
 
   std::unique_ptr<buscainstalacion::Instalacion> instalacion_;
   std::string buscado_;
@@ -140,6 +145,7 @@ class Directorios {
   std::string configUsuario_;
   std::string proyecto_;
   std::string carpetaProyecto_;  // CarpetaProyecto(proyecto_), found once
+  std::uint64_t version_;
 
   bool hayConfiguracion_ = true;
   std::string dirPrograma_;

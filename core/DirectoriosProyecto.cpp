@@ -57,6 +57,7 @@ std::string Directorios::CarpetaProyecto(const std::string& rutaProyecto) {
 void Directorios::PonProyecto(const std::string& rutaProyecto) {
   proyecto_ = sinProyecto(rutaProyecto) ? std::string() : rutaProyecto;
   carpetaProyecto_ = CarpetaProyecto(proyecto_);
+  version_ = nuevaVersion();
 }
 
 std::string Directorios::DameRutaResultadosProyecto(const std::string& f) const {

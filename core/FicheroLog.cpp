@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
@@ -71,14 +73,13 @@ Escrito& escrito() {
   return e;
 }
 
-// What identifies a file as the one last written: its size and time.
+// What identifies a file as the one last written: its size and time (one look at it:
+// this is asked at every element's state).
 std::pair<std::uintmax_t, std::int64_t> huella(const std::string& ruta) {
-  std::error_code e;
-  const std::uintmax_t tamano = std::filesystem::file_size(ruta, e);
-  if (e) return {};
-  const auto hora = std::filesystem::last_write_time(ruta, e);
-  if (e) return {};
-  return {tamano, static_cast<std::int64_t>(hora.time_since_epoch().count())};
+  struct stat st {};
+  if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return {static_cast<std::uintmax_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 std::string textoDe(const std::array<std::string, FicheroLog::kEstados>& estados,
@@ -146,6 +147,19 @@ std::string FicheroLog::Prefijo(int tipo) {
 
 std::string FicheroLog::ruta() const { return Directorios::DameInstancia()->DameRutaTemporal(nombreFichero_); }
 
+// Finding the path makes sure of the project's folder, which takes several looks at the
+// disk: the checks of every element's state take it again only when the folders may have
+// changed. A folder removed since holds no file that passes for the one written, and the
+// write that follows makes it again.
+const std::string& FicheroLog::rutaConocida() {
+  const std::uint64_t version = Directorios::DameInstancia()->Version();
+  if (version != versionRuta_) {
+    rutaConocida_ = ruta();
+    versionRuta_ = version;
+  }
+  return rutaConocida_;
+}
+
 std::string FicheroLog::DameRuta() {
   const std::string aqui = Directorios::DameInstancia()->DameRutaTemporal("VaveRoz.log");
   std::error_code ec;
@@ -158,6 +172,7 @@ std::string FicheroLog::DameRuta() {
 
 void FicheroLog::Inicializa() {
   nombreFichero_ = "VaveRoz.log";
+  versionRuta_ = 0;
   estados_.fill("bien");
   inspeccionados_.fill(false);
   errores_.clear();
@@ -170,7 +185,7 @@ void FicheroLog::PonEstado(int tipo, const std::string& estado) {
     inspeccionados_[static_cast<size_t>(e)] = true;
     if (estado == "mal") estados_[static_cast<size_t>(e)] = "mal";
   }
-  if (nombreFichero_.empty() || !yaEscrito(textoDe(estados_, errores_), ruta())) Escribe();
+  if (nombreFichero_.empty() || !yaEscrito(textoDe(estados_, errores_), rutaConocida())) Escribe();
 }
 
 void FicheroLog::AnadeError(int tipo, const std::string& texto) {
@@ -178,7 +193,7 @@ void FicheroLog::AnadeError(int tipo, const std::string& texto) {
   auto lugar = std::lower_bound(errores_.begin(), errores_.end(), linea,
                                 [](const std::string& a, const std::string& b) { return comparaSinCaso(a, b) < 0; });
   if (lugar == errores_.end() || comparaSinCaso(*lugar, linea) != 0) errores_.insert(lugar, linea);
-  if (nombreFichero_.empty() || !yaEscrito(textoDe(estados_, errores_), ruta())) Escribe();
+  if (nombreFichero_.empty() || !yaEscrito(textoDe(estados_, errores_), rutaConocida())) Escribe();
 }
 
 void FicheroLog::Escribe() {

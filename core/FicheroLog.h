@@ -7,6 +7,7 @@
 //
 // Error texts are model texts (Windows-1252 bytes), written to the file unchanged.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,12 @@ class FicheroLog {
  private:
   FicheroLog();
   std::string ruta() const;
+  const std::string& rutaConocida();
 
   std::string nombreFichero_;
+  // ruta() as it was for the folders' version, for the checks of every element's state.
+  std::string rutaConocida_;
+  std::uint64_t versionRuta_ = 0;
   std::array<std::string, kEstados> estados_;
   std::array<bool, kEstados> inspeccionados_{};
   std::vector<std::string> errores_;

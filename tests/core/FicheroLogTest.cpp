@@ -179,3 +179,23 @@ TEST_F(FicheroLogTest, TheFileIsWrittenAgainOnlyWhenItsTextChanges) {
   log->PonEstado(3, "bien");
   EXPECT_NE(fichero().find("MUROEXT   =bien\r\n"), std::string::npos);
 }
+
+// Another project open: its next state goes to that project's own folder, the same text
+// and all, and none stays in the folder before.
+TEST_F(FicheroLogTest, TheLogFollowsTheProjectOpenNow) {
+  FicheroLog* log = FicheroLog::DameInstancia();
+  log->PonEstado(3, "bien");
+  const std::string comun = dir_ + "tmp/VaveRoz.log";
+  ASSERT_TRUE(fs::exists(comun));
+  Directorios* d = Directorios::DameInstancia();
+  std::string antes = comun;
+  for (const char* proyecto : {"casa.cte", "otra.cte"}) {
+    d->PonProyecto(dir_ + proyecto);
+    const std::string suya = d->DameRutaTemporal("VaveRoz.log");
+    ASSERT_NE(suya, antes);
+    log->PonEstado(3, "bien");
+    EXPECT_TRUE(fs::is_regular_file(suya)) << suya;
+    EXPECT_FALSE(fs::exists(antes)) << antes;
+    antes = suya;
+  }
+}
