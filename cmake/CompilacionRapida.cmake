@@ -1,7 +1,8 @@
 # How the build is kept cheap: unity builds, precompiled headers shared between targets
-# of the same kind, less debug information, a faster linker and no unused shared
-# libraries in the executables. None of it changes the generated code: the -O level and
-# the floating-point flags stay those of the build type.
+# of the same kind, less debug information, a faster linker, no unused shared libraries
+# in the executables and less of the compiler's garbage collection. None of it changes
+# the generated code: the -O level and the floating-point flags stay those of the build
+# type.
 #
 #   SUITE_UNITY           several sources of a target compiled as one (ON)
 #   SUITE_UNITY_BATCH     sources per unity file (8)
@@ -69,6 +70,13 @@ add_link_options(LINKER:--as-needed)
 # The compiler's stages talk through pipes, not temporary files: no assembler file of
 # tens of megabytes written and read back per unit, nor a build stopped by a full /tmp.
 add_compile_options(-pipe)
+# GCC collects its own garbage once its heap passes 128 MB (with 1 GB of memory or more);
+# a unity unit's heap reaches 300 MB to 1 GB: collecting from 512 MB on saves about 4 %
+# of the build's CPU (20.3 CPU-minutes instead of 21.1 on two cores), and the code is the
+# same (the debug information records the option).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:--param=ggc-min-heapsize=524288>)
+endif()
 
 # The headers every target of a kind parses: compiled once, used by all of that kind.
 set(_pch_std <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
@@ -97,16 +105,9 @@ function(suite_compilacion_rapida name anfitrion)
       endif()
     endforeach()
     if(_cpp)
-      execute_process(COMMAND ${Python3_EXECUTABLE} ${_SUITE_GRUPOS_UNIDAD} ${SUITE_UNITY_BATCH} ${_cpp}
-                      OUTPUT_VARIABLE _grupos RESULT_VARIABLE _rc)
-      if(NOT _rc EQUAL 0)
-        message(FATAL_ERROR "${name}: grupos-unidad.py failed (${_rc})")
-      endif()
-      string(STRIP "${_grupos}" _grupos)
-      string(REPLACE "\n" ";" _grupos "${_grupos}")
-      foreach(_f _g IN ZIP_LISTS _cpp _grupos)
-        set_property(SOURCE ${_f} PROPERTY UNITY_GROUP ${name}_${_g})
-      endforeach()
+      # Grouped with every other target's sources in one run of the script, at the end.
+      set_property(GLOBAL APPEND PROPERTY SUITE_UNIDAD_OBJETIVOS ${name})
+      set_property(GLOBAL PROPERTY SUITE_UNIDAD_FUENTES_${name} "${_cpp}")
       set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_SUITE_GRUPOS_UNIDAD})
     endif()
@@ -129,6 +130,44 @@ function(suite_compilacion_rapida name anfitrion)
     endif()
   endif()
 endfunction()
+
+# The unity groups of every target that asked for them, from one run of grupos-unidad.py
+# (a run per target spent most of the configuration starting Python and reading the same
+# headers again). Each source's group is set in its target's folder, target by target in
+# the order they asked, as a call per target would.
+function(_suite_agrupa_unidades)
+  get_property(_objetivos GLOBAL PROPERTY SUITE_UNIDAD_OBJETIVOS)
+  if(NOT _objetivos)
+    return()
+  endif()
+  set(_lista "")
+  foreach(_t IN LISTS _objetivos)
+    get_property(_cpp GLOBAL PROPERTY SUITE_UNIDAD_FUENTES_${_t})
+    string(APPEND _lista "${_t}\t${SUITE_UNITY_BATCH}\t${_cpp}\n")
+  endforeach()
+  set(_fichero ${PROJECT_BINARY_DIR}/grupos-unidad.txt)
+  file(WRITE ${_fichero} "${_lista}")
+  execute_process(COMMAND ${Python3_EXECUTABLE} -S ${_SUITE_GRUPOS_UNIDAD} --lista ${_fichero}
+                  OUTPUT_VARIABLE _salida RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "grupos-unidad.py failed (${_rc}) on ${_fichero}")
+  endif()
+  string(REPLACE "\n" ";" _lineas "${_salida}")
+  foreach(_linea IN LISTS _lineas)
+    if(NOT _linea MATCHES "^([^\t]+)\t(.*)$")
+      continue()
+    endif()
+    set(_t ${CMAKE_MATCH_1})
+    string(REPLACE "," ";" _grupos "${CMAKE_MATCH_2}")
+    get_property(_cpp GLOBAL PROPERTY SUITE_UNIDAD_FUENTES_${_t})
+    foreach(_f _g IN ZIP_LISTS _cpp _grupos)
+      set_property(SOURCE ${_f} TARGET_DIRECTORY ${_t} PROPERTY UNITY_GROUP ${_t}_${_g})
+    endforeach()
+  endforeach()
+endfunction()
+if(SUITE_UNITY)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _suite_agrupa_unidades)
+endif()
 
 # Whether <target> links Qt Widgets, directly or through the libraries it links.
 function(_suite_usa_qt objetivo salida)

@@ -4,7 +4,9 @@ translation unit: no two of a group declare the same file-local name (anonymous
 namespace, file-scope static, a type defined in the source) or the same macro, and all
 of a group bring in the same namespaces with file-scope using-directives.
   grupos-unidad.py <sources per group> <source>...
-prints, one line per source and in their order, the group's name. The scan is textual
+prints, one line per source and in their order, the group's name;
+  grupos-unidad.py --lista <file>
+does so for many targets in one run (see main). The scan is textual
 and errs towards keeping sources apart; a source it cannot place right is left out with
 the SKIP_UNITY_BUILD_INCLUSION source property (cmake/CompilacionRapida.cmake)."""
 import re, sys, os, collections
@@ -18,7 +20,17 @@ def strip(src):
     return src
 KW = set('if for while switch return sizeof decltype alignof static_cast const_cast reinterpret_cast dynamic_cast operator new delete throw catch try else do case default template typename using namespace struct class enum union public private protected const constexpr static inline auto void int char bool float double long short unsigned signed'.split())
 NOMBRES_DE = collections.defaultdict(set)  # namespace -> names the suite's headers declare in it
+_escaneos = {}  # (path, todo) -> (its names, the names it declares by namespace)
 def names(path, todo=False):
+    """A file's names; the scan of each file is made once for all the targets."""
+    if (path, todo) not in _escaneos:
+        aportes = collections.defaultdict(set)
+        _escaneos[(path, todo)] = (escanea(path, todo, aportes), aportes)
+    propios, aportes = _escaneos[(path, todo)]
+    for espacio, nombres in aportes.items():
+        NOMBRES_DE[espacio].update(nombres)
+    return set(propios)
+def escanea(path, todo, aportes):
     raw = open(path, errors='replace').read()
     s = strip(raw)
     out = set()
@@ -26,19 +38,20 @@ def names(path, todo=False):
     # walk braces; track stack of kinds
     stack = []  # each: 'anon','ns','other'
     espacios = []  # the names of the enclosing named namespaces
-    i = 0; n = len(s); stmt_start = 0
+    stmt_start = 0
     def declara(h):
         nuevos = set()
         decl(h, nuevos, todo or scope_local(), todo)
         out.update(nuevos)
-        if todo: NOMBRES_DE[espacios[-1] if espacios and espacios[-1] else ''].update(nuevos)
+        if todo: aportes[espacios[-1] if espacios and espacios[-1] else ''].update(nuevos)
     def scope_local():
         # file-local if inside an anonymous ns (all enclosing are ns kinds)
         return all(k in ('anon', 'ns') for k in stack) and 'anon' in stack
     def at_ns_scope():
         return all(k in ('anon', 'ns') for k in stack)
-    while i < n:
-        c = s[i]
+    # Only braces and semicolons end a head or a statement: the scan jumps between them.
+    for marca in re.finditer(r'[{};]', s):
+        i = marca.start(); c = s[i]
         if c == '{':
             head = s[stmt_start:i]
             h = head.strip()
@@ -61,16 +74,12 @@ def names(path, todo=False):
                         declara(e)
             stack.append(kind)
             espacios.append(nombre_ns if kind == 'ns' else (espacios[-1] if espacios else None))
-            i += 1; stmt_start = i; continue
-        if c == '}':
+        elif c == '}':
             if stack: stack.pop()
             if espacios: espacios.pop()
-            i += 1; stmt_start = i; continue
-        if c == ';':
-            if at_ns_scope():
-                declara(s[stmt_start:i].strip())
-            i += 1; stmt_start = i; continue
-        i += 1
+        elif at_ns_scope():
+            declara(s[stmt_start:i].strip())
+        stmt_start = i + 1
     return out
 def decl(h, out, local, cabecera=False):
     h = ' '.join(h.split())
@@ -114,7 +123,8 @@ def decl(h, out, local, cabecera=False):
         if m and m.group(1) not in KW: out.add(m.group(1))
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-_palabras = {}
+_palabras = {}  # of one target's headers (their namespaces' names are of that target)
+_incluidos = {}  # path -> the suite's headers it includes
 def palabras(path, vistos=None):
     """The names the suite's headers a source includes declare at namespace scope,
     transitively: a file-local name of a neighbour would hide any of them."""
@@ -122,16 +132,20 @@ def palabras(path, vistos=None):
     if path in vistos: return set()
     vistos.add(path)
     if path in _palabras: return _palabras[path]
-    try:
-        raw = open(path, errors='replace').read()
-    except OSError:
-        return set()
+    if path not in _incluidos:
+        try:
+            raw = open(path, errors='replace').read()
+        except OSError:
+            return set()
+        _incluidos[path] = []
+        for inc in re.findall(r'^\s*#\s*include\s*"([^"]+)"', raw, flags=re.M):
+            for base in (os.path.dirname(path), RAIZ, os.path.join(RAIZ, 'tests', 'support')):
+                h = os.path.normpath(os.path.join(base, inc))
+                if os.path.isfile(h):
+                    _incluidos[path].append(h); break
     out = names(path, todo=True) if path.endswith(('.h', '.hpp')) else set()
-    for inc in re.findall(r'^\s*#\s*include\s*"([^"]+)"', raw, flags=re.M):
-        for base in (os.path.dirname(path), RAIZ, os.path.join(RAIZ, 'tests', 'support')):
-            h = os.path.normpath(os.path.join(base, inc))
-            if os.path.isfile(h):
-                out |= palabras(h, vistos); break
+    for h in _incluidos[path]:
+        out |= palabras(h, vistos)
     _palabras[path] = out
     return out
 
@@ -144,9 +158,10 @@ def choca(unas, otras):
                 return True
     return False
 
-def main():
-    lote = int(sys.argv[1])
-    fuentes = sys.argv[2:]
+def agrupa(lote, fuentes):
+    """The group of each source, in their order."""
+    _palabras.clear()
+    NOMBRES_DE.clear()
     datos = []
     for f in fuentes:
         try:
@@ -195,7 +210,16 @@ def main():
         else:
             grupos.append([k])
             de[k] = len(grupos) - 1
-    for k in range(len(fuentes)):
-        print('u%d' % de[k])
+    return ['u%d' % de[k] for k in range(len(fuentes))]
+
+def main():
+    if sys.argv[1] == '--lista':
+        # Every target at once, one line each: its name, sources per group and sources
+        # (';' between them), tab-separated; out, its name and its sources' groups (',').
+        for linea in open(sys.argv[2]).read().splitlines():
+            nombre, lote, fuentes = linea.split('\t')
+            print('%s\t%s' % (nombre, ','.join(agrupa(int(lote), fuentes.split(';')))))
+    else:
+        print('\n'.join(agrupa(int(sys.argv[1]), sys.argv[2:])))
 
 main()

@@ -301,6 +301,10 @@ TEST(CerrojoFichero, OneHolderAcrossProcessesAndNotInherited) {
     CerrojoFichero c;
     if (!c.Toma(ruta)) _exit(1);
     if (fork() == 0) {
+      // Not on the test's output, which the test runner reads to its end.
+      const int nulo = open("/dev/null", O_WRONLY);
+      dup2(nulo, STDOUT_FILENO);
+      dup2(nulo, STDERR_FILENO);
       execl("/bin/sleep", "sleep", "3", static_cast<char*>(nullptr));
       _exit(127);
     }

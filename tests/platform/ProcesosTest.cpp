@@ -145,7 +145,7 @@ TEST(Escritorio, TheOpenersAnswerSaysWhetherTheFileWasShown) {
   };
   const Caso casos[] = {{abridor("muestra", "exit 0"), true},
                         {abridor("sin-visor", "exit 3"), false},
-                        {abridor("visor-delante", "exec sleep 5"), true},
+                        {abridor("visor-delante", "exec sleep 5 >/dev/null 2>&1"), true},
                         {(dir / "no-hay").string(), false}};
   const std::string relativo = fs::relative(dir / "informe.pdf").string();
   for (const Caso& c : casos) {
