@@ -141,12 +141,9 @@ class ProgramaPrincipal : private SesionPrograma, public ProgramaCalculo {
   // The library button: the library written into the exchange file of the temporary
   // folder, the library manager started on it and waited for, the library read back.
   void btnBaseDatosClick();
-  // The exchange file <nombre> of the temporary folder: the edition's header and the
-  // library. False, after a message, when it could not be written.
+  // The exchange file <nombre> of the temporary folder written and read back
+  // (IntercambioLibreria).
   bool EscribeFicheroIntercambio(const std::string& nombre);
-  // The exchange file read back into the library; a change saved in the manager marks
-  // the project modified. False, with the library untouched, when the file cannot be
-  // read or does not hold a whole library.
   bool RecargaLibreria(const std::string& nombre);
   // The export for the outside certification program: the building's surface totals
   // brought up to date, then ExportaPD2: the check, the dialog, then the project folder

@@ -1,91 +1,24 @@
-// The library exchange with the library manager: the project's library written into a
-// file of the temporary folder, the manager started on it, the file read back.
+// The library manager's button: the exchange file (IntercambioLibreria) written, the
+// manager started on it, the file read back.
 #include <filesystem>
-#include <sstream>
 #include <string>
 
-#include "app/CabecerasBDL.h"
+#include "app/IntercambioLibreria.h"
 #include "app/ProgramaPrincipal.h"
 #include "app/Subsistemas.h"
 #include "app/VentanaPrograma.h"
-#include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
-#include "core/LeerBDL.h"
-#include "core/Texto1252.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
-#include "platform/Ficheros.h"
-#include "platform/Mensajes.h"
 #include "platform/Procesos.h"
 
-namespace {
-
-// The construction database's closing line: a library returned without it is not whole.
-const char* const kFinBaseDatos = "$ Final de la base de datos ";
-
-}  // namespace
-
 bool ProgramaPrincipal::EscribeFicheroIntercambio(const std::string& nombre) {
-  const unsigned char e = version->DameVersion();
-  std::ostringstream s;
-  s << cabecerasbdl::kReglaLarga << '\n';
-  ListasCapacidades* capacidades = subsistemas::DameListasCapacidades();
-  if (e == Version::Tarvo || e == Version::Brimsel) {
-    s << "$ Fichero de entrada de datos Tarvo\n$PROGRAM = Tarvo\n\nCAMBIO = NO\n";
-    if (gestorBD) gestorBD->EscribeBDL(s);
-  } else if (e == Version::Hovnar) {
-    s << "$ Fichero de entrada de datos Hovnar\n\nPROGRAM = HV\n CAMBIO = NO\n";
-    if (gestorBD) gestorBD->EscribeBDL(s);
-  } else if (e == Version::CapacidadesAdicionales || e == Version::Preprocesador) {
-    s << (e == Version::CapacidadesAdicionales ? "$ Fichero de entrada de datos CAPACIDAD ADICIONAL\n"
-                                               : "$ Fichero de entrada de datos GESTOR RESULTADOS\n")
-      << "\nPROGRAM = CA\n CAMBIO = NO\n";
-    if (capacidades) capacidades->EscribeGestorCapacidades(s);
-  }
-  const std::string ruta = directorios->DameRutaTemporal(nombre);
-  if (!ficheros::escribeFicheroAtomico(ruta, texto1252::aCrLf(s.str()))) {
-    mensajes::muestra("No se ha podido escribir el fichero " + texto1252::aUtf8(ruta), "Error", mensajes::Icono::Error);
-    return false;
-  }
-  return true;
+  return IntercambioLibreria(sesion_).Escribe(nombre);
 }
 
 bool ProgramaPrincipal::RecargaLibreria(const std::string& nombre) {
-  const std::string ruta = directorios->DameRutaTemporal(nombre);
-  {
-    std::string contenido;
-    if (!ficheros::leeFichero(ruta, contenido))
-      mensajes::muestra("No se puede abrir la libreria.\n", "Información", mensajes::Icono::Informacion);
-  }
-  LeerBDL lector(ruta);
-  if (!lector.TieneTexto()) {
-    error->Muestra(0, ruta);
-    return false;
-  }
-  const unsigned char e = version->DameVersion();
-  ListasCapacidades* capacidades = subsistemas::DameListasCapacidades();
-  // The library lives only in this file now: one that a failed or interrupted manager
-  // left short is refused, and the project keeps the library it had.
-  if (e != Version::CapacidadesAdicionales && lector.Texto().find(kFinBaseDatos) == std::string::npos) {
-    mensajes::muestra("La librería devuelta por el gestor no está completa (" + texto1252::aUtf8(ruta) +
-                          "). Se conserva la librería del proyecto.",
-                      "Error", mensajes::Icono::Error);
-    return false;
-  }
-  if (e == Version::CapacidadesAdicionales) {
-    if (capacidades) capacidades->VaciaGestorCapacidades();
-  } else if (gestorBD) {
-    gestorBD->VaciaCatalogos();
-  }
-  std::string cambio;
-  if (lector.LeeCadena("CAMBIO ", cambio) == 0 && cambio == "SI") Cambios::DameInstancia()->PonIndicador("Cambios", true);
-  if (e == Version::CapacidadesAdicionales) {
-    if (capacidades) capacidades->LeeGestorCapacidades(lector);
-  } else if (gestorBD) {
-    gestorBD->LeeBDL(lector);
-  }
-  return true;
+  return IntercambioLibreria(sesion_).Recarga(nombre);
 }
 
 void ProgramaPrincipal::btnBaseDatosClick() {
