@@ -18,8 +18,10 @@ namespace {
 float en(const float* serie, int j) { return serie ? serie[j] : 0.0f; }
 
 void copia(std::vector<float>& destino, const float* origen, int horas) {
-  destino.assign(horas, 0.0f);
-  if (origen) std::copy(origen, origen + horas, destino.begin());
+  if (origen)
+    destino.assign(origen, origen + horas);
+  else
+    destino.assign(horas, 0.0f);
 }
 
 }  // namespace
@@ -237,11 +239,19 @@ void Elemento1D::RestaPuentes(int horas, int, const SeriesCara& a, const SeriesC
 
 // ---- Whole-run operations ----
 
-void Elemento1D::anulaSeries(int horas) {
-  for (auto* s : {&flujo[0], &flujo[1], &flujoPuentes[0]}) {
-    if (static_cast<int>(s->size()) < horas) s->resize(horas, 0.0f);
-    std::fill(s->begin(), s->end(), 0.0f);
-  }
+namespace {
+
+void anula(std::vector<float>& s, int horas) {
+  if (static_cast<int>(s.size()) < horas) s.resize(horas, 0.0f);
+  std::fill(s.begin(), s.end(), 0.0f);
+}
+
+}  // namespace
+
+void Elemento1D::anulaSeries(int horas, bool conFlujo) {
+  if (conFlujo) anula(flujo[0], horas);
+  anula(flujo[1], horas);
+  anula(flujoPuentes[0], horas);
   std::vector<float>().swap(flujoPuentes[1]);
 }
 
@@ -311,7 +321,8 @@ void Elemento1D::PonRespuestaClima(const std::vector<std::vector<float>>&, int) 
 void Elemento1D::CalculaRespuestaClima(int z, const float* T) {
   if (tieneCamara == 1 || codigos.size() < 2) return;
   const int horas = horasRun();
-  anulaSeries(horas);
+  // A remembered response replaces the whole flux; every other way clears it below.
+  anulaSeries(horas, false);
   const int c0 = codigos[0], c1 = codigos[1];
   // Between a zone and an exterior surface, with the outside films of the excitations:
   // the response is that of any element alike that faced the same series.
@@ -348,6 +359,7 @@ void Elemento1D::CalculaRespuestaClima(int z, const float* T) {
   } else {
     clave.clear();
   }
+  anula(flujo[0], horas);
   const bool ventanaEntreZonas = c0 < 0 && c1 < 0 && tipo == "window";
   // Between two spaces an element other than a window has no climate response: the faces'
   // sets are not even cleared for it.

@@ -89,7 +89,7 @@ class Elemento1D : public Elemento {
   void conjuntoExterior(int zona, int codigo, int horas, Conjunto& c);
   void conjuntoPeliculasExteriores(int zona, int codigo, int horas, Conjunto& c,
                                    bool climaNulo);
-  void anulaSeries(int horas);
+  void anulaSeries(int horas, bool conFlujo = true);
   // The bridge flux with the outside (or first) set first and the zone's set second,
   // each with its own face's absorptance.
   void puentes(int horas, const SeriesCara& a, float absA, const SeriesCara& b, float absB);
