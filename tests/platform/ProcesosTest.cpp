@@ -19,6 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A test process a shell without job control starts in the background inherits SIGINT
+// ignored, and the handlers keep what they find: SIGINT as a terminal leaves it, set
+// before any test takes the signals over.
+[[maybe_unused]] const bool kInterrupcionPorDefecto = signal(SIGINT, SIG_DFL) != SIG_ERR;
+
 fs::path carpeta(const std::string& sub) {
   fs::path p = fs::path(SUITE_TEST_WORK) / sub;
   fs::remove_all(p);
