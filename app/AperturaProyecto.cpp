@@ -20,7 +20,7 @@
 #include "core/SelloDescripcion.h"
 #include "core/Version.h"
 #include "model/Edificio.h"
-#include "view3d/MantenimientoEdificio.h"
+#include "model/MantenimientoEdificio.h"
 #include "platform/Ficheros.h"
 #include "platform/Instalacion.h"
 #include "platform/Mensajes.h"

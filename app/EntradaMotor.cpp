@@ -41,7 +41,7 @@
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
 #include "schedules/bdHorariosAnuales.h"
-#include "view3d/MantenimientoEdificio.h"
+#include "model/MantenimientoEdificio.h"
 
 namespace {
 

@@ -470,19 +470,30 @@ void PostproNBE::demandaMinima(int z) {
   std::array<float, 13>& ref = refrigeracionZona_[size_t(z)];
   cal[0] = ref[0] = 0.0f;
   calefaccionEdificio_[0] = refrigeracionEdificio_[0] = 0.0f;
-  auto anula = [zona](int desplazamiento, int desde, int hasta) {
-    if (!zona) return;
-    zona->AnulaResumen(desplazamiento, desde, hasta);
+  // The hours of the months cleared, one span of consecutive months at a time: each
+  // clearing is a write into the zone's summary record.
+  struct Horas {
+    int desplazamiento, desde = 0, hasta = 0;
   };
+  auto anula = [zona](Horas& h) {
+    if (zona && h.hasta > h.desde) zona->AnulaResumen(h.desplazamiento, h.desde, h.hasta);
+    h.desde = h.hasta = 0;
+  };
+  auto junta = [&anula](Horas& h, int desde, int hasta) {
+    if (h.hasta > h.desde && h.hasta != desde) anula(h);
+    if (h.hasta <= h.desde) h.desde = desde;
+    h.hasta = hasta;
+  };
+  Horas calefaccion{Zona::kResumenCalefaccion}, refrigeracion{Zona::kResumenRefrigeracion};
   for (size_t m = 1; m <= 12; ++m) {
     const int desde = m == 1 ? 0 : kFinesMes[m - 2], hasta = kFinesMes[m - 1];
     if (cal[m] > d.demandaMinimaCalefaccion) {
       cal[m] = 0.0f;
-      anula(Zona::kResumenCalefaccion, desde, hasta);
+      junta(calefaccion, desde, hasta);
     }
     if (ref[m] < d.demandaMinimaRefrigeracion) {
       ref[m] = 0.0f;
-      anula(Zona::kResumenRefrigeracion, desde, hasta);
+      junta(refrigeracion, desde, hasta);
     }
     cal[0] = static_cast<float>(static_cast<long double>(cal[0]) + cal[m]);
     ref[0] = static_cast<float>(static_cast<long double>(ref[0]) + ref[m]);
@@ -495,6 +506,8 @@ void PostproNBE::demandaMinima(int z) {
     refrigeracionEdificio_[0] = static_cast<float>(static_cast<long double>(refrigeracionEdificio_[0]) +
                                                    refrigeracionEdificio_[m]);
   }
+  anula(calefaccion);
+  anula(refrigeracion);
 }
 
 void PostproNBE::EscribeEdificio() {

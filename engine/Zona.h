@@ -48,7 +48,7 @@ class HistoriaHoras {
   float& operator[](size_t h) { return *desde(h); }
   float operator[](size_t h) const { return mano_[h - primera_]; }
   // The hour's place; the hours before it down to kHorasAtras - 1 back lie before it.
-  float* desde(size_t h) {
+  [[gnu::always_inline]] float* desde(size_t h) {
     if (h - primera_ >= mano_.size()) [[unlikely]]
       avanza(h);
     return mano_.data() + (h - primera_);

@@ -170,18 +170,26 @@ bool Zona::AnotaHora(int h, int nZonas, float** caudales, float tr, float th, fl
   float* const D = historiaDesviacion.desde(size_t(h));
   Cuarteto& q = *r.cuarteto;
   const int l = r.carril;
-  for (int i = 0; i < std::max(n, filasN); ++i) {
-    q.denominadores[i][l] = i < n ? denominadores[size_t(i)] : 0.0f;
-    q.X[i][l] = i < n ? X[-i] : 0.0f;
+  const float* const p = denominadores.data();
+  const float* const gc = gCorregido.data();
+  for (int i = 0; i < n; ++i) {
+    q.denominadores[i][l] = p[i];
+    q.X[i][l] = X[-i];
   }
-  for (int i = 0; i < std::max(m, filasM); ++i) {
-    q.gCorregido[i][l] = i < m ? gCorregido[size_t(i)] : 0.0f;
-    q.D[i][l] = i < m ? D[-i] : 0.0f;
+  for (int i = n; i < filasN; ++i) q.denominadores[i][l] = q.X[i][l] = 0.0f;
+  for (int i = 0; i < m; ++i) {
+    q.gCorregido[i][l] = gc[i];
+    q.D[i][l] = D[-i];
   }
-  q.g0[l] = gCorregido[0];
-  for (int j = 0; j < std::max(r.nEntre, filasE); ++j) {
-    q.vecina[j][l] = j < r.nEntre ? entre[size_t(j)].vecina : 0;
-    q.conductancia[j][l] = j < r.nEntre ? entre[size_t(j)].conductancia : 0.0f;
+  for (int i = m; i < filasM; ++i) q.gCorregido[i][l] = q.D[i][l] = 0.0f;
+  q.g0[l] = gc[0];
+  for (int j = 0; j < r.nEntre; ++j) {
+    q.vecina[j][l] = entre[size_t(j)].vecina;
+    q.conductancia[j][l] = entre[size_t(j)].conductancia;
+  }
+  for (int j = r.nEntre; j < filasE; ++j) {
+    q.vecina[j][l] = 0;
+    q.conductancia[j][l] = 0.0f;
   }
   r.carga = carga.data() + h;
   r.extraccion = extraccion.data() + h;
@@ -260,41 +268,51 @@ void noExtraidos4(Zona::Cuarteto* const* q, const Carriles* d0, int n, int m, Ca
   sumas4<K>(q, &C::gCorregido, &C::D, &C::denominadores, &C::X, d0, m, n, x);
 }
 
-// The loads of the active lanes of a group: each lane's sum over its elements between
-// zones, the lanes side by side (a lane's neighbours are other zones of the row, and its
-// rows past its own elements add +0 to a sum that starts at +0), then over its flows, in
-// which the zone reads its own entry of the row as its air less its reference. The row
-// itself is only read, so that the solves of many zones run side by side.
-void cargasRepetidas(const Zona::Cuarteto& q, unsigned activos, const float* desviaciones,
-                     float (&c)[Zona::Cuarteto::kCarriles]) {
+// The loads of the active lanes of K groups: each lane's sum over its elements between
+// zones, the lanes and the groups side by side (a lane's neighbours are other zones of
+// the row; past its own elements a lane adds 0·0 = +0 to a sum that starts at +0), then
+// over its flows, in which the zone reads its own entry of the row as its air less its
+// reference. The row itself is only read, so that the solves of many zones run side by
+// side.
+template <int K>
+void cargasRepetidas(Zona::Cuarteto* const* q, const unsigned* activos, const float* desviaciones,
+                     float (&c)[K][Zona::Cuarteto::kCarriles]) {
   constexpr int L = Zona::Cuarteto::kCarriles;
-  int nE[L], ne = 0;
-  for (int l = 0; l < L; ++l) {
-    nE[l] = (activos >> l & 1u) != 0 ? q.bloque[l]->nEntre : 0;
-    ne = std::max(ne, nE[l]);
-  }
-  Carriles S = {};
+  using Enteros = int __attribute__((vector_size(16)));
+  Enteros nE[K];
+  int ne = 0;
+  for (int g = 0; g < K; ++g)
+    for (int l = 0; l < L; ++l) {
+      nE[g][l] = (activos[g] >> l & 1u) != 0 ? q[g]->bloque[l]->nEntre : 0;
+      ne = std::max(ne, int(nE[g][l]));
+    }
+  Carriles S[K] = {};
   for (int j = 0; j < ne; ++j) {
-    Carriles d;
-    for (int l = 0; l < L; ++l) d[l] = j < nE[l] ? desviaciones[q.vecina[j][l]] : 0.0f;
-    S += fila(q.conductancia[j]) * d;
+#pragma GCC unroll 4
+    for (int g = 0; g < K; ++g) {
+      const int(&v)[L] = q[g]->vecina[j];
+      const Carriles d = {desviaciones[v[0]], desviaciones[v[1]], desviaciones[v[2]], desviaciones[v[3]]};
+      const Enteros propio = nE[g] > j;  // all ones in the lanes with an element j
+      S[g] += fila(q[g]->conductancia[j]) * (Carriles)((Enteros)d & propio);
+    }
   }
-  for (int l = 0; l < L; ++l) {
-    if ((activos >> l & 1u) == 0) continue;
-    const Zona::HoraRepetida& r = *q.bloque[l];
-    const int nZonas = r.nZonas, propia = r.indice;
-    const float suya = r.aire - r.tr;
-    auto desviacion = [&](int i) { return i == propia ? suya : i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
-    float s = S[l];
-    for (int j = 0; j < r.nSeries; ++j)
-      s += (desviacion(r.series[j].zona) - desviacion(propia)) * r.rcExterior * r.series[j].caudal;
-    c[l] = r.cargaBase + s + r.termino;
-  }
+  for (int g = 0; g < K; ++g)
+    for (int l = 0; l < L; ++l) {
+      if ((activos[g] >> l & 1u) == 0) continue;
+      const Zona::HoraRepetida& r = *q[g]->bloque[l];
+      const int nZonas = r.nZonas, propia = r.indice;
+      const float suya = r.aire - r.tr;
+      auto desviacion = [&](int i) { return i == propia ? suya : i >= 0 && i < nZonas ? desviaciones[i] : 0.0f; };
+      float s = S[g][l];
+      for (int k = 0; k < r.nSeries; ++k)
+        s += (desviacion(r.series[k].zona) - desviacion(propia)) * r.rcExterior * r.series[k].caudal;
+      c[g][l] = r.cargaBase + s + r.termino;
+    }
 }
 
 // The thermostat of AplicaTermostato and LimitaPotencia, step by step for the active
 // lanes of K groups (pasadasDispositivos stays 0). The zones' solves share nothing but
-// the row of deviations, which they only read (cargaRepetida).
+// the row of deviations, which they only read (cargasRepetidas).
 template <int K>
 void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* desviaciones,
                      const Zona::Siguiente* siguiente, bool laCarga) {
@@ -306,8 +324,8 @@ void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* d
   bool alguna = false, calcula = false;
   int n = 1, m = 1;
   auto activo = [&](int g, int l) { return (activos[g] >> l & 1u) != 0; };
+  if (!laCarga) cargasRepetidas<K>(q, activos, desviaciones, c);
   for (int g = 0; g < K; ++g) {
-    if (!laCarga) cargasRepetidas(*q[g], activos[g], desviaciones, c[g]);
     for (int l = 0; l < L; ++l)
       if (activo(g, l)) {
         const Zona::HoraRepetida& r = *q[g]->bloque[l];

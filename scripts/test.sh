@@ -2,8 +2,9 @@
 # Configures, builds and runs the whole test suite. The widget tests run
 # offscreen with the rest and again under a real X server (xvfb-run), as users have
 # displays; the VTK tests (gui3d) run under the X server only. JOBS (every core by default)
-# bounds the build's and the tests' parallel jobs on a shared machine, and is the number
-# of X servers the widget and VTK tests are shared out to; BUILD_DIR (build) is the build
+# bounds the build's and the tests' parallel jobs on a shared machine; the widget and VTK
+# tests are shared out to one X server more than that, as they often wait on their server
+# or a timer (on two cores three servers keep both busy); BUILD_DIR (build) is the build
 # folder, and the arguments go to CMake's configuration.
 #
 #   scripts/test.sh [cmake options]
@@ -19,10 +20,10 @@ cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE gui3d
 hay() { ctest --test-dir "$build" -N -L "$1" | grep -q 'Total Tests: [1-9]'; }
-# The tests of a label under X servers, one per job, each server running every JOBS-th
-# test: two tests never share a screen or the keyboard focus.
+# The tests of a label under X servers, one more than the jobs, each server running every
+# n-th test: two tests never share a screen or the keyboard focus.
 bajo_x() {
-  local etiqueta=$1 n=$jobs i fallos=0
+  local etiqueta=$1 n=$((jobs + 1)) i fallos=0
   local pids=() registros=()
   [ "$n" -ge 1 ] || n=1
   for ((i = 1; i <= n; i++)); do

@@ -17,7 +17,7 @@
 #include "systems/bdTipoEnergia.h"
 #include "systems/bddemandaACS.h"
 #include "systems/vistaGeneral.h"
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 
 class ProveedoresPrograma::Lectores : public LectoresProyecto {
  public:

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "model/Edificio.h"
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 #include "view3d/ui/Vedificio.h"
 

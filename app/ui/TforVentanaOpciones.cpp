@@ -41,7 +41,7 @@
 #include "model/bdSombras.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Mensajes.h"
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 #include "view3d/ui/EsferasAuxiliares.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 

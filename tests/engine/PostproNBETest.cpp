@@ -131,6 +131,12 @@ TEST_F(PostproNBETest, MinimumDemandThresholdsClearTheMonthAndItsMarks) {
   EXPECT_EQ(marca(Zona::kResumenCalefaccion, 1416), 0);
   EXPECT_EQ(marca(Zona::kResumenRefrigeracion, 4344), 0);
   EXPECT_EQ(marca(Zona::kResumenRefrigeracion, 5088), 1);
+  // The year's first and last months go too, each run of months cleared at once.
+  EXPECT_EQ(marca(Zona::kResumenCalefaccion, 8759), 0);
+  EXPECT_EQ(marca(Zona::kResumenRefrigeracion, 0), 0);
+  EXPECT_EQ(marca(Zona::kResumenRefrigeracion, 5831), 1);
+  EXPECT_EQ(marca(Zona::kResumenRefrigeracion, 5832), 0);
+  EXPECT_EQ(marca(Zona::kResumenRefrigeracion, 8759), 0);
 }
 
 TEST_F(PostproNBETest, FreeHoursAreSharedInProportionToTheConditionedSums) {

@@ -5,7 +5,7 @@
 // espacio de Trabajo a la Planta actual" is ticked, the plane's own Z otherwise.
 #include <functional>
 
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 
 class vtkActor;
 class vtkCellArray;

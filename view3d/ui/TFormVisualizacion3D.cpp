@@ -60,7 +60,7 @@
 #include "model/ui/vistas/DamePanelVista.h"
 #include "platform/Mensajes.h"
 #include "view3d/AccesoResultados.h"
-#include "view3d/MantenimientoEdificio.h"
+#include "model/MantenimientoEdificio.h"
 #include "view3d/ui/EsferasAuxiliares.h"
 #include "view3d/ui/Vedificio.h"
 #include "view3d/ui/vtkInteractorStyleZudo.h"

@@ -6,7 +6,7 @@
 #include <QMenu>
 
 #include "model/Edificio.h"
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 #include "view3d/ui/DibujoEspacioTrabajo.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 #include "view3d/ui/Vedificio.h"

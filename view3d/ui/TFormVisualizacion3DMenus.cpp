@@ -39,7 +39,7 @@
 #include "model/ui/vistas/DamePanelVista.h"
 #include "platform/Mensajes.h"
 #include "schedules/bdCondicionOperacion.h"
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 #include "view3d/ui/Vedificio.h"
 

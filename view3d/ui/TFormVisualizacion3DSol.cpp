@@ -22,7 +22,7 @@
 #include "core/Directorios.h"
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Rayo.h"
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 #include "view3d/PosicionesSolares.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 #include "view3d/ui/Vedificio.h"

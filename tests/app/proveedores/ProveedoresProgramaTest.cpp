@@ -21,7 +21,7 @@
 #include "library/PuentesTermicos.h"
 #include "site/Descripcion.h"
 #include "model/Edificio.h"
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 
 namespace fs = std::filesystem;
 

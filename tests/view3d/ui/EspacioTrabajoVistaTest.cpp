@@ -19,7 +19,7 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/LeerBDL.h"
 #include "core/ui/BCBvtkRenderWindow.h"
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 #include "view3d/ui/DibujoEspacioTrabajo.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 #include "view3d/ui/Vedificio.h"

@@ -34,7 +34,7 @@
 #include "core/ui/BCBvtkRenderWindow.h"
 #include "model/Coordenadas.h"
 #include "model/VVentana.h"
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 #include "view3d/ui/TFormVisualizacion3D.h"
 #include "view3d/ui/Vedificio.h"
 

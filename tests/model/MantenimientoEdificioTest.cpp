@@ -1,4 +1,4 @@
-#include "view3d/MantenimientoEdificio.h"
+#include "model/MantenimientoEdificio.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ObraPrueba.h"
+#include "../view3d/ObraPrueba.h"
 #include "core/FicheroLog.h"
 #include "model/Coordenadas.h"
 #include "model/Poligono.h"

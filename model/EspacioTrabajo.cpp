@@ -1,4 +1,4 @@
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 
 #include <cstdio>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "view3d/MantenimientoEdificio.h"
+#include "model/MantenimientoEdificio.h"
 
 #include <algorithm>
 #include <cmath>

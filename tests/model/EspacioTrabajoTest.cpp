@@ -7,7 +7,7 @@
 
 #include "core/LeerBDL.h"
 #include "core/ObjetoBase.h"
-#include "view3d/EspacioTrabajo.h"
+#include "model/EspacioTrabajo.h"
 
 namespace {
 
