@@ -131,6 +131,26 @@ TEST(Procesos, AStoppedParentEndsAndWaitsForItsChild) {
   }
 }
 
+// A program stopped on purpose ends as a failed run; once it has ended and hands its
+// results over, a stop no longer fails it.
+TEST(Procesos, AStopFailsTheRunUntilItHandsItsResultsOver) {
+  for (bool entregando : {false, true}) {
+    SCOPED_TRACE(entregando);
+    const pid_t programa = fork();
+    ASSERT_GE(programa, 0);
+    if (programa == 0) {
+      procesos::TerminaAlRecibirSenal(1, "");
+      if (entregando) procesos::IgnoraSenalesDeParada();
+      kill(getpid(), SIGTERM);
+      _exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(programa, &estado, 0), programa);
+    EXPECT_TRUE(WIFEXITED(estado)) << estado;
+    EXPECT_EQ(WEXITSTATUS(estado), entregando ? 0 : 1);
+  }
+}
+
 namespace {
 
 // The desktop's opener is waited for a moment: its answer says whether the file was
