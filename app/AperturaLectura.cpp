@@ -22,6 +22,7 @@
 #include "core/LeerBDL.h"
 #include "core/SelloCalculo.h"
 #include "core/Texto1252.h"
+#include "core/TextoPropiedad.h"
 #include "core/Version.h"
 #include "library/Acristalamiento.h"
 #include "library/GestorBD.h"
@@ -149,12 +150,6 @@ void avisaRenombrado(std::vector<std::string>& renombrados, int tipo, const std:
 
 void avisaNoCargado(int tipo, const std::string& nombre) {
   FicheroLog::DameInstancia()->AnadeError(tipo, nombre + " no se ha podido cargar.");
-}
-
-std::string propiedad(ObjetoBase* o, const std::string& nombre) {
-  std::string v;
-  o->DamePropiedad(nombre, v);
-  return v;
 }
 
 struct TipoMuro {
@@ -475,7 +470,7 @@ void AperturaProyecto::LeeDescripcionYSombras(LeerBDL& l) {
 
 // 21-22. The thermal bridges, in the building's zone.
 void AperturaProyecto::LeePuentes(LeerBDL& l, BaseDatosSQLite* bd, LectoresProyecto& otros) {
-  otros.AsignaZonaPuentes(propiedad(s_.edificio, "Zona"));
+  otros.AsignaZonaPuentes(TextoPropiedad(s_.edificio, "Zona"));
   otros.RellenaPuentes();
   otros.LeePuentesTermicos(l, bd);
 }
@@ -595,8 +590,8 @@ void AperturaProyecto::LeeEdificio(LeerBDL& l, BaseDatosSQLite* bd) {
   }
   s_.condicionesPrograma = bdCondicionOperacion::DameInstancia(kPrograma);
   if (Version::DameInstancia()->DameVersion() == Version::Hovnar)
-    s_.condicionesPrograma->LeeBDL(l, propiedad(s_.edificio, "SpaceCondition"));
-  s_.descripcion->PonPropiedad("Localidad", propiedad(s_.edificio, "Localidad"));
+    s_.condicionesPrograma->LeeBDL(l, TextoPropiedad(s_.edificio, "SpaceCondition"));
+  s_.descripcion->PonPropiedad("Localidad", TextoPropiedad(s_.edificio, "Localidad"));
 }
 
 // 20. The floors with their spaces, walls and windows; false when one could not be read.
@@ -655,10 +650,10 @@ bool AperturaProyecto::LeeEspaciosPlanta(LeerBDL& l, BaseDatosSQLite* bd, Objeto
     if (auto* es = dynamic_cast<Espacio*>(espacio)) es->Dibuja3D();
     const std::int64_t idEspacio = bd ? espacio->InsertaSQL(*bd, idPlanta) : 0;
     if (v->DameVersion() == Version::Hovnar) {
-      const std::string sistema = propiedad(espacio, "SistemaCondiciones");
+      const std::string sistema = TextoPropiedad(espacio, "SistemaCondiciones");
       s_.condicionesPrograma->LeeBDL(l, sistema);
       if (ObjetoBase* c = s_.condicionesPrograma->BuscaPorNombre(sistema))
-        c->PonPropiedad("Tipo espacio", propiedad(espacio, "TipoEspacio"));
+        c->PonPropiedad("Tipo espacio", TextoPropiedad(espacio, "TipoEspacio"));
       espacio->PonPropiedad("Condicion", sistema);
       l.PonPosicion(trasEspacio);
     }

@@ -15,6 +15,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
+#include "core/TextoPropiedad.h"
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
@@ -27,22 +28,7 @@
 #include "site/NivelesDiseno.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string valorEdificio(Edificio* edificio, const std::string& propiedad) {
-  std::string v;
-  if (edificio) edificio->DamePropiedad(propiedad, v);
-  return v;
-}
-
-// The file of that name in its folder, letter case aside; the name as given when none.
-std::string existente(const std::string& ruta) {
-  const std::string encontrada = buscafichero::busca(ruta);
-  return encontrada.empty() ? ruta : encontrada;
-}
-
-}  // namespace
+using buscafichero::existente;
 
 CalculoCargas::CalculoCargas(SesionProyecto& sesion, std::unique_ptr<Resultados>& resultados, ArbolResultados& arbol,
                              Pasos pasos)
@@ -54,8 +40,8 @@ bool CalculoCargas::EjecutaDemanda() {
     if (pasos_.muestraListas) pasos_.muestraListas();
     return false;
   }
-  const std::string clima = valorEdificio(s_.edificio, "Meteorologico");
-  const std::string zona = valorEdificio(s_.edificio, "Zona");
+  const std::string clima = TextoPropiedad(s_.edificio, "Meteorologico");
+  const std::string zona = TextoPropiedad(s_.edificio, "Zona");
   if (clima.empty() || clima == "Ninguna") {
     s_.error->Muestra(5, "");
     return false;
@@ -120,12 +106,12 @@ bool CalculoCargas::CargasPunta() {
   resultados_->numCalculosPunta = niveles.NumeroCalculos();
 
   Ciudad* catalogo = Ciudad::DameInstancia();
-  catalogo->AsignaValorCadena("Ciudad", valorEdificio(s_.edificio, "Localidad"));
+  catalogo->AsignaValorCadena("Ciudad", TextoPropiedad(s_.edificio, "Localidad"));
   float latitud = 0.0f, longitud = 0.0f, longitudRef = 0.0f;
   catalogo->DameValorReal("Latitud", latitud);
   catalogo->DameValorReal("Longitud", longitud);
   catalogo->DameValorReal("LongitudRef", longitudRef);
-  const std::string localidad = valorEdificio(s_.edificio, "Localidad");
+  const std::string localidad = TextoPropiedad(s_.edificio, "Localidad");
 
   Directorios* directorios = s_.directorios;
   for (int n = 1; n <= 3; ++n) {

@@ -29,8 +29,7 @@ bool existe(const std::string& ruta) {
 
 void borra(const std::string& ruta) {
   std::error_code ec;
-  const std::string encontrada = buscafichero::busca(ruta);
-  fs::remove(encontrada.empty() ? ruta : encontrada, ec);
+  fs::remove(buscafichero::existente(ruta), ec);
 }
 
 // The directory part of a path with its separator; "" when it has none.

@@ -13,9 +13,7 @@
 namespace codigosresultados {
 
 std::string RutaDescripcion() {
-  const std::string ruta = Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp");
-  const std::string encontrada = buscafichero::busca(ruta);
-  return encontrada.empty() ? ruta : encontrada;
+  return buscafichero::existente(Directorios::DameInstancia()->DameRutaDatosProyecto("NewBDL.inp"));
 }
 
 bool EscribeCodigo(const std::string& nombre, bool conCodigo) {

@@ -17,6 +17,7 @@
 #include "core/FicheroLog.h"
 #include "core/MensajesMotor.h"
 #include "core/Texto1252.h"
+#include "core/TextoPropiedad.h"
 #include "model/Edificio.h"
 #include "platform/BuscaFichero.h"
 #include "platform/Ficheros.h"
@@ -25,18 +26,12 @@
 #include "site/Ciudad.h"
 
 namespace fs = std::filesystem;
+using buscafichero::existente;
 
 namespace {
 
 const char* const kMotor = "Zembra";
 const char* const kGenerador = "Falmet";
-
-// The existing file of that name in its folder, letter case aside; the name as given
-// when there is none.
-std::string existente(const std::string& ruta) {
-  const std::string encontrada = buscafichero::busca(ruta);
-  return encontrada.empty() ? ruta : encontrada;
-}
 
 // Copies over the target. False when the source is missing or the copy fails; the
 // target is then removed, so a failed copy never leaves the previous run's file under
@@ -71,17 +66,11 @@ bool palabraSegura(const std::string& valor) {
   return valor != "." && valor != "..";
 }
 
-std::string valorEdificio(Edificio* edificio, const std::string& propiedad) {
-  std::string v;
-  if (edificio) edificio->DamePropiedad(propiedad, v);
-  return v;
-}
-
 bool sinLocalidad(const std::string& localidad) { return localidad.empty() || localidad == "Ninguna"; }
 
 }  // namespace
 
-std::string EjecucionMotor::Valor(const std::string& propiedad) const { return valorEdificio(p_.edificio, propiedad); }
+std::string EjecucionMotor::Valor(const std::string& propiedad) const { return TextoPropiedad(p_.edificio, propiedad); }
 
 int EjecucionMotor::ArrancaHijo(const std::string& programa, const std::vector<std::string>& palabras,
                                 bool compruebaExiste, bool muestraSuError, const std::string& errores) {

@@ -11,6 +11,7 @@
 #include "app/ResultadoCalculo.h"
 #include "app/Subsistemas.h"
 #include "core/Directorios.h"
+#include "core/TextoPropiedad.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -25,12 +26,6 @@
 #include "systems/bddemandaACS.h"
 
 namespace {
-
-std::string texto(ObjetoBase* objeto, const std::string& propiedad) {
-  std::string v;
-  if (objeto) objeto->DamePropiedad(propiedad, v);
-  return v;
-}
 
 // Every space of every floor, found by name.
 template <typename F>
@@ -159,7 +154,7 @@ bool Certificado(const DatosInforme& d, const std::string& ruta, bool resumido) 
   else
     documento.EscribeDatosGeneralesCertificacion(datos);
 
-  const bool terciario = texto(d.edificio, "Tipo edificio") == "Terciario";
+  const bool terciario = TextoPropiedad(d.edificio, "Tipo edificio") == "Terciario";
   if (!resumido) escribeDescripcionCertificado(documento, d.edificio, d.gestorBD, *vista, terciario);
   escribeCalificacion(documento, d, *vista, resumido, terciario);
 

@@ -14,6 +14,7 @@
 #include "core/Contenedor.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
+#include "core/TextoPropiedad.h"
 #include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -39,12 +40,6 @@ std::vector<ObjetoBase*> hijos(ObjetoBase* padre) {
   c->LlenaListaHijos(nombres);
   for (const std::string& n : nombres)
     if (ObjetoBase* o = c->BuscaPorNombre(n)) v.push_back(o);
-  return v;
-}
-
-std::string texto(ObjetoBase* o, const std::string& propiedad) {
-  std::string v;
-  if (o) o->DamePropiedad(propiedad, v);
   return v;
 }
 
@@ -144,7 +139,7 @@ void escribeVeredicto(DocumentoPDFTarvo& doc, const DatosInforme& d, bool cumple
     saltaPagina(doc);
     doc.EscribeTitulo("Conformidad Cerramientos Opacos", 1);
     const std::string registro = d.directorios->DameRutaResultadosProyecto(d.nombreProyecto + ".log");
-    doc.EscribeConformidadOpacos(registro, texto(d.edificio, "Cod Zona"), texto(d.edificio, "Zona"));
+    doc.EscribeConformidadOpacos(registro, TextoPropiedad(d.edificio, "Cod Zona"), TextoPropiedad(d.edificio, "Zona"));
     doc.EscribeConformidadHuecos(registro);
     return;
   }
@@ -163,7 +158,7 @@ void escribeVeredicto(DocumentoPDFTarvo& doc, const DatosInforme& d, bool cumple
   if (d.dibujos && d.resultados && d.dibujos->GuardaGraficoEdificio(*d.resultados, grafico))
     doc.InsertaImagen(grafico, 0.5f);
   // The notice is about the partitions of dwellings: a tertiary building has none.
-  if (texto(d.edificio, "Tipo edificio") != "Terciario") doc.EscribeAvisoParticiones();
+  if (TextoPropiedad(d.edificio, "Tipo edificio") != "Terciario") doc.EscribeAvisoParticiones();
   saltaPagina(doc);
 }
 
@@ -210,8 +205,8 @@ std::vector<std::string> DatosGenerales(const DatosInforme& d) {
     d.descripcion->ListaDatos(datos);
     return datos;
   }
-  return {d.nombreProyecto, texto(d.edificio, "Localidad"), "", "", "", "", "", "", "",
-          texto(d.edificio, "Tipo edificio"), texto(d.edificio, "RefCatastral")};
+  return {d.nombreProyecto, TextoPropiedad(d.edificio, "Localidad"), "", "", "", "", "", "", "",
+          TextoPropiedad(d.edificio, "Tipo edificio"), TextoPropiedad(d.edificio, "RefCatastral")};
 }
 
 std::string RutaRegistroMotor(const DatosInforme& d) {

@@ -16,18 +16,13 @@
 #include "core/ObjetoBase.h"
 #include "model/Edificio.h"
 #include "core/Directorios.h"
+#include "core/TextoPropiedad.h"
 #include "platform/Ficheros.h"
 #include "platform/Mensajes.h"
 #include "platform/MotivoEscritura.h"
 #include "results/VistaResultadosTB.h"
 
 namespace {
-
-std::string propiedad(ObjetoBase* objeto, const std::string& nombre) {
-  std::string valor;
-  if (objeto) objeto->DamePropiedad(nombre, valor);
-  return valor;
-}
 
 std::string tipoPcal(const std::string& tipo) {
   if (tipo == "Unifamiliar") return "Vivienda unifamiliar";
@@ -77,11 +72,11 @@ bool ResumenPcal::Exporta() {
     }
     const float habitable = static_cast<float>(e->DameSuperficieHabitable());
     const float total = static_cast<float>(e->DameSuperficie());
-    const std::string tipo = tipoPcal(propiedad(e, "Tipo edificio"));
+    const std::string tipo = tipoPcal(TextoPropiedad(e, "Tipo edificio"));
 
-    s << "nombreProyOriginal, " << propiedad(descripcion, "NombreProyecto") << " \n";
-    s << "comunidadAutonoma, " << propiedad(descripcion, "Comunidad") << " \n";
-    s << "localidad, " << propiedad(descripcion, "Localidad") << "\n";
+    s << "nombreProyOriginal, " << TextoPropiedad(descripcion, "NombreProyecto") << " \n";
+    s << "comunidadAutonoma, " << TextoPropiedad(descripcion, "Comunidad") << " \n";
+    s << "localidad, " << TextoPropiedad(descripcion, "Localidad") << "\n";
     // The day of this rating, not a fixed date that no project was made on.
     const std::time_t ahora = std::time(nullptr);
     std::tm dia{};
@@ -91,7 +86,7 @@ bool ResumenPcal::Exporta() {
     s << "fechaOriginal, " << fecha << "\n";
     s << "areaAcondicionada, " << RealATexto(habitable) << "\n";
     s << "areaNoAcondicionada, " << RealATexto(total - habitable) << "\n";
-    s << "autorCalificacion, " << propiedad(descripcion, "Autor") << "\n";
+    s << "autorCalificacion, " << TextoPropiedad(descripcion, "Autor") << "\n";
     s << "tipoEdificio, " << tipo << "\n";
     calificacion_->EscribeCoeficientes(s);
     if (tipo == "Terciario") {

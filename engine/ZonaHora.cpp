@@ -310,6 +310,35 @@ void cargasRepetidas(Zona::Cuarteto* const* q, const unsigned* activos, const fl
     }
 }
 
+// The hour settled for the active lanes of K groups: each zone's state, and the
+// deviation the next hour starts from.
+template <int K>
+[[gnu::always_inline]] inline void guardaCuartetos(Zona::Cuarteto* const* q, const unsigned* activos,
+                                                   const float (&c)[K][Zona::Cuarteto::kCarriles],
+                                                   const float (&x)[K][Zona::Cuarteto::kCarriles],
+                                                   const float (&d)[K][Zona::Cuarteto::kCarriles],
+                                                   const int (&actua)[K][Zona::Cuarteto::kCarriles],
+                                                   const float* desviaciones, const Zona::Siguiente* siguiente) {
+  constexpr int L = Zona::Cuarteto::kCarriles;
+  for (int g = 0; g < K; ++g)
+    for (int l = 0; l < L; ++l) {
+      if ((activos[g] >> l & 1u) == 0) continue;
+      Zona::HoraRepetida& r = *q[g]->bloque[l];
+      q[g]->X[0][l] = x[g][l];
+      q[g]->D[0][l] = d[g][l];
+      r.aire = r.tr + d[g][l];
+      r.cargaHora = c[g][l];
+      r.actuaHora = actua[g][l];
+      r.extraccionHora = c[g][l] - x[g][l];
+      r.pendiente = true;
+      if (siguiente) {
+        const float w = siguiente->peso, t = desviaciones[r.indice];
+        siguiente->desviacion[r.indice] = w * (r.aire - r.tr) + (1.0f - w) * t;
+        siguiente->dejada[r.indice] = 1;
+      }
+    }
+}
+
 // The thermostat of AplicaTermostato and LimitaPotencia, step by step for the active
 // lanes of K groups (pasadasDispositivos stays 0). The zones' solves share nothing but
 // the row of deviations, which they only read (cargasRepetidas).
@@ -410,23 +439,7 @@ void repiteCuartetos(Zona::Cuarteto* const* q, const unsigned* activos, float* d
       }
     if (alguna) desviacion();
   }
-  for (int g = 0; g < K; ++g)
-    for (int l = 0; l < L; ++l) {
-      if (!activo(g, l)) continue;
-      Zona::HoraRepetida& r = *q[g]->bloque[l];
-      q[g]->X[0][l] = x[g][l];
-      q[g]->D[0][l] = d[g][l];
-      r.aire = r.tr + d[g][l];
-      r.cargaHora = c[g][l];
-      r.actuaHora = actua[g][l];
-      r.extraccionHora = c[g][l] - x[g][l];
-      r.pendiente = true;
-      if (siguiente) {
-        const float w = siguiente->peso, t = desviaciones[r.indice];
-        siguiente->desviacion[r.indice] = w * (r.aire - r.tr) + (1.0f - w) * t;
-        siguiente->dejada[r.indice] = 1;
-      }
-    }
+  guardaCuartetos<K>(q, activos, c, x, d, actua, desviaciones, siguiente);
 }
 
 }  // namespace

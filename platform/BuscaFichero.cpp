@@ -37,6 +37,11 @@ std::string busca(const std::string& ruta) {
   return actual.string();
 }
 
+std::string existente(const std::string& ruta) {
+  std::string encontrada = busca(ruta);
+  return encontrada.empty() ? ruta : encontrada;
+}
+
 bool nombreSeguro(const std::string& nombre) {
   if (nombre.empty()) return false;
   if (nombre.find('\0') != std::string::npos) return false;

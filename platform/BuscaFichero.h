@@ -10,6 +10,10 @@ namespace buscafichero {
 // Empty when nothing matches.
 std::string busca(const std::string& ruta);
 
+// busca's path, or the path as given when nothing matches: the name a file is read from,
+// written to or removed under.
+std::string existente(const std::string& ruta);
+
 // True when the name stays inside its directory: not empty, not absolute,
 // no ".." component, no NUL. Backslashes count as separators.
 bool nombreSeguro(const std::string& nombre);

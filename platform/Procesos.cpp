@@ -169,6 +169,13 @@ void TerminaAlRecibirSenal(int codigo, const std::string& mensaje) {
   instalaManejadores();
 }
 
+void IgnoraSenalesDeParada() {
+  for (int s : kSenales) {
+    struct sigaction actual {};
+    if (sigaction(s, nullptr, &actual) == 0 && actual.sa_handler == alTerminar) signal(s, SIG_IGN);
+  }
+}
+
 int EjecutaYEspera(const std::string& programa, const std::vector<std::string>& argumentos,
                    const std::string& directorio, const std::vector<std::string>& entorno) {
   return EjecutaYEsperaErrores(programa, argumentos, directorio, entorno, "");

@@ -28,6 +28,10 @@ void PreparaSenales();
 // The same, but the process then says mensaje on standard error and exits with codigo:
 // a program stopped on purpose ends as a failed run, not as one killed.
 void TerminaAlRecibirSenal(int codigo, const std::string& mensaje);
+// The run has ended and hands its results over: from here the signals taken over are
+// ignored, so a stop that comes now neither cuts the hand-over short nor fails a run
+// that ended. Nothing may be run and waited for afterwards.
+void IgnoraSenalesDeParada();
 
 // EjecutaYEspera with the child's standard error written into the file errores (made
 // afresh) and then copied onto this process's standard error, so the caller can show

@@ -31,9 +31,7 @@ void registra() {
 
 // The results file of a base name, found whatever the case of its name.
 std::string rutaResultados(Directorios* directorios, const std::string& base) {
-  const std::string ruta = directorios->DameRutaResultadosProyecto(base + ".res");
-  const std::string encontrada = buscafichero::busca(ruta);
-  return encontrada.empty() ? ruta : encontrada;
+  return buscafichero::existente(directorios->DameRutaResultadosProyecto(base + ".res"));
 }
 
 void avisa(const std::string& ruta, const char* que, const std::string& nombre) {

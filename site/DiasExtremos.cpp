@@ -138,9 +138,7 @@ bool leeDoce(std::istream& s, std::array<float, 12>& v, float factor) {
 }
 
 std::string rutaTabla() {
-  const std::string ruta = Directorios::DameInstancia()->DameRutaLibreria("GDR.TXT");
-  const std::string encontrada = buscafichero::busca(ruta);
-  return encontrada.empty() ? ruta : encontrada;
+  return buscafichero::existente(Directorios::DameInstancia()->DameRutaLibreria("GDR.TXT"));
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,37 +127,46 @@ std::string demandas(float calefaccion, float refrigeracion) {
   return "calefacción " + demanda(calefaccion) + ", refrigeración " + demanda(refrigeracion);
 }
 
-// A report the program wrote into its documents folder, copied whole to where it was
-// asked for; the path written, or "" after saying why.
-std::string entrega(const std::string& escrito, const std::string& destino) {
+// A report the program wrote into its documents folder, copied whole beside where it was
+// asked for under a temporary name that a stop removes: it takes the asked name when the
+// run hands its results over. Null after saying why.
+std::unique_ptr<ficheros::SalidaAtomica> prepara(const std::string& escrito, const std::string& destino) {
   std::error_code ec;
   if (!fs::is_regular_file(escrito, ec)) {
     falla("no se ha escrito el informe " + escrito);
-    return {};
+    return nullptr;
   }
-  const std::string temporal = destino + ".parcial";
-  fs::copy_file(escrito, temporal, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(temporal, destino, ec);
-  if (ec) {
-    const int error = ec.value();
-    fs::remove(temporal, ec);
-    falla(ficheros::noSeEscribe(destino, error));
-    return {};
+  auto copia = std::make_unique<ficheros::SalidaAtomica>(destino);
+  std::ifstream origen(escrito, std::ios::binary);
+  if (copia->Abierta() && origen) *copia << origen.rdbuf();
+  if (!copia->Abierta() || !origen || copia->fail()) {
+    falla(ficheros::noSeEscribe(destino, ficheros::ultimoErrorEscritura()));
+    return nullptr;
   }
-  return fs::absolute(destino).string();
+  return copia;
 }
 
 // A report command run with no earlier report of that name left to pass for its own:
 // one that cannot be removed would be handed out as this run's.
 template <class Orden>
-std::string informe(const std::string& escrito, const std::string& destino, Orden&& orden) {
+std::unique_ptr<ficheros::SalidaAtomica> informe(const std::string& escrito, const std::string& destino, Orden&& orden) {
   std::error_code ec;
   if (!fs::remove(escrito, ec) && ec) {
     falla(ficheros::noSeEscribe(escrito, ec.value()));
-    return {};
+    return nullptr;
   }
   orden();
-  return entrega(escrito, destino);
+  return prepara(escrito, destino);
+}
+
+// The prepared report under the name asked for; its path, or "" after saying why.
+std::string entrega(ficheros::SalidaAtomica& copia) {
+  if (!copia.Confirma()) {
+    falla(ficheros::noSeEscribe(copia.Ruta(), ficheros::ultimoErrorEscritura()));
+    return {};
+  }
+  std::error_code ec;
+  return fs::absolute(copia.Ruta(), ec).string();
 }
 
 struct Peticion {
@@ -294,20 +305,26 @@ int entregaCalculo(ProgramaCalculo& programa, const Peticion& peticion, std::FIL
   const bool sinLetras = peticion.certificacion && !cifras.conLetras;
 
   // The reports the commands write, under the project's name in the documents folder.
-  std::string cumplimiento, certificado;
+  std::unique_ptr<ficheros::SalidaAtomica> pdfCumplimiento, pdfCertificado;
   if (!peticion.pdf.empty()) {
     etapa("informe");
     const std::string escrito = programa.RutaInforme("");
-    cumplimiento = informe(escrito, peticion.pdf, [&] { informes::Cumplimiento(programa.ParaInformes(), escrito); });
-    if (cumplimiento.empty()) return 1;
+    pdfCumplimiento = informe(escrito, peticion.pdf, [&] { informes::Cumplimiento(programa.ParaInformes(), escrito); });
+    if (!pdfCumplimiento) return 1;
   }
   if (peticion.certificacion && !peticion.pdfCertificacion.empty()) {
     etapa("informe de certificación");
     const std::string escrito = programa.RutaInforme("BRM");
-    certificado = informe(escrito, peticion.pdfCertificacion, [&] { informes::Certificado(programa.ParaInformes(), escrito); });
-    if (certificado.empty()) return 1;
+    pdfCertificado = informe(escrito, peticion.pdfCertificacion, [&] { informes::Certificado(programa.ParaInformes(), escrito); });
+    if (!pdfCertificado) return 1;
   }
 
+  // The run has ended: a stop before here left no report; one that comes now would
+  // fail a run whose reports and figures are handed over.
+  procesos::IgnoraSenalesDeParada();
+  std::string cumplimiento, certificado;
+  if (pdfCumplimiento && (cumplimiento = entrega(*pdfCumplimiento)).empty()) return 1;
+  if (pdfCertificado && (certificado = entrega(*pdfCertificado)).empty()) return 1;
   etapa("terminado");
   escribeDemandas();
   if (peticion.certificacion) {

@@ -26,6 +26,8 @@
 #include "core/Version.h"
 #include "library/bdPuentesTermicos.h"
 #include "model/Edificio.h"
+#include "model/bdBuildingShades.h"
+#include "model/bdSombras.h"
 #include "platform/Mensajes.h"
 #include "schedules/bdCondicionOperacion.h"
 #include "schedules/bdDescripcionCondicion.h"
@@ -128,6 +130,10 @@ class EntornoPrograma : public ::testing::Test {
       if (bdPuentesTermicos* p = bdPuentesTermicos::Registrada(k)) p->Libera();
     bdDescripcionCondicion::LiberaInstancia();
     Edificio::Libera();
+    // The shade lists are the project's, emptied by the program's open and new project
+    // only: a test that fills them and ends leaves them to the next one.
+    if (bdBuildingShades::Existe()) bdBuildingShades::Libera(bdBuildingShades::DameLista());
+    if (bdSombras::Existe()) bdSombras::DameInstancia()->Libera();
     Ciudad::BorraLocalidades();
     Cambios::Libera();
     Defectos::Libera();

@@ -1073,6 +1073,9 @@ TEST(CalculaProyectoParado, UnaSenalTerminaElMotorYLoEspera) {
     const pid_t driver = fork();
     ASSERT_GE(driver, 0);
     if (driver == 0) {
+      // Started as from a terminal: a job a shell without job control puts in the
+      // background inherits SIGINT and SIGQUIT ignored, and keeps ignoring them.
+      for (int s : {SIGTERM, SIGINT}) signal(s, SIG_DFL);
       std::freopen((carpeta / "err").c_str(), "w", stderr);
       std::freopen((carpeta / "out").c_str(), "w", stdout);
       unsetenv("DISPLAY");

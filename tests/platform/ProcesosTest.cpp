@@ -19,6 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A test process a shell without job control starts in the background inherits SIGINT
+// ignored, and the handlers keep what they find: SIGINT as a terminal leaves it, set
+// before any test takes the signals over.
+[[maybe_unused]] const bool kInterrupcionPorDefecto = signal(SIGINT, SIG_DFL) != SIG_ERR;
+
 fs::path carpeta(const std::string& sub) {
   fs::path p = fs::path(SUITE_TEST_WORK) / sub;
   fs::remove_all(p);
@@ -123,6 +128,26 @@ TEST(Procesos, AStoppedParentEndsAndWaitsForItsChild) {
     // Waited for: not even a zombie is left.
     EXPECT_EQ(kill(hijo, 0), -1);
     EXPECT_EQ(errno, ESRCH);
+  }
+}
+
+// A program stopped on purpose ends as a failed run; once it has ended and hands its
+// results over, a stop no longer fails it.
+TEST(Procesos, AStopFailsTheRunUntilItHandsItsResultsOver) {
+  for (bool entregando : {false, true}) {
+    SCOPED_TRACE(entregando);
+    const pid_t programa = fork();
+    ASSERT_GE(programa, 0);
+    if (programa == 0) {
+      procesos::TerminaAlRecibirSenal(1, "");
+      if (entregando) procesos::IgnoraSenalesDeParada();
+      kill(getpid(), SIGTERM);
+      _exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(programa, &estado, 0), programa);
+    EXPECT_TRUE(WIFEXITED(estado)) << estado;
+    EXPECT_EQ(WEXITSTATUS(estado), entregando ? 0 : 1);
   }
 }
 
